@@ -1,0 +1,318 @@
+#include "child_process.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <thread>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+extern char** environ;
+#endif
+
+namespace {
+
+int countNewlines(const std::string& text) {
+  return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
+
+}  // namespace
+
+#ifdef _WIN32
+
+namespace {
+
+void closeHandle(HANDLE& handle) {
+  if (handle != nullptr) CloseHandle(handle);
+  handle = nullptr;
+}
+
+// Reads one chunk; returns false at the end of the stream.
+bool readChunk(HANDLE from, std::string& into) {
+  char buffer[4096];
+  DWORD got = 0;
+  if (!ReadFile(from, buffer, sizeof buffer, &got, nullptr) || got == 0) {
+    return false;
+  }
+  into.append(buffer, got);
+  return true;
+}
+
+}  // namespace
+
+struct ChildProcess::Impl {
+  HANDLE process = nullptr;
+  HANDLE in = nullptr;
+  HANDLE out = nullptr;
+  HANDLE err = nullptr;
+};
+
+ChildProcess::ChildProcess(const std::string& program,
+                           const ChildOptions& options)
+    : impl_(std::make_unique<Impl>()) {
+  if (options.input != ChildInput::kPipe ||
+      options.output != ChildOutput::kPipe || !options.extraEnv.empty()) {
+    throw std::runtime_error("only piped streams are supported on Windows");
+  }
+  SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+  HANDLE childIn = nullptr, childOut = nullptr, childErr = nullptr;
+  if (!CreatePipe(&childIn, &impl_->in, &inherit, 0) ||
+      !CreatePipe(&impl_->out, &childOut, &inherit, 0) ||
+      !CreatePipe(&impl_->err, &childErr, &inherit, 0)) {
+    throw std::runtime_error("CreatePipe failed");
+  }
+  for (HANDLE own : {impl_->in, impl_->out, impl_->err}) {
+    SetHandleInformation(own, HANDLE_FLAG_INHERIT, 0);
+  }
+
+  std::string commandLine = "\"" + program + "\"";
+  for (const auto& arg : options.args) commandLine += " \"" + arg + "\"";
+
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdInput = childIn;
+  startup.hStdOutput = childOut;
+  startup.hStdError = childErr;
+  PROCESS_INFORMATION info{};
+  const BOOL started =
+      CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0,
+                     nullptr, nullptr, &startup, &info);
+  closeHandle(childIn);
+  closeHandle(childOut);
+  closeHandle(childErr);
+  if (!started) throw std::runtime_error("cannot start " + program);
+  CloseHandle(info.hThread);
+  impl_->process = info.hProcess;
+}
+
+ChildProcess::~ChildProcess() {
+  if (WaitForSingleObject(impl_->process, 0) == WAIT_TIMEOUT) {
+    TerminateProcess(impl_->process, 1);
+    WaitForSingleObject(impl_->process, INFINITE);
+  }
+  closeHandle(impl_->process);
+  closeHandle(impl_->in);
+  closeHandle(impl_->out);
+  closeHandle(impl_->err);
+}
+
+void ChildProcess::writeInput(const std::string& text) {
+  DWORD written = 0;
+  WriteFile(impl_->in, text.data(), static_cast<DWORD>(text.size()), &written,
+            nullptr);
+}
+
+void ChildProcess::closeInput() { closeHandle(impl_->in); }
+
+std::string ChildProcess::readLines(int count) {
+  while (countNewlines(out_) < count && readChunk(impl_->out, out_)) {
+  }
+  return out_;
+}
+
+std::optional<int> ChildProcess::waitFor(std::chrono::milliseconds timeout) {
+  if (WaitForSingleObject(impl_->process,
+                          static_cast<DWORD>(timeout.count())) !=
+      WAIT_OBJECT_0) {
+    return std::nullopt;
+  }
+  DWORD code = 0;
+  GetExitCodeProcess(impl_->process, &code);
+  return static_cast<int>(code);
+}
+
+ChildResult ChildProcess::finish() {
+  closeInput();
+  ChildResult result;
+  while (readChunk(impl_->out, out_)) {
+  }
+  while (readChunk(impl_->err, result.err)) {
+  }
+  result.out = out_;
+  result.exitCode = waitFor(std::chrono::milliseconds(INFINITE)).value_or(-1);
+  return result;
+}
+
+#else  // POSIX
+
+namespace {
+
+void closeFd(int& fd) {
+  if (fd >= 0) close(fd);
+  fd = -1;
+}
+
+void makePipe(int fds[2]) {
+  if (pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
+}
+
+// Reads one chunk; returns false at the end of the stream.
+bool readChunk(int from, std::string& into) {
+  if (from < 0) return false;
+  char buffer[4096];
+  ssize_t got;
+  do {
+    got = read(from, buffer, sizeof buffer);
+  } while (got < 0 && errno == EINTR);
+  if (got <= 0) return false;
+  into.append(buffer, static_cast<std::size_t>(got));
+  return true;
+}
+
+int decodeStatus(int status) {
+  if (WIFEXITED(status)) return WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+  return -1;
+}
+
+}  // namespace
+
+struct ChildProcess::Impl {
+  pid_t pid = -1;
+  std::optional<int> exitCode;
+  int in = -1;
+  int out = -1;
+  int err = -1;
+};
+
+ChildProcess::ChildProcess(const std::string& program,
+                           const ChildOptions& options)
+    : impl_(std::make_unique<Impl>()) {
+  // A child that has gone must fail our writes, not end the test.
+  signal(SIGPIPE, SIG_IGN);
+
+  // Everything the child needs is built before fork.
+  std::vector<std::string> argStore{program};
+  argStore.insert(argStore.end(), options.args.begin(), options.args.end());
+  std::vector<char*> argv;
+  for (auto& arg : argStore) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  std::vector<std::string> envStore = options.extraEnv;
+  std::vector<char*> envp;
+  for (char** e = environ; *e != nullptr; ++e) envp.push_back(*e);
+  for (auto& entry : envStore) envp.push_back(entry.data());
+  envp.push_back(nullptr);
+
+  int inPipe[2] = {-1, -1}, outPipe[2] = {-1, -1}, errPipe[2] = {-1, -1};
+  if (options.input == ChildInput::kPipe) makePipe(inPipe);
+  if (options.output == ChildOutput::kPipe ||
+      options.output == ChildOutput::kBrokenPipe) {
+    makePipe(outPipe);
+  }
+  if (options.output == ChildOutput::kBrokenPipe) closeFd(outPipe[0]);
+  makePipe(errPipe);
+  const int full = options.output == ChildOutput::kFull
+                       ? open("/dev/full", O_WRONLY | O_CLOEXEC)
+                       : -1;
+  if (options.output == ChildOutput::kFull && full < 0) {
+    throw std::runtime_error("cannot open /dev/full");
+  }
+
+  impl_->pid = fork();
+  if (impl_->pid == 0) {
+    signal(SIGPIPE, SIG_DFL);  // the child starts as a shell would start it
+    if (options.input == ChildInput::kPipe) {
+      dup2(inPipe[0], 0);
+    } else {
+      close(0);
+    }
+    if (options.output == ChildOutput::kClosed) {
+      close(1);
+    } else {
+      dup2(options.output == ChildOutput::kFull ? full : outPipe[1], 1);
+    }
+    dup2(errPipe[1], 2);
+    execve(program.c_str(), argv.data(), envp.data());
+    _exit(127);
+  }
+  closeFd(inPipe[0]);
+  closeFd(outPipe[1]);
+  closeFd(errPipe[1]);
+  int fullFd = full;
+  closeFd(fullFd);
+  impl_->in = inPipe[1];
+  impl_->out = outPipe[0];
+  impl_->err = errPipe[0];
+  if (impl_->pid < 0) throw std::runtime_error("fork failed");
+}
+
+ChildProcess::~ChildProcess() {
+  if (impl_->pid > 0 && !impl_->exitCode) {
+    kill(impl_->pid, SIGKILL);
+    int status = 0;
+    waitpid(impl_->pid, &status, 0);
+  }
+  closeFd(impl_->in);
+  closeFd(impl_->out);
+  closeFd(impl_->err);
+}
+
+void ChildProcess::writeInput(const std::string& text) {
+  std::size_t done = 0;
+  while (impl_->in >= 0 && done < text.size()) {
+    const ssize_t put =
+        write(impl_->in, text.data() + done, text.size() - done);
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) return;
+    done += static_cast<std::size_t>(put);
+  }
+}
+
+void ChildProcess::closeInput() { closeFd(impl_->in); }
+
+std::string ChildProcess::readLines(int count) {
+  while (countNewlines(out_) < count && readChunk(impl_->out, out_)) {
+  }
+  return out_;
+}
+
+std::optional<int> ChildProcess::waitFor(std::chrono::milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (!impl_->exitCode) {
+    int status = 0;
+    const pid_t done = waitpid(impl_->pid, &status, WNOHANG);
+    if (done == impl_->pid) {
+      impl_->exitCode = decodeStatus(status);
+    } else if (std::chrono::steady_clock::now() >= deadline) {
+      break;
+    } else {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  }
+  return impl_->exitCode;
+}
+
+ChildResult ChildProcess::finish() {
+  closeInput();
+  ChildResult result;
+  while (readChunk(impl_->out, out_)) {
+  }
+  while (readChunk(impl_->err, result.err)) {
+  }
+  result.out = out_;
+  if (!impl_->exitCode) {
+    int status = 0;
+    while (waitpid(impl_->pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    impl_->exitCode = decodeStatus(status);
+  }
+  result.exitCode = *impl_->exitCode;
+  return result;
+}
+
+#endif
+
+ChildResult runChild(const std::string& program, const std::string& input,
+                     const ChildOptions& options) {
+  ChildProcess child(program, options);
+  child.writeInput(input);
+  return child.finish();
+}

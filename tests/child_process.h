@@ -1,0 +1,69 @@
+#ifndef COUNTING_SORT_TESTS_CHILD_PROCESS_H_
+#define COUNTING_SORT_TESTS_CHILD_PROCESS_H_
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+// What standard output of a child is connected to. Only kPipe is captured;
+// the others exist to see how a program copes with a hostile stream and are
+// available on POSIX systems only.
+enum class ChildOutput {
+  kPipe,        // captured by the parent
+  kClosed,      // descriptor 1 not open at all
+  kBrokenPipe,  // a pipe whose reading end is already closed
+  kFull,        // /dev/full: every write fails with "no space left"
+};
+
+// What standard input of a child is connected to. kClosed is POSIX only.
+enum class ChildInput { kPipe, kClosed };
+
+struct ChildOptions {
+  std::vector<std::string> args;
+  std::vector<std::string> extraEnv;  // "NAME=value" entries added (POSIX)
+  ChildInput input = ChildInput::kPipe;
+  ChildOutput output = ChildOutput::kPipe;
+};
+
+struct ChildResult {
+  int exitCode = -1;  // 128 + signal number when a signal ended the child
+  std::string out;
+  std::string err;
+};
+
+// A program started with piped standard streams. The destructor kills the
+// child if it is still running and closes every handle.
+class ChildProcess {
+ public:
+  explicit ChildProcess(const std::string& program,
+                        const ChildOptions& options = {});
+  ~ChildProcess();
+  ChildProcess(const ChildProcess&) = delete;
+  ChildProcess& operator=(const ChildProcess&) = delete;
+
+  void writeInput(const std::string& text);
+  void closeInput();
+
+  // Reads standard output until `count` newlines have arrived or the output
+  // ends; returns everything read so far.
+  std::string readLines(int count);
+
+  // The exit code if the child ends within `timeout`, otherwise nothing.
+  std::optional<int> waitFor(std::chrono::milliseconds timeout);
+
+  // Closes input, reads both outputs to their end and waits for the exit.
+  ChildResult finish();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+  std::string out_;
+};
+
+// Starts `program`, writes `input`, closes input and collects the result.
+ChildResult runChild(const std::string& program, const std::string& input,
+                     const ChildOptions& options = {});
+
+#endif  // COUNTING_SORT_TESTS_CHILD_PROCESS_H_

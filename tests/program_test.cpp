@@ -1,0 +1,154 @@
+// The demonstration program as its user meets it: started as a child process,
+// fed on standard input, judged by its standard output and exit status.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "child_process.h"
+
+namespace {
+
+using std::chrono::milliseconds;
+using Keys = std::vector<std::int32_t>;
+
+const std::string kProgram = CSORT_DEMO_PROGRAM;
+#ifdef _WIN32
+const std::string kLineEnd = "\r\n";  // standard output is in text mode
+#else
+const std::string kLineEnd = "\n";
+#endif
+constexpr int kRunLines = 18;
+constexpr milliseconds kPatience{20000};
+
+std::vector<std::string> splitLines(const std::string& out) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = out.find(kLineEnd, start)) != std::string::npos;
+       start = end + kLineEnd.size()) {
+    lines.push_back(out.substr(start, end - start));
+  }
+  EXPECT_EQ(start, out.size()) << "output does not end with a line end";
+  return lines;
+}
+
+// Parses a listing line: exactly 20 keys in 0..19, in plain decimal, each
+// followed by one space.
+Keys parseListing(const std::string& line) {
+  Keys keys;
+  std::size_t pos = 0;
+  while (pos < line.size()) {
+    const std::size_t space = line.find(' ', pos);
+    if (space == std::string::npos) {
+      ADD_FAILURE() << "key without a following space in: " << line;
+      break;
+    }
+    const std::string digits = line.substr(pos, space - pos);
+    const bool plain =
+        !digits.empty() && digits.size() <= 2 &&
+        std::all_of(digits.begin(), digits.end(),
+                    [](char c) { return c >= '0' && c <= '9'; }) &&
+        (digits.size() == 1 || digits[0] != '0');
+    if (!plain) {
+      ADD_FAILURE() << "malformed key '" << digits << "' in: " << line;
+      break;
+    }
+    keys.push_back(std::stoi(digits));
+    EXPECT_LT(keys.back(), 20) << line;
+    pos = space + 1;
+  }
+  EXPECT_EQ(keys.size(), 20u) << line;
+  return keys;
+}
+
+struct Cycle {
+  Keys drawn;
+  Keys sorted;
+};
+
+// Checks the whole output of a run and returns its three cycles.
+std::vector<Cycle> parseRun(const std::string& out) {
+  const auto lines = splitLines(out);
+  EXPECT_EQ(lines.size(), static_cast<std::size_t>(kRunLines)) << out;
+  std::vector<Cycle> cycles;
+  for (std::size_t first = 0; first + 6 <= lines.size(); first += 6) {
+    SCOPED_TRACE("cycle starting at line " + std::to_string(first + 1));
+    EXPECT_EQ(lines[first], "Nesetrideno: ");
+    EXPECT_EQ(lines[first + 2], "");
+    EXPECT_EQ(lines[first + 3], "Setrideno: ");
+    EXPECT_EQ(lines[first + 5], "");
+    cycles.push_back(
+        {parseListing(lines[first + 1]), parseListing(lines[first + 4])});
+  }
+  return cycles;
+}
+
+// A whole run: three cycles, each sorted listing the drawn keys in ascending
+// order, and fresh keys every cycle.
+void expectDemonstration(const ChildResult& run) {
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.err, "");
+  const auto cycles = parseRun(run.out);
+  ASSERT_EQ(cycles.size(), 3u);
+  for (const auto& cycle : cycles) {
+    Keys expected = cycle.drawn;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(cycle.sorted, expected);
+  }
+  // Twenty equal keys in a row come up once in 20^20 runs.
+  EXPECT_NE(cycles[0].drawn, cycles[1].drawn);
+  EXPECT_NE(cycles[1].drawn, cycles[2].drawn);
+}
+
+TEST(Program, WritesThreeCyclesAndEndsWhenInputIsAtItsEnd) {
+  expectDemonstration(runChild(kProgram, ""));
+}
+
+TEST(Program, IgnoresItsArguments) {
+  ChildOptions options;
+  options.args = {"--help", "-n", "5", "x"};
+  expectDemonstration(runChild(kProgram, "", options));
+}
+
+TEST(Program, EndsOnTheFirstNonWhitespaceCharacterWithInputStillOpen) {
+  ChildProcess child(kProgram);
+  child.writeInput(" \t\n\n  x");  // input stays open: only the x can end it
+  EXPECT_EQ(child.waitFor(kPatience), 0);
+  expectDemonstration(child.finish());
+}
+
+TEST(Program, KeepsWaitingThroughWhitespace) {
+  ChildProcess child(kProgram);
+  const std::string out = child.readLines(kRunLines);
+  EXPECT_EQ(static_cast<int>(splitLines(out).size()), kRunLines)
+      << "the whole run is written before the wait";
+  child.writeInput(" \n\t\n\r\n\v\f ");
+  EXPECT_FALSE(child.waitFor(milliseconds(500)).has_value())
+      << "whitespace ended the wait";
+  child.writeInput("q\n");
+  EXPECT_EQ(child.waitFor(kPatience), 0);
+  const ChildResult run = child.finish();
+  EXPECT_EQ(run.out, out) << "nothing is written after the wait";
+  expectDemonstration(run);
+}
+
+// The generator is seeded with the time in whole seconds, so two runs that
+// start within the same second list the same keys.
+TEST(Program, RunsWithinOneSecondDrawTheSameKeys) {
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    const std::time_t before = std::time(nullptr);
+    const ChildResult first = runChild(kProgram, "");
+    const ChildResult second = runChild(kProgram, "");
+    if (std::time(nullptr) == before) {
+      EXPECT_EQ(first.out, second.out);
+      return;
+    }
+  }
+  GTEST_SKIP() << "no two runs fitted in one second";
+}
+
+}  // namespace
