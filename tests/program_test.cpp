@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <ctime>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "child_process.h"
@@ -136,19 +137,27 @@ TEST(Program, KeepsWaitingThroughWhitespace) {
   expectDemonstration(run);
 }
 
-// The generator is seeded with the time in whole seconds, so two runs that
-// start within the same second list the same keys.
-TEST(Program, RunsWithinOneSecondDrawTheSameKeys) {
-  for (int attempt = 0; attempt < 5; ++attempt) {
+// The generator is seeded with the time in whole seconds: runs that start
+// within one second list the same keys, and runs a second apart do not.
+TEST(Program, SeedsFromTheTimeInWholeSeconds) {
+  bool sameSecondSeen = false;
+  for (int attempt = 0; attempt < 5 && !sameSecondSeen; ++attempt) {
     const std::time_t before = std::time(nullptr);
     const ChildResult first = runChild(kProgram, "");
     const ChildResult second = runChild(kProgram, "");
     if (std::time(nullptr) == before) {
+      sameSecondSeen = true;
       EXPECT_EQ(first.out, second.out);
-      return;
     }
   }
-  GTEST_SKIP() << "no two runs fitted in one second";
+  EXPECT_TRUE(sameSecondSeen) << "no two runs fitted in one second";
+
+  const ChildResult earlier = runChild(kProgram, "");
+  const std::time_t second = std::time(nullptr);
+  while (std::time(nullptr) == second) {
+    std::this_thread::sleep_for(milliseconds(20));
+  }
+  EXPECT_NE(runChild(kProgram, "").out, earlier.out);
 }
 
 }  // namespace
