@@ -1,4 +1,3 @@
-
 // Counting sort against the sorts a user would otherwise pick, on identical
 // seeded input. Every measured iteration first refreshes the working array
 // from a pool of inputs with memcpy; the "memcpy" contender measures exactly

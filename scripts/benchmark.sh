@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Runs the sort benchmark in a Release build and renders docs/benchmark.md and
+# docs/benchmark.png from the results. Extra arguments go to the benchmark.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build=build-bench
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+cmake --build "$build" --target sort_benchmark -j
+
+common=(--benchmark_repetitions=3 --benchmark_enable_random_interleaving=true
+        --benchmark_report_aggregates_only=true --benchmark_out_format=json)
+"$build/sort_benchmark" "${common[@]}" --benchmark_out=docs/benchmark.json "$@"
+GLIBC_TUNABLES=glibc.malloc.mmap_max=0 "$build/sort_benchmark" "${common[@]}" \
+  --benchmark_filter='^countingSort/.*/10000000$' \
+  --benchmark_out=docs/benchmark-mmap-off.json "$@"
+
+data=$(mktemp)
+trap 'rm -f "$data"' EXIT
+python3 scripts/render_benchmark.py docs/benchmark.json docs/benchmark-mmap-off.json \
+  docs/benchmark.md "$data"
+gnuplot -e "datafile='$data'" scripts/benchmark.gp > docs/benchmark.png
+echo "wrote docs/benchmark.md and docs/benchmark.png"
