@@ -82,9 +82,9 @@ void runSort(benchmark::State& state, std::int32_t range, Shape shape,
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
   state.SetComplexityN(state.range(0));
-  state.counters["faults"] = benchmark::Counter(
-      static_cast<double>(minorFaults() - faultsBefore),
-      benchmark::Counter::kAvgIterations);
+  state.counters["faults"] =
+      benchmark::Counter(static_cast<double>(minorFaults() - faultsBefore),
+                         benchmark::Counter::kAvgIterations);
 }
 
 struct Contender {
@@ -99,10 +99,8 @@ const Contender kContenders[] = {
      }},
     {"std::sort",
      [](std::int32_t* a, std::size_t n, std::int32_t) { std::sort(a, a + n); }},
-    {"std::stable_sort",
-     [](std::int32_t* a, std::size_t n, std::int32_t) {
-       std::stable_sort(a, a + n);
-     }},
+    {"std::stable_sort", [](std::int32_t* a, std::size_t n,
+                            std::int32_t) { std::stable_sort(a, a + n); }},
     {"spreadsort",
      [](std::int32_t* a, std::size_t n, std::int32_t) {
        boost::sort::spreadsort::integer_sort(a, a + n);

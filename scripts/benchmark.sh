@@ -11,13 +11,18 @@ cmake --build "$build" --target sort_benchmark -j
 common=(--benchmark_repetitions=3 --benchmark_enable_random_interleaving=true
         --benchmark_report_aggregates_only=true --benchmark_out_format=json)
 "$build/sort_benchmark" "${common[@]}" --benchmark_out=docs/benchmark.json "$@"
+# The largest counting-sort cases again, to separate the allocator's page
+# faults from the sort's own work.
+largest=(--benchmark_filter='^countingSort/.*/10000000$')
 GLIBC_TUNABLES=glibc.malloc.mmap_max=0 "$build/sort_benchmark" "${common[@]}" \
-  --benchmark_filter='^countingSort/.*/10000000$' \
-  --benchmark_out=docs/benchmark-mmap-off.json "$@"
+  "${largest[@]}" --benchmark_out=docs/benchmark-mmap-off.json "$@"
+GLIBC_TUNABLES=glibc.malloc.mmap_max=0:glibc.malloc.trim_threshold=4294967296 \
+  "$build/sort_benchmark" "${common[@]}" \
+  "${largest[@]}" --benchmark_out=docs/benchmark-heap-kept.json "$@"
 
 data=$(mktemp)
 trap 'rm -f "$data"' EXIT
 python3 scripts/render_benchmark.py docs/benchmark.json docs/benchmark-mmap-off.json \
-  docs/benchmark.md "$data"
+  docs/benchmark-heap-kept.json docs/benchmark.md "$data"
 gnuplot -e "datafile='$data'" scripts/benchmark.gp > docs/benchmark.png
 echo "wrote docs/benchmark.md and docs/benchmark.png"

@@ -1,7 +1,11 @@
 #!/usr/bin/env python3
 """Renders the benchmark's JSON as docs/benchmark.md and a gnuplot data file.
 
-Usage: render_benchmark.py RESULTS.json MMAP_OFF.json OUT.md OUT.dat
+Usage: render_benchmark.py RESULTS.json MMAP_OFF.json HEAP_KEPT.json OUT.md OUT.dat
+
+MMAP_OFF.json and HEAP_KEPT.json hold the largest counting-sort cases run again
+with glibc's malloc told not to map large blocks, and then also not to trim
+its heap.
 
 Times are medians over the repetitions. Every measured iteration includes the
 memcpy that refreshes the input; the "memcpy" contender measures exactly that,
@@ -46,9 +50,10 @@ def net_per_key(runs, who, k, shape, n):
 
 
 def main():
-    results, mmap_off, out_md, out_dat = sys.argv[1:5]
+    results, mmap_off, heap_kept, out_md, out_dat = sys.argv[1:6]
     context, runs = load(results)
     _, off_runs = load(mmap_off)
+    _, kept_runs = load(heap_kept)
     sizes = sorted({key[3] for key in runs})
     ranges = sorted({key[1] for key in runs})
     shapes = ["random", "equal", "ascending", "descending"]
@@ -95,20 +100,25 @@ def main():
            f"At n = {big} the key block is {4 * (big + 1) / 1e6:.0f} MB. That is above the size "
            "glibc's malloc reuses, so every call maps fresh memory and takes a page fault for "
            "each 4 KiB page it touches. The same counting-sort cases were run again with "
-           "`GLIBC_TUNABLES=glibc.malloc.mmap_max=0`, which makes malloc keep the block in its "
-           "heap between calls: the difference is what the allocator costs, the rest is the sort.", "",
-           "| k | shape | ns/key | minor faults per call | ns/key, mmap off | faults per call, mmap off |",
-           "|---|---|---|---|---|---|"]
+           "`GLIBC_TUNABLES=glibc.malloc.mmap_max=0`, which takes the block from the heap "
+           "instead, and with `glibc.malloc.mmap_max=0:glibc.malloc.trim_threshold=4294967296`, "
+           "which also keeps the heap from being handed back on every release. "
+           "`mmap_max=0` alone changes little: freeing the block trims the top of the heap, "
+           "so the next call faults the pages in again. With the heap kept, no page faults "
+           "remain: that time is the sort's own, the difference is what the allocator costs.", "",
+           "| k | shape | ns/key | faults per call | mmap_max=0: ns/key | faults | heap kept: ns/key | faults |",
+           "|---|---|---|---|---|---|---|---|"]
     for k in ranges:
         for shape in shapes:
             key = ("countingSort", k, shape, big)
-            floor_key = (FLOOR, k, shape, big)
-            if key not in off_runs or key not in runs:
+            floor_ns = runs[(FLOOR, k, shape, big)]["ns"]
+            if key not in runs or key not in off_runs or key not in kept_runs:
                 continue
-            on_ns = net_per_key(runs, "countingSort", k, shape, big)
-            off_ns = (off_runs[key]["ns"] - runs[floor_key]["ns"]) / big
-            md.append(f"| {k} | {shape} | {on_ns:.2f} | {runs[key]['faults']:.0f} | "
-                      f"{off_ns:.2f} | {off_runs[key]['faults']:.0f} |")
+            cells = []
+            for variant in (runs, off_runs, kept_runs):
+                cells.append(f"{(variant[key]['ns'] - floor_ns) / big:.2f}")
+                cells.append(f"{variant[key]['faults']:.0f}")
+            md.append(f"| {k} | {shape} | " + " | ".join(cells) + " |")
     md.append("")
 
     with open(out_md, "w") as f:

@@ -109,12 +109,6 @@ TEST(Program, WritesThreeCyclesAndEndsWhenInputIsAtItsEnd) {
   expectDemonstration(runChild(kProgram, ""));
 }
 
-TEST(Program, IgnoresItsArguments) {
-  ChildOptions options;
-  options.args = {"--help", "-n", "5", "x"};
-  expectDemonstration(runChild(kProgram, "", options));
-}
-
 TEST(Program, EndsOnTheFirstNonWhitespaceCharacterWithInputStillOpen) {
   ChildProcess child(kProgram);
   child.writeInput(" \t\n\n  x");  // input stays open: only the x can end it
@@ -137,27 +131,82 @@ TEST(Program, KeepsWaitingThroughWhitespace) {
   expectDemonstration(run);
 }
 
+// Runs the program twice, with `first` and `second`, until both runs start
+// and end within one second (so they share a seed). False if that never
+// happened in a few tries.
+bool runWithinOneSecond(const ChildOptions& first, const ChildOptions& second,
+                        ChildResult& firstRun, ChildResult& secondRun) {
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    const std::time_t before = std::time(nullptr);
+    firstRun = runChild(kProgram, "", first);
+    secondRun = runChild(kProgram, "", second);
+    if (std::time(nullptr) == before) return true;
+  }
+  return false;
+}
+
 // The generator is seeded with the time in whole seconds: runs that start
 // within one second list the same keys, and runs a second apart do not.
 TEST(Program, SeedsFromTheTimeInWholeSeconds) {
-  bool sameSecondSeen = false;
-  for (int attempt = 0; attempt < 5 && !sameSecondSeen; ++attempt) {
-    const std::time_t before = std::time(nullptr);
-    const ChildResult first = runChild(kProgram, "");
-    const ChildResult second = runChild(kProgram, "");
-    if (std::time(nullptr) == before) {
-      sameSecondSeen = true;
-      EXPECT_EQ(first.out, second.out);
-    }
-  }
-  EXPECT_TRUE(sameSecondSeen) << "no two runs fitted in one second";
+  ChildResult first, second;
+  ASSERT_TRUE(runWithinOneSecond({}, {}, first, second))
+      << "no two runs fitted in one second";
+  EXPECT_EQ(first.out, second.out);
 
   const ChildResult earlier = runChild(kProgram, "");
-  const std::time_t second = std::time(nullptr);
-  while (std::time(nullptr) == second) {
+  const std::time_t start = std::time(nullptr);
+  while (std::time(nullptr) == start) {
     std::this_thread::sleep_for(milliseconds(20));
   }
   EXPECT_NE(runChild(kProgram, "").out, earlier.out);
 }
+
+TEST(Program, IgnoresArgumentsAndEnvironment) {
+  ChildOptions odd;
+  odd.args = {"--help", "-n", "5", "x"};
+#ifndef _WIN32
+  odd.extraEnv = {"LC_ALL=cs_CZ.UTF-8", "LANG=cs_CZ.UTF-8", "COLUMNS=10",
+                  "POSIXLY_CORRECT=1"};
+#endif
+  ChildResult plain, withOdd;
+  ASSERT_TRUE(runWithinOneSecond({}, odd, plain, withOdd))
+      << "no two runs fitted in one second";
+  expectDemonstration(withOdd);
+  EXPECT_EQ(withOdd.out, plain.out);
+}
+
+#ifndef _WIN32
+// Standard output that cannot be written: the run still goes through every
+// cycle to the final wait, says nothing, and exits 0 once input arrives.
+TEST(Program, CarriesOnToTheWaitWhenOutputFails) {
+  const struct {
+    const char* name;
+    ChildOutput output;
+  } cases[] = {
+      {"output closed", ChildOutput::kClosed},
+      {"output to a pipe nobody reads", ChildOutput::kBrokenPipe},
+      {"output to a full device", ChildOutput::kFull},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ChildOptions options;
+    options.output = c.output;
+    ChildProcess child(kProgram, options);
+    EXPECT_FALSE(child.waitFor(milliseconds(500)).has_value())
+        << "ended before the final wait";
+    child.writeInput("x");
+    EXPECT_EQ(child.waitFor(kPatience), 0);
+    EXPECT_EQ(child.finish().err, "");
+  }
+}
+
+TEST(Program, EndsAtOnceWhenInputIsClosed) {
+  ChildOptions options;
+  options.input = ChildInput::kClosed;
+  ChildProcess child(kProgram, options);
+  EXPECT_EQ(child.waitFor(kPatience), 0);
+  expectDemonstration(child.finish());
+}
+#endif
 
 }  // namespace

@@ -40,9 +40,9 @@ void countingSort(std::int32_t* a, std::uint32_t n, std::int32_t k) {
   if (k < 1) return;
   const auto range = static_cast<std::uint32_t>(k);
   // n + 1 keys must be addressable; only a 32-bit target can fall short.
-  if (n >= std::numeric_limits<std::size_t>::max() / sizeof(std::int32_t)) {
-    return;
-  }
+  constexpr std::size_t kMaxKeys =
+      std::numeric_limits<std::size_t>::max() / sizeof(std::int32_t);
+  if (std::size_t{n} >= kMaxKeys) return;
   const std::size_t placedSize = std::size_t{n} + 1;
 
   Scratch scratch;
