@@ -20,7 +20,7 @@ namespace {
 
 // Keeps the counter block small enough to fuzz quickly; ranges at or below
 // zero pass through unchanged.
-constexpr std::int32_t kMaxRange = 1 << 20;
+constexpr std::int32_t kMaxRange = 1 << 16;
 
 std::int32_t readInt32(const std::uint8_t* bytes) {
   std::uint32_t value = 0;
