@@ -112,12 +112,6 @@ void ChildProcess::writeInput(const std::string& text) {
 
 void ChildProcess::closeInput() { closeHandle(impl_->in); }
 
-std::string ChildProcess::readLines(int count) {
-  while (countNewlines(out_) < count && readChunk(impl_->out, out_)) {
-  }
-  return out_;
-}
-
 std::optional<int> ChildProcess::waitFor(std::chrono::milliseconds timeout) {
   if (WaitForSingleObject(impl_->process,
                           static_cast<DWORD>(timeout.count())) !=
@@ -129,16 +123,8 @@ std::optional<int> ChildProcess::waitFor(std::chrono::milliseconds timeout) {
   return static_cast<int>(code);
 }
 
-ChildResult ChildProcess::finish() {
-  closeInput();
-  ChildResult result;
-  while (readChunk(impl_->out, out_)) {
-  }
-  while (readChunk(impl_->err, result.err)) {
-  }
-  result.out = out_;
-  result.exitCode = waitFor(std::chrono::milliseconds(INFINITE)).value_or(-1);
-  return result;
+int ChildProcess::waitForExit() {
+  return waitFor(std::chrono::milliseconds(INFINITE)).value_or(-1);
 }
 
 #else  // POSIX
@@ -268,12 +254,6 @@ void ChildProcess::writeInput(const std::string& text) {
 
 void ChildProcess::closeInput() { closeFd(impl_->in); }
 
-std::string ChildProcess::readLines(int count) {
-  while (countNewlines(out_) < count && readChunk(impl_->out, out_)) {
-  }
-  return out_;
-}
-
 std::optional<int> ChildProcess::waitFor(std::chrono::milliseconds timeout) {
   const auto deadline = std::chrono::steady_clock::now() + timeout;
   while (!impl_->exitCode) {
@@ -290,6 +270,24 @@ std::optional<int> ChildProcess::waitFor(std::chrono::milliseconds timeout) {
   return impl_->exitCode;
 }
 
+int ChildProcess::waitForExit() {
+  if (!impl_->exitCode) {
+    int status = 0;
+    while (waitpid(impl_->pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    impl_->exitCode = decodeStatus(status);
+  }
+  return *impl_->exitCode;
+}
+
+#endif
+
+std::string ChildProcess::readLines(int count) {
+  while (countNewlines(out_) < count && readChunk(impl_->out, out_)) {
+  }
+  return out_;
+}
+
 ChildResult ChildProcess::finish() {
   closeInput();
   ChildResult result;
@@ -298,17 +296,9 @@ ChildResult ChildProcess::finish() {
   while (readChunk(impl_->err, result.err)) {
   }
   result.out = out_;
-  if (!impl_->exitCode) {
-    int status = 0;
-    while (waitpid(impl_->pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    impl_->exitCode = decodeStatus(status);
-  }
-  result.exitCode = *impl_->exitCode;
+  result.exitCode = waitForExit();
   return result;
 }
-
-#endif
 
 ChildResult runChild(const std::string& program, const std::string& input,
                      const ChildOptions& options) {

@@ -57,6 +57,8 @@ class ChildProcess {
   ChildResult finish();
 
  private:
+  int waitForExit();
+
   struct Impl;
   std::unique_ptr<Impl> impl_;
   std::string out_;
