@@ -52,6 +52,10 @@ struct ChildProcess::Impl {
   HANDLE in = nullptr;
   HANDLE out = nullptr;
   HANDLE err = nullptr;
+
+  ~Impl() {
+    for (HANDLE* handle : {&process, &in, &out, &err}) closeHandle(*handle);
+  }
 };
 
 ChildProcess::ChildProcess(const std::string& program,
@@ -98,10 +102,6 @@ ChildProcess::~ChildProcess() {
     TerminateProcess(impl_->process, 1);
     WaitForSingleObject(impl_->process, INFINITE);
   }
-  closeHandle(impl_->process);
-  closeHandle(impl_->in);
-  closeHandle(impl_->out);
-  closeHandle(impl_->err);
 }
 
 void ChildProcess::writeInput(const std::string& text) {
@@ -167,6 +167,10 @@ struct ChildProcess::Impl {
   int in = -1;
   int out = -1;
   int err = -1;
+
+  ~Impl() {
+    for (int* fd : {&in, &out, &err}) closeFd(*fd);
+  }
 };
 
 ChildProcess::ChildProcess(const std::string& program,
@@ -236,9 +240,6 @@ ChildProcess::~ChildProcess() {
     int status = 0;
     waitpid(impl_->pid, &status, 0);
   }
-  closeFd(impl_->in);
-  closeFd(impl_->out);
-  closeFd(impl_->err);
 }
 
 void ChildProcess::writeInput(const std::string& text) {
