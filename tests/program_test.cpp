@@ -100,7 +100,7 @@ void expectDemonstration(const ChildResult& run) {
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(cycle.sorted, expected);
   }
-  // Twenty equal keys in a row come up once in 20^20 runs.
+  // Two cycles draw the same 20 keys once in 20^20 runs.
   EXPECT_NE(cycles[0].drawn, cycles[1].drawn);
   EXPECT_NE(cycles[1].drawn, cycles[2].drawn);
 }
