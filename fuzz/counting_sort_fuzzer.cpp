@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                                       std::size_t size) {
   constexpr std::size_t kHeader = 5;
   std::uint8_t header[kHeader] = {};  // short inputs read as zero-padded
-  std::memcpy(header, data, std::min(size, kHeader));
+  if (size > 0) std::memcpy(header, data, std::min(size, kHeader));
   const bool reduceKeys = (header[0] & 1) == 0;
   std::int32_t range = readInt32(header + 1);
   if (range > kMaxRange) range = 1 + range % kMaxRange;
