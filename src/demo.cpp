@@ -1,9 +1,14 @@
 #include "demo.h"
 
 #include <cstdlib>
+#include <ctime>
 #include <iostream>
 
 std::int32_t sampleKeys[kSampleSize] = {};
+
+std::uint32_t clockSeed() {
+  return static_cast<std::uint32_t>(std::time(nullptr));
+}
 
 void fillRandomKeys(std::int32_t* keys, std::uint32_t count) {
   if (keys == nullptr) return;

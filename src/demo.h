@@ -13,6 +13,9 @@ constexpr std::int32_t kKeyRange = 20;
 // The program-wide key array, zero at start, overwritten whole by every cycle.
 extern std::int32_t sampleKeys[kSampleSize];
 
+// The seed of a run: the current calendar time in seconds, as unsigned 32 bits.
+std::uint32_t clockSeed();
+
 // Stores count fresh keys rand() % kKeyRange into keys[0] .. keys[count - 1],
 // one draw per key in index order. A null array or a count of 0 makes no draw.
 void fillRandomKeys(std::int32_t* keys, std::uint32_t count);

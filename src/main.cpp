@@ -1,7 +1,5 @@
 #include <csignal>
-#include <cstdint>
 #include <cstdlib>
-#include <ctime>
 #include <iostream>
 
 #include "demo.h"
@@ -13,7 +11,7 @@ int main() {
   // program carries on through every cycle and still exits with status 0.
   std::signal(SIGPIPE, SIG_IGN);
 #endif
-  std::srand(static_cast<std::uint32_t>(std::time(nullptr)));
+  std::srand(clockSeed());
 
   for (int cycle = 0; cycle < kCycles; ++cycle) {
     std::cout << "Nesetrideno: " << std::endl;

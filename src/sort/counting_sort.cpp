@@ -6,6 +6,41 @@
 #include <memory>
 #include <new>
 
+#include "sort/counting_sort_steps.h"
+
+// Loop unrolling for GCC and Clang; other compilers choose for themselves.
+#if defined(__GNUC__)
+#define CSORT_UNROLL_4 _Pragma("GCC unroll 4")
+#else
+#define CSORT_UNROLL_4
+#endif
+
+namespace counting_sort_steps {
+
+bool countKeys(const std::int32_t* a, std::uint32_t n, std::uint32_t k,
+               std::uint32_t* counts) {
+  // This loop and the placement loop are unrolled: about a tenth faster for a
+  // thousand keys, where loop overhead is a visible share of the work.
+CSORT_UNROLL_4
+  for (std::uint32_t i = 0; i < n; ++i) {
+    // A negative key becomes a large unsigned value and fails the same test.
+    const auto key = static_cast<std::uint32_t>(a[i]);
+    if (key >= k) return false;
+    ++counts[key];
+  }
+  return true;
+}
+
+void accumulateCounts(std::uint32_t* counts, std::uint32_t k) {
+  for (std::uint32_t v = 1; v < k; ++v) counts[v] += counts[v - 1];
+}
+
+void copyBack(const std::int32_t* placed, std::uint32_t n, std::int32_t* a) {
+  if (n > 0) std::memcpy(a, placed + 1, std::size_t{n} * sizeof(std::int32_t));
+}
+
+}  // namespace counting_sort_steps
+
 namespace {
 
 // The two scratch blocks of one call. Counters are obtained first and, by the
@@ -20,26 +55,10 @@ struct Scratch {
   ~Scratch() { counts.reset(); }
 };
 
-// Counts the occurrences of each key into counts[0 .. k - 1], which must start
-// at zero. Returns false, with the counts unspecified, as soon as a key lies
-// outside 0 .. k - 1.
-bool countKeys(const std::int32_t* a, std::uint32_t n, std::uint32_t k,
-               std::uint32_t* counts) {
-  // This loop and the placement loop are unrolled: about a tenth faster for a
-  // thousand keys, where loop overhead is a visible share of the work.
-#pragma GCC unroll 4
-  for (std::uint32_t i = 0; i < n; ++i) {
-    // A negative key becomes a large unsigned value and fails the same test.
-    const auto key = static_cast<std::uint32_t>(a[i]);
-    if (key >= k) return false;
-    ++counts[key];
-  }
-  return true;
-}
-
 }  // namespace
 
 void countingSort(std::int32_t* a, std::uint32_t n, std::int32_t k) {
+  namespace steps = counting_sort_steps;
   if (k < 1) return;
   const auto range = static_cast<std::uint32_t>(k);
   // n + 1 keys must be addressable; only a 32-bit target can fall short.
@@ -59,19 +78,9 @@ void countingSort(std::int32_t* a, std::uint32_t n, std::int32_t k) {
   std::uint32_t* const counts = scratch.counts.get();
   std::int32_t* const placed = scratch.placed.get();
   std::memset(counts, 0, std::size_t{range} * sizeof(std::uint32_t));
-  if (!countKeys(a, n, range, counts)) return;
-
-  // counts[v] becomes the number of keys less than or equal to v, which is
-  // the 1-based position of the last key of value v.
-  for (std::uint32_t v = 1; v < range; ++v) counts[v] += counts[v - 1];
-
-#pragma GCC unroll 4
-  for (std::uint32_t j = n; j-- > 0;) {
-    // Walking backwards, each value's position counts down, so equal keys
-    // keep their order. Positions used are 1 .. n; placed[0] is never touched.
-    const std::int32_t key = a[j];
-    placed[counts[key]--] = key;
-  }
-
-  if (n > 0) std::memcpy(a, placed + 1, std::size_t{n} * sizeof(std::int32_t));
+  if (!steps::countKeys(a, n, range, counts)) return;
+  steps::accumulateCounts(counts, range);
+CSORT_UNROLL_4
+  for (std::uint32_t j = n; j-- > 0;) steps::placeKey(a[j], counts, placed);
+  steps::copyBack(placed, n, a);
 }

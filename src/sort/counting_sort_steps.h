@@ -1,0 +1,39 @@
+#ifndef COUNTING_SORT_SORT_COUNTING_SORT_STEPS_H_
+#define COUNTING_SORT_SORT_COUNTING_SORT_STEPS_H_
+
+// Internal: the steps of countingSort, one function each, so that a tool that
+// shows the sort at work runs the very code the sort runs. Callers own every
+// array; no step allocates, reports or throws.
+
+#include <cstdint>
+
+namespace counting_sort_steps {
+
+// Adds one to counts[a[i]] for every key a[0] .. a[n - 1]; counts[0 .. k - 1]
+// must start at zero. Returns false, with the counts unspecified, as soon as a
+// key lies outside 0 .. k - 1. O(n).
+bool countKeys(const std::int32_t* a, std::uint32_t n, std::uint32_t k,
+               std::uint32_t* counts);
+
+// Turns counts[0 .. k - 1] into prefix sums: counts[v] becomes the number of
+// keys less than or equal to v, the 1-based position of the last key of value
+// v. O(k).
+void accumulateCounts(std::uint32_t* counts, std::uint32_t k);
+
+// Places one key at its position counts[key] of `placed`, counts that
+// position down for the next key of the same value, and returns where the
+// key went. Keys are placed from the last to the first, so equal keys keep
+// their order and positions 1 .. n are used. The key must lie in 0 .. k - 1.
+inline std::uint32_t placeKey(std::int32_t key, std::uint32_t* counts,
+                              std::int32_t* placed) {
+  const std::uint32_t position = counts[key]--;
+  placed[position] = key;
+  return position;
+}
+
+// Copies placed[1 .. n] back into a[0 .. n - 1]. O(n).
+void copyBack(const std::int32_t* placed, std::uint32_t n, std::int32_t* a);
+
+}  // namespace counting_sort_steps
+
+#endif  // COUNTING_SORT_SORT_COUNTING_SORT_STEPS_H_

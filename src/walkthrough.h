@@ -1,0 +1,29 @@
+#ifndef COUNTING_SORT_WALKTHROUGH_H_
+#define COUNTING_SORT_WALKTHROUGH_H_
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+// The most keys, and the largest key range, that the walkthrough shows: every
+// table then fits on one readable line.
+constexpr unsigned kMaxWalkthroughKeys = 100;
+constexpr int kMaxWalkthroughRange = 100;
+
+// Runs counting_sort_walkthrough with its command-line arguments `args` (the
+// program name left out): sorts the given keys, or 20 keys drawn as the
+// demonstration draws them, with the sort's own steps and writes every stage
+// to `out`. With `colour`, the key being placed and its counter are
+// highlighted with terminal escape codes.
+//
+// Returns the exit status: 0, or 2 after a one-line usage error on `err`, in
+// which case nothing at all is written to `out`.
+int runWalkthrough(const std::vector<std::string>& args, std::ostream& out,
+                   std::ostream& err, bool colour);
+
+// True when standard output is a terminal and the NO_COLOR environment
+// variable is not set. On Windows it also switches the console to escape-code
+// processing, and answers false where that cannot be done.
+bool colourWanted();
+
+#endif  // COUNTING_SORT_WALKTHROUGH_H_
