@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 
 extern char** environ;
 #endif
@@ -140,7 +141,19 @@ void makePipe(int fds[2]) {
   if (pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
 }
 
-// Reads one chunk; returns false at the end of the stream.
+// A pseudo-terminal in place of a pipe: ends[0] the parent's side, ends[1]
+// the child's.
+void openTerminal(int ends[2]) {
+  ends[0] = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (ends[0] < 0 || grantpt(ends[0]) != 0 || unlockpt(ends[0]) != 0) {
+    throw std::runtime_error("cannot open a pseudo-terminal");
+  }
+  ends[1] = open(ptsname(ends[0]), O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (ends[1] < 0) throw std::runtime_error("cannot open the terminal side");
+}
+
+// Reads one chunk; returns false at the end of the stream (a terminal whose
+// other side has closed reports an error there).
 bool readChunk(int from, std::string& into) {
   if (from < 0) return false;
   char buffer[4096];
@@ -205,6 +218,7 @@ ChildProcess::ChildProcess(const std::string& program,
   if (options.output == ChildOutput::kFull && full < 0) {
     throw std::runtime_error("cannot open /dev/full");
   }
+  if (options.output == ChildOutput::kTerminal) openTerminal(outPipe);
 
   impl_->pid = fork();
   if (impl_->pid == 0) {

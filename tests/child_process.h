@@ -7,14 +7,15 @@
 #include <string>
 #include <vector>
 
-// What standard output of a child is connected to. Only kPipe is captured;
-// the others exist to see how a program copes with a hostile stream and are
-// available on POSIX systems only.
+// What standard output of a child is connected to. kPipe and kTerminal are
+// captured; the others exist to see how a program copes with a hostile
+// stream. All but kPipe are available on POSIX systems only.
 enum class ChildOutput {
   kPipe,        // captured by the parent
   kClosed,      // descriptor 1 not open at all
   kBrokenPipe,  // a pipe whose reading end is already closed
   kFull,        // /dev/full: every write fails with "no space left"
+  kTerminal,    // a pseudo-terminal, captured by the parent as kPipe is
 };
 
 // What standard input of a child is connected to. kClosed is POSIX only.

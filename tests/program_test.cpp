@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstdint>
 #include <ctime>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -131,18 +133,56 @@ TEST(Program, KeepsWaitingThroughWhitespace) {
   expectDemonstration(run);
 }
 
-// Runs the program twice, with `first` and `second`, until both runs start
-// and end within one second (so they share a seed). False if that never
-// happened in a few tries.
-bool runWithinOneSecond(const ChildOptions& first, const ChildOptions& second,
-                        ChildResult& firstRun, ChildResult& secondRun) {
+// Calls `runs` until its runs start and end within one second, so that they
+// share a seed. False if that never happened in a few tries.
+template <typename Runs>
+bool withinOneSecond(Runs runs) {
   for (int attempt = 0; attempt < 5; ++attempt) {
     const std::time_t before = std::time(nullptr);
-    firstRun = runChild(kProgram, "", first);
-    secondRun = runChild(kProgram, "", second);
+    runs();
     if (std::time(nullptr) == before) return true;
   }
   return false;
+}
+
+// Runs the program twice, with `first` and `second`, within one second.
+bool runWithinOneSecond(const ChildOptions& first, const ChildOptions& second,
+                        ChildResult& firstRun, ChildResult& secondRun) {
+  return withinOneSecond([&] {
+    firstRun = runChild(kProgram, "", first);
+    secondRun = runChild(kProgram, "", second);
+  });
+}
+
+// The exact output of a run seeded with `seed`, from the generator itself and
+// std::sort.
+std::string expectedRun(unsigned seed) {
+  const auto listing = [](const Keys& keys) {
+    std::string line;
+    for (const auto key : keys) line += std::to_string(key) + " ";
+    return line + kLineEnd + kLineEnd;
+  };
+  std::srand(seed);
+  std::string text;
+  for (int cycle = 0; cycle < 3; ++cycle) {
+    Keys keys(20);
+    for (auto& key : keys) key = std::rand() % 20;
+    text += "Nesetrideno: " + kLineEnd + listing(keys);
+    std::sort(keys.begin(), keys.end());
+    text += "Setrideno: " + kLineEnd + listing(keys);
+  }
+  return text;
+}
+
+TEST(Program, WritesExactlyTheListingsOfItsSeed) {
+  std::time_t started = 0;
+  ChildResult run;
+  ASSERT_TRUE(withinOneSecond([&] {
+    started = std::time(nullptr);
+    run = runChild(kProgram, "");
+  })) << "no run fitted in one second";
+  EXPECT_EQ(run.out, expectedRun(static_cast<unsigned>(started)));
+  EXPECT_EQ(run.exitCode, 0);
 }
 
 // The generator is seeded with the time in whole seconds: runs that start
@@ -206,6 +246,80 @@ TEST(Program, EndsAtOnceWhenInputIsClosed) {
   ChildProcess child(kProgram, options);
   EXPECT_EQ(child.waitFor(kPatience), 0);
   expectDemonstration(child.finish());
+}
+#endif
+
+// The walkthrough as its user meets it.
+
+const std::string kWalkthrough = CSORT_WALKTHROUGH_PROGRAM;
+
+// The keys of the walkthrough's "key A[j]" line.
+Keys walkthroughKeys(const std::string& out) {
+  const std::string label = "  key A[j] ";
+  Keys keys;
+  for (const std::string& line : splitLines(out)) {
+    if (line.rfind(label, 0) != 0) continue;
+    std::istringstream in(line.substr(label.size()));
+    for (std::int32_t key; in >> key;) keys.push_back(key);
+  }
+  return keys;
+}
+
+TEST(Walkthrough, WalksThroughTheFirstCycleOfADemonstrationInTheSameSecond) {
+  ChildResult demo, walk;
+  ASSERT_TRUE(withinOneSecond([&] {
+    demo = runChild(kProgram, "");
+    walk = runChild(kWalkthrough, "");
+  })) << "no two runs fitted in one second";
+  const auto cycles = parseRun(demo.out);
+  ASSERT_FALSE(cycles.empty());
+  EXPECT_EQ(walk.exitCode, 0);
+  EXPECT_EQ(walkthroughKeys(walk.out), cycles[0].drawn) << walk.out;
+}
+
+TEST(Walkthrough, ReportsBadInputOnStandardErrorWithStatusTwo) {
+  ChildOptions options;
+  options.args = {"--range", "0", "1"};
+  const ChildResult run = runChild(kWalkthrough, "", options);
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  EXPECT_NE(run.err.find("--range"), std::string::npos) << run.err;
+
+  options.args = {"--help"};
+  const ChildResult help = runChild(kWalkthrough, "", options);
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_EQ(help.out.rfind("Usage: ", 0), 0u);
+}
+
+TEST(Walkthrough, WritesNoEscapeCodesWhenOutputIsNotATerminal) {
+  ChildOptions options;
+  options.args = {"3", "1", "4", "1", "0", "2"};
+  const ChildResult run = runChild(kWalkthrough, "", options);
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(walkthroughKeys(run.out), (Keys{3, 1, 4, 1, 0, 2}));
+  EXPECT_EQ(run.out.find('\x1b'), std::string::npos);
+}
+
+#ifndef _WIN32
+TEST(Walkthrough, ColoursATerminalUnlessNoColorIsSet) {
+  if (std::getenv("NO_COLOR") != nullptr) {
+    GTEST_SKIP() << "NO_COLOR is set for the tests themselves";
+  }
+  ChildOptions options;
+  options.args = {"1", "0", "1"};
+  options.output = ChildOutput::kTerminal;
+  EXPECT_NE(runChild(kWalkthrough, "", options).out.find("\x1b["),
+            std::string::npos);
+  for (const char* setting : {"NO_COLOR=1", "NO_COLOR="}) {
+    SCOPED_TRACE(setting);
+    options.extraEnv = {setting};
+    const ChildResult run = runChild(kWalkthrough, "", options);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_NE(run.out.find("sorted A"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find('\x1b'), std::string::npos);
+  }
 }
 #endif
 

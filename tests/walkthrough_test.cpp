@@ -1,0 +1,251 @@
+// The walkthrough as a function: its tables for a worked example computed by
+// hand, its order of placement, its seeding and its usage errors.
+#include "walkthrough.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Numbers = std::vector<std::uint32_t>;
+
+struct Outcome {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+Outcome walk(const std::vector<std::string>& args, bool colour = false) {
+  std::ostringstream out, err;
+  const int status = runWalkthrough(args, out, err, colour);
+  return {status, out.str(), err.str()};
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+Numbers numbersIn(const std::string& text) {
+  Numbers numbers;
+  std::istringstream in(text);
+  for (std::uint32_t value; in >> value;) numbers.push_back(value);
+  EXPECT_TRUE(in.eof()) << "not only numbers: " << text;
+  return numbers;
+}
+
+// The numbers of every table row labelled `label`, in order of appearance.
+std::vector<Numbers> rows(const std::string& out, const std::string& label) {
+  std::vector<Numbers> found;
+  const std::string start = "  " + label + " ";
+  for (const std::string& line : linesOf(out)) {
+    if (line.compare(0, start.size(), start) == 0) {
+      found.push_back(numbersIn(line.substr(start.size())));
+    }
+  }
+  return found;
+}
+
+Numbers row(const std::string& out, const std::string& label) {
+  const auto found = rows(out, label);
+  EXPECT_EQ(found.size(), 1u) << "rows labelled '" << label << "' in\n" << out;
+  return found.empty() ? Numbers{} : found[0];
+}
+
+struct Placement {
+  std::uint32_t j, key, position;
+  Numbers counts;  // the whole count table after the step
+
+  bool operator==(const Placement& o) const {
+    return j == o.j && key == o.key && position == o.position &&
+           counts == o.counts;
+  }
+};
+
+std::ostream& operator<<(std::ostream& os, const Placement& p) {
+  os << "j=" << p.j << " key " << p.key << " -> B[" << p.position << "] C:";
+  for (const auto c : p.counts) os << ' ' << c;
+  return os;
+}
+
+std::vector<Placement> placements(const std::string& out) {
+  static const std::regex kStep(R"(^  j=(\d+): key (\d+) -> B\[(\d+)\] +(.*)$)");
+  std::vector<Placement> steps;
+  for (const std::string& line : linesOf(out)) {
+    std::smatch m;
+    if (!std::regex_match(line, m, kStep)) continue;
+    steps.push_back({static_cast<std::uint32_t>(std::stoul(m[1])),
+                     static_cast<std::uint32_t>(std::stoul(m[2])),
+                     static_cast<std::uint32_t>(std::stoul(m[3])),
+                     numbersIn(m[4])});
+  }
+  return steps;
+}
+
+// Worked by hand: A = 3 1 4 1 0 2, so K = 5 by default.
+//   counts         C = 1 2 1 1 1
+//   prefix sums    C = 1 3 4 5 6
+//   j=5 key 2 takes B[4], C = 1 3 3 5 6;  j=4 key 0 takes B[1], C = 0 3 3 5 6
+//   j=3 key 1 takes B[3], C = 0 2 3 5 6;  j=2 key 4 takes B[6], C = 0 2 3 5 5
+//   j=1 key 1 takes B[2], C = 0 1 3 5 5;  j=0 key 3 takes B[5], C = 0 1 3 4 5
+TEST(Walkthrough, ShowsEveryTableOfAWorkedExample) {
+  const Outcome run = walk({"3", "1", "4", "1", "0", "2"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  const std::string& out = run.out;
+
+  EXPECT_NE(out.find("(K = 5)"), std::string::npos) << out;
+  EXPECT_EQ(row(out, "position j"), (Numbers{0, 1, 2, 3, 4, 5}));
+  EXPECT_EQ(row(out, "key A[j]"), (Numbers{3, 1, 4, 1, 0, 2}));
+  EXPECT_EQ(row(out, "count C[v]"), (Numbers{1, 2, 1, 1, 1}));
+  EXPECT_EQ(row(out, "sum C[v]"), (Numbers{1, 3, 4, 5, 6}));
+  const std::vector<Placement> expected = {
+      {5, 2, 4, {1, 3, 3, 5, 6}}, {4, 0, 1, {0, 3, 3, 5, 6}},
+      {3, 1, 3, {0, 2, 3, 5, 6}}, {2, 4, 6, {0, 2, 3, 5, 5}},
+      {1, 1, 2, {0, 1, 3, 5, 5}}, {0, 3, 5, {0, 1, 3, 4, 5}},
+  };
+  EXPECT_EQ(placements(out), expected);
+  EXPECT_EQ(row(out, "position p"), (Numbers{1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(row(out, "B[p]"), (Numbers{0, 1, 1, 2, 3, 4}));
+  EXPECT_EQ(row(out, "sorted A"), (Numbers{0, 1, 1, 2, 3, 4}));
+  // One header of values over each count table.
+  EXPECT_EQ(rows(out, "value v"),
+            (std::vector<Numbers>(3, Numbers{0, 1, 2, 3, 4})));
+}
+
+TEST(Walkthrough, CountsOverTheRangeGivenWithRange) {
+  for (const auto& args : {std::vector<std::string>{"--range", "7", "2", "0"},
+                           std::vector<std::string>{"--range=7", "2", "0"}}) {
+    SCOPED_TRACE(args[0]);
+    const Outcome run = walk(args);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(row(run.out, "count C[v]"), (Numbers{1, 0, 1, 0, 0, 0, 0}));
+    EXPECT_EQ(row(run.out, "sum C[v]"), (Numbers{1, 1, 2, 2, 2, 2, 2}));
+  }
+}
+
+// Equal keys are placed from the last to the first, each one position lower
+// than the one after it, so B holds them in their input order.
+TEST(Walkthrough, PlacesEqualKeysSoThatTheyKeepTheirOrder) {
+  const Outcome run = walk({"2", "1", "2", "0", "2", "1"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto steps = placements(run.out);
+  ASSERT_EQ(steps.size(), 6u);
+  std::vector<std::uint32_t> jOrder, positionsOfTwo;
+  for (const Placement& step : steps) {
+    jOrder.push_back(step.j);
+    if (step.key == 2) positionsOfTwo.push_back(step.position);
+  }
+  EXPECT_EQ(jOrder, (std::vector<std::uint32_t>{5, 4, 3, 2, 1, 0}));
+  // The 2s stand at j = 4, 2, 0 and take B[6], B[5], B[4].
+  EXPECT_EQ(positionsOfTwo, (std::vector<std::uint32_t>{6, 5, 4}));
+}
+
+TEST(Walkthrough, DrawsTheDemonstrationsKeysFromASeed) {
+  constexpr unsigned kSeed = 12345;
+  const Outcome run = walk({"--seed", "12345"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::srand(kSeed);
+  Numbers drawn;
+  for (int i = 0; i < 20; ++i) {
+    drawn.push_back(static_cast<std::uint32_t>(std::rand() % 20));
+  }
+  EXPECT_EQ(row(run.out, "key A[j]"), drawn);
+  EXPECT_EQ(row(run.out, "count C[v]").size(), 20u) << "K is 20, as the "
+                                                       "demonstration sorts";
+  EXPECT_NE(run.out.find("with seed 12345."), std::string::npos);
+}
+
+TEST(Walkthrough, TakesTheLargestKeysAndRange) {
+  std::vector<std::string> args{"--range", "100"};
+  for (int i = 0; i < 100; ++i) args.push_back(std::to_string(99 - i));
+  const Outcome run = walk(args);
+  ASSERT_EQ(run.status, 0) << run.err;
+  Numbers ascending;
+  for (std::uint32_t v = 0; v < 100; ++v) ascending.push_back(v);
+  EXPECT_EQ(row(run.out, "sorted A"), ascending);
+  EXPECT_EQ(placements(run.out).size(), 100u);
+}
+
+TEST(Walkthrough, RejectsBadInputWithOneLineAndStatusTwo) {
+  const std::vector<std::string> tooMany(101, "1");
+  const struct {
+    std::vector<std::string> args;
+    const char* problem;
+  } cases[] = {
+      {{"3", "x"}, "key 'x' is not a decimal integer"},
+      {{"1.5"}, "key '1.5' is not a decimal integer"},
+      {{"+1"}, "key '+1' is not a decimal integer"},
+      {{""}, "key '' is not a decimal integer"},
+      {{"4294967296"}, "key '4294967296' does not fit in 32 bits"},
+      {{"-2147483649"}, "key '-2147483649' does not fit in 32 bits"},
+      {{"--range", "3", "1", "3"}, "key 3 is outside the key range 0..2"},
+      {{"2", "-1"}, "key -1 is outside the key range 0..99"},
+      {{"100"}, "key 100 is outside the key range 0..99"},
+      {{"--range", "0", "0"}, "--range takes a whole number from 1 to 100"},
+      {{"--range", "101", "0"}, "--range takes a whole number from 1 to 100"},
+      {{"--range=abc", "0"}, "--range takes a whole number from 1 to 100"},
+      {{"--range", "5", "--seed", "7"}, "is outside the key range 0..4"},
+      {tooMany, "at most 100 keys, not 101"},
+      {{"--sort", "1"}, "unknown option '--sort'"},
+      {{"-x"}, "unknown option '-x'"},
+      {{"1", "--range"}, "option --range needs a value"},
+      {{"--seed"}, "option --seed needs a value"},
+      {{"--seed", "-1"}, "--seed takes a whole number from 0 to 4294967295"},
+      {{"--seed", "4294967296"}, "--seed takes a whole number from 0 to"},
+      {{"--seed", "12ab"}, "--seed takes a whole number from 0 to"},
+  };
+  for (const auto& c : cases) {
+    std::string joined;
+    for (const auto& arg : c.args) joined += "'" + arg + "' ";
+    SCOPED_TRACE(joined.substr(0, 60));
+    const Outcome run = walk(c.args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.rfind("counting_sort_walkthrough: ", 0), 0u) << run.err;
+    EXPECT_NE(run.err.find(c.problem), std::string::npos) << run.err;
+    EXPECT_EQ(linesOf(run.err).size(), 1u) << run.err;
+    EXPECT_EQ(run.err.back(), '\n');
+  }
+}
+
+TEST(Walkthrough, PrintsUsageForHelp) {
+  for (const char* help : {"--help", "-h"}) {
+    const Outcome run = walk({"3", help, "--bogus"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out.rfind("Usage: counting_sort_walkthrough [--range K]", 0),
+              0u)
+        << run.out;
+    EXPECT_EQ(run.err, "");
+  }
+}
+
+TEST(Walkthrough, MarksThePlacedKeyAndItsCounterOnlyInColour) {
+  const Outcome plain = walk({"1", "0", "1"});
+  EXPECT_EQ(plain.out.find('\x1b'), std::string::npos);
+
+  const Outcome coloured = walk({"1", "0", "1"}, /*colour=*/true);
+  const std::string on = "\x1b[1;7m", off = "\x1b[0m";
+  // j=2 places key 1 at B[3]; C goes from 1 3 to 1 2, its counter marked.
+  EXPECT_NE(coloured.out.find("  j=2: " + on + "key 1" + off + " -> B[3]  1 " +
+                              on + "2" + off + "\n"),
+            std::string::npos)
+      << coloured.out;
+  // Only the placement steps are marked: twice per step, three steps.
+  std::size_t marks = 0;
+  for (auto at = coloured.out.find(on); at != std::string::npos;
+       at = coloured.out.find(on, at + 1)) {
+    ++marks;
+  }
+  EXPECT_EQ(marks, 6u);
+}
+
+}  // namespace
