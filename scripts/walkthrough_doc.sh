@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Writes docs/walkthrough.md around the walkthrough's own output for a small
+# example. With --check it writes nothing and fails if the file differs.
+# Usage: scripts/walkthrough_doc.sh [--check] [PROGRAM]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+check=false
+if [ "${1-}" = --check ]; then
+  check=true
+  shift
+fi
+program=${1:-build/counting_sort_walkthrough}
+example=(3 1 4 1 0 2)
+
+render() {
+  cat <<'TEXT'
+# Counting sort, step by step
+
+Counting sort never compares two keys. It works in three phases over a
+count table C with one counter per key value 0..K-1:
+
+1. **Counting.** Each key adds one to the counter of its value. Afterwards
+   C[v] is how many keys equal v.
+2. **Prefix sums.** Each counter adds the one before it. Afterwards C[v] is
+   how many keys are less than or equal to v: the 1-based position in the
+   output block B where the last key of value v belongs.
+3. **Placement.** From the last key to the first, key A[j] goes to
+   B[C[A[j]]] and that counter counts down by one, so the next key of the
+   same value lands just before it. Walking backwards is what keeps equal
+   keys in their input order (the sort is stable). Finally B[1..n] is copied
+   back into A.
+
+The time is proportional to n + K: one pass over the keys to count, one over
+the counters to sum, one over the keys to place.
+
+`counting_sort_walkthrough` shows every phase with the very functions that
+`countingSort` runs. Given keys, it sorts them, with K defaulting to the
+largest key + 1 (`--range K` sets it). Without keys, it draws 20 keys in
+0..19 exactly as `counting_sort_demo` does: with `--seed S`, or seeded with
+the current time in seconds, so that started in the same second as the
+demonstration it shows that run's first cycle. On a terminal it highlights
+the key being placed and its counter (not with `NO_COLOR` set).
+
+TEXT
+  echo '```'
+  echo "\$ counting_sort_walkthrough ${example[*]}"
+  NO_COLOR=1 "$program" "${example[@]}"
+  echo '```'
+}
+
+if $check; then
+  if ! diff -u docs/walkthrough.md <(render); then
+    echo "docs/walkthrough.md is out of date: run scripts/walkthrough_doc.sh" >&2
+    exit 1
+  fi
+else
+  render > docs/walkthrough.md
+  echo "wrote docs/walkthrough.md"
+fi
