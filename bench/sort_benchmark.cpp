@@ -1,7 +1,8 @@
 // Counting sort against the sorts a user would otherwise pick, on identical
 // seeded input. Every measured iteration first refreshes the working array
-// from a pool of inputs with memcpy; the "memcpy" contender measures exactly
-// that refresh, so its time can be subtracted from the others.
+// with the next array of a large pool of inputs, by memcpy; the "memcpy"
+// contender measures exactly that refresh, so its time can be subtracted from
+// the others.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -47,14 +48,18 @@ Keys makeKeys(std::size_t n, std::int32_t range, Shape shape,
   return keys;
 }
 
-// Several different inputs of the same kind, so that small cases cannot be
-// learnt by the branch predictor; about 16 MiB of keys at most.
-std::vector<Keys> makePool(std::size_t n, std::int32_t range, Shape shape) {
-  const std::size_t arrays =
-      std::clamp<std::size_t>((std::size_t{1} << 22) / n, 1, 64);
-  std::vector<Keys> pool;
+// At least kPoolKeys keys of input, as consecutive arrays of n keys each, so
+// that no call meets an input the branch predictor has already learnt: at
+// n = 20 that is 13,108 distinct arrays. One array at the largest sizes.
+constexpr std::size_t kPoolKeys = std::size_t{1} << 18;
+
+Keys makePool(std::size_t n, std::int32_t range, Shape shape) {
+  const std::size_t arrays = (kPoolKeys + n - 1) / n;
+  Keys pool;
+  pool.reserve(arrays * n);
   for (std::size_t i = 0; i < arrays; ++i) {
-    pool.push_back(makeKeys(n, range, shape, 1000 + i));
+    const Keys keys = makeKeys(n, range, shape, 1000 + i);
+    pool.insert(pool.end(), keys.begin(), keys.end());
   }
   return pool;
 }
@@ -69,13 +74,14 @@ template <typename Sort>
 void runSort(benchmark::State& state, std::int32_t range, Shape shape,
              Sort sort) {
   const auto n = static_cast<std::size_t>(state.range(0));
-  const std::vector<Keys> pool = makePool(n, range, shape);
+  const Keys pool = makePool(n, range, shape);
   Keys work(n);
   std::size_t next = 0;
   const long faultsBefore = minorFaults();
   for (auto _ : state) {
-    std::memcpy(work.data(), pool[next].data(), n * sizeof(std::int32_t));
-    next = next + 1 == pool.size() ? 0 : next + 1;
+    std::memcpy(work.data(), pool.data() + next, n * sizeof(std::int32_t));
+    next += n;
+    if (next == pool.size()) next = 0;
     sort(work.data(), n, range);
     benchmark::DoNotOptimize(work.data());
     benchmark::ClobberMemory();
@@ -120,7 +126,8 @@ void registerAll() {
             name.c_str(), [=](benchmark::State& state) {
               runSort(state, range, shape, contender.sort);
             });
-        for (const std::int64_t n : {20, 1000, 100000, 1000000, 10000000}) {
+        for (const std::int64_t n :
+             {20, 64, 256, 1000, 4096, 100000, 1000000, 10000000}) {
           bench->Arg(n);
         }
         if (contender.sort == kContenders[0].sort) {

@@ -3,7 +3,7 @@ set terminal pngcairo size 1100,450 font ",10"
 set multiplot layout 1,2
 set logscale xy
 set xlabel "n (keys)"
-set ylabel "ns per key (refresh subtracted)"
+set ylabel "ns per key (refresh subtracted; heap kept at n = 10^7)"
 set key top left
 set grid
 titles = "countingSort std::sort std::stable\\_sort spreadsort"
