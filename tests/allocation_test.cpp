@@ -179,22 +179,48 @@ TEST_F(SortAllocations, ReleasesCountersWhenKeysCannotBeObtained) {
   EXPECT_EQ(keys[2], 2);
 }
 
-// The largest count must not wrap n + 1 to zero. The key block is refused, so
-// the routine returns before it reads a single key of the (tiny) array.
-TEST_F(SortAllocations, SizesTheKeyBlockWithoutWrappingForTheLargestCount) {
-  constexpr auto kLargest = std::numeric_limits<std::uint32_t>::max();
-  std::int32_t keys[] = {1, 0};
-  sortRecorded(keys, kLargest, 20, /*failAllocation=*/2);
-  const auto seen = events();
-  if (sizeof(std::size_t) > sizeof(std::uint32_t)) {
-    ASSERT_EQ(seen.size(), 3u);
-    EXPECT_EQ(seen[1].size, (std::size_t{kLargest} + 1) * kKeyBytes);
-  } else {
-    // n + 1 keys cannot even be addressed: nothing is obtained.
-    EXPECT_TRUE(seen.empty());
+// Neither block may wrap its size or exceed the largest object the target
+// supports (PTRDIFF_MAX bytes; only a 32-bit target can reach that, from
+// 2^29 keys or counters on). Where a block fits it is asked for with its exact
+// size and refused, so the routine returns before it reads a single key of
+// the (tiny) array. Where it does not fit nothing at all is obtained.
+TEST_F(SortAllocations, SizesBlocksWithoutWrapAroundForLargeCounts) {
+  constexpr std::size_t kLargestBlock = static_cast<std::size_t>(
+      std::numeric_limits<std::ptrdiff_t>::max() / 4);
+  constexpr std::uint32_t kBoundary = 1u << 29;  // the limit on 32-bit targets
+  struct Case {
+    std::uint32_t n;
+    std::int32_t range;
+    int failAllocation;  // the request to refuse: 1 counters, 2 keys
+  };
+  for (const Case c : {Case{kBoundary - 2, 20, 2}, Case{kBoundary - 1, 20, 2},
+                       Case{(1u << 30) - 1, 20, 2},
+                       Case{std::numeric_limits<std::uint32_t>::max(), 20, 2},
+                       Case{2, static_cast<std::int32_t>(kBoundary - 1), 1},
+                       Case{2, static_cast<std::int32_t>(kBoundary), 1},
+                       Case{2, std::numeric_limits<std::int32_t>::max(), 1}}) {
+    SCOPED_TRACE("n=" + std::to_string(c.n) + " k=" + std::to_string(c.range));
+    recorder = Recorder{};
+    std::int32_t keys[] = {1, 0};
+    sortRecorded(keys, c.n, c.range, c.failAllocation);
+    const auto seen = events();
+    // In 64 bits: n + 1 wraps to zero in a 32-bit size_t.
+    const auto counters = static_cast<std::uint64_t>(c.range);
+    const std::uint64_t placed = std::uint64_t{c.n} + 1;
+    if (counters > kLargestBlock || placed > kLargestBlock) {
+      EXPECT_TRUE(seen.empty()) << seen.size() << " events, the first of "
+                                << (seen.empty() ? 0 : seen[0].size) << " bytes";
+    } else if (c.failAllocation == 1) {
+      ASSERT_EQ(seen.size(), 1u);
+      EXPECT_EQ(seen[0].size, counters * kCounterBytes);
+    } else {
+      ASSERT_EQ(seen.size(), 3u);
+      EXPECT_EQ(seen[0].size, counters * kCounterBytes);
+      EXPECT_EQ(seen[1].size, placed * kKeyBytes);
+    }
+    EXPECT_EQ(keys[0], 1);
+    EXPECT_EQ(keys[1], 0);
   }
-  EXPECT_EQ(keys[0], 1);
-  EXPECT_EQ(keys[1], 0);
 }
 
 }  // namespace

@@ -192,8 +192,13 @@ ChildProcess::ChildProcess(const std::string& program,
   // A child that has gone must fail our writes, not end the test.
   signal(SIGPIPE, SIG_IGN);
 
-  // Everything the child needs is built before fork.
+  // Everything the child needs is built before fork. A build whose programs
+  // run under an emulator names it first.
+#ifdef CSORT_CHILD_LAUNCHER
+  std::vector<std::string> argStore{CSORT_CHILD_LAUNCHER, program};
+#else
   std::vector<std::string> argStore{program};
+#endif
   argStore.insert(argStore.end(), options.args.begin(), options.args.end());
   std::vector<char*> argv;
   for (auto& arg : argStore) argv.push_back(arg.data());
@@ -234,7 +239,7 @@ ChildProcess::ChildProcess(const std::string& program,
       dup2(options.output == ChildOutput::kFull ? full : outPipe[1], 1);
     }
     dup2(errPipe[1], 2);
-    execve(program.c_str(), argv.data(), envp.data());
+    execve(argv[0], argv.data(), envp.data());
     _exit(127);
   }
   closeFd(inPipe[0]);

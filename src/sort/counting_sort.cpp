@@ -61,10 +61,13 @@ void countingSort(std::int32_t* a, std::uint32_t n, std::int32_t k) {
   namespace steps = counting_sort_steps;
   if (k < 1) return;
   const auto range = static_cast<std::uint32_t>(k);
-  // n + 1 keys must be addressable; only a 32-bit target can fall short.
-  constexpr std::size_t kMaxKeys =
-      std::numeric_limits<std::size_t>::max() / sizeof(std::int32_t);
-  if (std::size_t{n} >= kMaxKeys) return;
+  // Neither block may exceed the largest object the target supports
+  // (PTRDIFF_MAX bytes): a larger array new is refused with an exception, even
+  // in its nothrow form. Only a 32-bit target can fall short, from k or
+  // n + 1 = 2^29 on.
+  constexpr std::size_t kMaxBlock = static_cast<std::size_t>(
+      std::numeric_limits<std::ptrdiff_t>::max() / sizeof(std::int32_t));
+  if (std::size_t{range} > kMaxBlock || std::size_t{n} >= kMaxBlock) return;
   const std::size_t placedSize = std::size_t{n} + 1;
 
   Scratch scratch;

@@ -9,8 +9,9 @@
 //
 // The caller guarantees that `a` addresses n keys (it may be null when n is 0).
 // Keys are meant to lie in 0 .. k - 1 with k >= 1. If any key lies outside that
-// range, if k < 1, or if scratch memory cannot be obtained, the array is left
-// exactly as it was, all scratch is released, and nothing is reported.
+// range, if k < 1, or if scratch memory cannot be obtained (or a block would
+// exceed the largest object the target supports), the array is left exactly
+// as it was, all scratch is released, and nothing is reported.
 //
 // Cost: O(n + k) time. Exactly two blocks from the free store per call, k
 // counters and then n + 1 keys, both released before returning (counters
