@@ -102,8 +102,8 @@ std::vector<std::int32_t> decode(const std::uint8_t* data, std::size_t size,
     return keys;
   }
   const int width = reduceKeys ? (wideRange ? 2 : 1) : 4;
-  keys.resize(std::min(in.left() / static_cast<std::size_t>(width),
-                       kMaxShortKeys));
+  keys.resize(
+      std::min(in.left() / static_cast<std::size_t>(width), kMaxShortKeys));
   for (auto& key : keys) {
     const std::uint32_t value = in.next(width);
     key = reduceKeys ? static_cast<std::int32_t>(reduce(value, range))

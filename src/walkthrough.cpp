@@ -66,6 +66,17 @@ std::errc parseWhole(const std::string& text, T& value) {
   return ec;
 }
 
+// An argument as an error message shows it: quoted, on one line, and cut
+// short when long.
+std::string asShown(const std::string& arg) {
+  constexpr std::size_t kShown = 40;
+  std::string shown = arg.substr(0, kShown);
+  for (char& c : shown) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+  }
+  return "'" + shown + (arg.size() > kShown ? "...'" : "'");
+}
+
 bool isOption(const std::string& arg) {
   return arg.size() > 1 && arg[0] == '-' && (arg[1] < '0' || arg[1] > '9');
 }
@@ -94,7 +105,7 @@ std::optional<std::string> parseArguments(const std::vector<std::string>& args,
     const std::size_t equals = arg.find('=');
     const std::string name = arg.substr(0, equals);
     if (name != "--range" && name != "--seed") {
-      return "unknown option '" + arg + "'";
+      return "unknown option " + asShown(arg);
     }
     std::string value;
     if (equals != std::string::npos) {
@@ -109,14 +120,14 @@ std::optional<std::string> parseArguments(const std::vector<std::string>& args,
       if (parseWhole(value, k) != std::errc() || k < 1 ||
           k > kMaxWalkthroughRange) {
         return "--range takes a whole number from 1 to " +
-               std::to_string(kMaxWalkthroughRange) + ", not '" + value + "'";
+               std::to_string(kMaxWalkthroughRange) + ", not " + asShown(value);
       }
       range = k;
     } else {
       std::uint32_t s = 0;
       if (parseWhole(value, s) != std::errc()) {
-        return "--seed takes a whole number from 0 to 4294967295, not '" +
-               value + "'";
+        return "--seed takes a whole number from 0 to 4294967295, not " +
+               asShown(value);
       }
       seed = s;
     }
@@ -130,9 +141,11 @@ std::optional<std::string> parseArguments(const std::vector<std::string>& args,
     std::int32_t key = 0;
     const std::errc ec = parseWhole(text, key);
     if (ec == std::errc::result_out_of_range) {
-      return "key '" + text + "' does not fit in 32 bits";
+      return "key " + asShown(text) + " does not fit in 32 bits";
     }
-    if (ec != std::errc()) return "key '" + text + "' is not a decimal integer";
+    if (ec != std::errc()) {
+      return "key " + asShown(text) + " is not a decimal integer";
+    }
     request.keys.push_back(key);
   }
   if (request.keys.empty()) {
@@ -243,24 +256,24 @@ void walkThrough(const Request& request, std::ostream& out, bool colour) {
       << " (K = " << k << ").\n\n";
 
   print.text("The keys to sort, A[0.." + std::to_string(n - 1) + "]:\n");
-  print.table({{"position j", indices(0, n)},
-               {"key A[j]", cellsOf(keys.data(), n)}});
+  print.table(
+      {{"position j", indices(0, n)}, {"key A[j]", cellsOf(keys.data(), n)}});
 
   print.text(
       "Phase 1, counting: every key adds one to the counter of its value, so\n"
       "C[v] becomes the number of keys equal to v. No key is compared with\n"
       "another.\n");
   steps::countKeys(keys.data(), n, k, counts.data());
-  print.table({{"value v", indices(0, k)},
-               {"count C[v]", cellsOf(counts.data(), k)}});
+  print.table(
+      {{"value v", indices(0, k)}, {"count C[v]", cellsOf(counts.data(), k)}});
 
   print.text(
       "Phase 2, prefix sums: each counter adds the one before it, so C[v]\n"
       "becomes the number of keys less than or equal to v. That is the\n"
       "position in the output block B where the last key of value v goes.\n");
   steps::accumulateCounts(counts.data(), k);
-  print.table({{"value v", indices(0, k)},
-               {"sum C[v]", cellsOf(counts.data(), k)}});
+  print.table(
+      {{"value v", indices(0, k)}, {"sum C[v]", cellsOf(counts.data(), k)}});
 
   print.text(
       "Phase 3, placement, from the last key to the first: key A[j] goes to\n"
@@ -283,8 +296,8 @@ void walkThrough(const Request& request, std::ostream& out, bool colour) {
 
   print.text("The output block B, positions 1.." + std::to_string(n) +
              " (position 0 is never used):\n");
-  print.table({{"position p", indices(1, n)},
-               {"B[p]", cellsOf(placed.data() + 1, n)}});
+  print.table(
+      {{"position p", indices(1, n)}, {"B[p]", cellsOf(placed.data() + 1, n)}});
 
   print.text("Copying B[1.." + std::to_string(n) +
              "] back into A gives the sorted keys:\n");

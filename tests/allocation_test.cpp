@@ -185,8 +185,8 @@ TEST_F(SortAllocations, ReleasesCountersWhenKeysCannotBeObtained) {
 // size and refused, so the routine returns before it reads a single key of
 // the (tiny) array. Where it does not fit nothing at all is obtained.
 TEST_F(SortAllocations, SizesBlocksWithoutWrapAroundForLargeCounts) {
-  constexpr std::size_t kLargestBlock = static_cast<std::size_t>(
-      std::numeric_limits<std::ptrdiff_t>::max() / 4);
+  constexpr std::size_t kLargestBlock =
+      static_cast<std::size_t>(std::numeric_limits<std::ptrdiff_t>::max() / 4);
   constexpr std::uint32_t kBoundary = 1u << 29;  // the limit on 32-bit targets
   struct Case {
     std::uint32_t n;
@@ -208,8 +208,9 @@ TEST_F(SortAllocations, SizesBlocksWithoutWrapAroundForLargeCounts) {
     const auto counters = static_cast<std::uint64_t>(c.range);
     const std::uint64_t placed = std::uint64_t{c.n} + 1;
     if (counters > kLargestBlock || placed > kLargestBlock) {
-      EXPECT_TRUE(seen.empty()) << seen.size() << " events, the first of "
-                                << (seen.empty() ? 0 : seen[0].size) << " bytes";
+      EXPECT_TRUE(seen.empty())
+          << seen.size() << " events, the first of "
+          << (seen.empty() ? 0 : seen[0].size) << " bytes";
     } else if (c.failAllocation == 1) {
       ASSERT_EQ(seen.size(), 1u);
       EXPECT_EQ(seen[0].size, counters * kCounterBytes);

@@ -77,7 +77,8 @@ std::ostream& operator<<(std::ostream& os, const Placement& p) {
 }
 
 std::vector<Placement> placements(const std::string& out) {
-  static const std::regex kStep(R"(^  j=(\d+): key (\d+) -> B\[(\d+)\] +(.*)$)");
+  static const std::regex kStep(
+      R"(^  j=(\d+): key (\d+) -> B\[(\d+)\] +(.*)$)");
   std::vector<Placement> steps;
   for (const std::string& line : linesOf(out)) {
     std::smatch m;
@@ -179,7 +180,7 @@ TEST(Walkthrough, RejectsBadInputWithOneLineAndStatusTwo) {
   const std::vector<std::string> tooMany(101, "1");
   const struct {
     std::vector<std::string> args;
-    const char* problem;
+    std::string problem;
   } cases[] = {
       {{"3", "x"}, "key 'x' is not a decimal integer"},
       {{"1.5"}, "key '1.5' is not a decimal integer"},
@@ -196,6 +197,9 @@ TEST(Walkthrough, RejectsBadInputWithOneLineAndStatusTwo) {
       {{"--range", "5", "--seed", "7"}, "is outside the key range 0..4"},
       {tooMany, "at most 100 keys, not 101"},
       {{"--sort", "1"}, "unknown option '--sort'"},
+      {{"--x\ny"}, "unknown option '--x?y'"},
+      {{std::string(50, '7')},
+       "key '" + std::string(40, '7') + "...' does not"},
       {{"-x"}, "unknown option '-x'"},
       {{"1", "--range"}, "option --range needs a value"},
       {{"--seed"}, "option --seed needs a value"},

@@ -21,7 +21,7 @@ bool countKeys(const std::int32_t* a, std::uint32_t n, std::uint32_t k,
                std::uint32_t* counts) {
   // This loop and the placement loop are unrolled: about a tenth faster for a
   // thousand keys, where loop overhead is a visible share of the work.
-CSORT_UNROLL_4
+  CSORT_UNROLL_4
   for (std::uint32_t i = 0; i < n; ++i) {
     // A negative key becomes a large unsigned value and fails the same test.
     const auto key = static_cast<std::uint32_t>(a[i]);
@@ -83,7 +83,7 @@ void countingSort(std::int32_t* a, std::uint32_t n, std::int32_t k) {
   std::memset(counts, 0, std::size_t{range} * sizeof(std::uint32_t));
   if (!steps::countKeys(a, n, range, counts)) return;
   steps::accumulateCounts(counts, range);
-CSORT_UNROLL_4
+  CSORT_UNROLL_4
   for (std::uint32_t j = n; j-- > 0;) steps::placeKey(a[j], counts, placed);
   steps::copyBack(placed, n, a);
 }
