@@ -50,6 +50,25 @@ constexpr const char* kUsage =
     "On a terminal the key being placed and its counter are highlighted,\n"
     "unless NO_COLOR is set.\n";
 
+// What each phase does, for a reader who has not met the algorithm.
+constexpr const char* kPhase1 =
+    R"(Phase 1, counting: every key adds one to the counter of its value, so
+C[v] becomes the number of keys equal to v. No key is compared with
+another.
+)";
+constexpr const char* kPhase2 =
+    R"(Phase 2, prefix sums: each counter adds the one before it, so C[v]
+becomes the number of keys less than or equal to v. That is the
+position in the output block B where the last key of value v goes.
+)";
+constexpr const char* kPhase3 =
+    R"(Phase 3, placement, from the last key to the first: key A[j] goes to
+position C[A[j]] of B, and that counter counts down by one for the
+next key of the same value. Walking backwards, the later of two equal
+keys takes the higher position, so equal keys keep their order: the
+sort is stable. Each line shows the count table after its step.
+)";
+
 constexpr const char* kMark = "\x1b[1;7m";  // bold, reversed: any theme
 constexpr const char* kUnmark = "\x1b[0m";
 
@@ -203,8 +222,6 @@ class Printer {
   Printer(std::ostream& out, bool colour, std::size_t cellWidth)
       : out_(out), colour_(colour), cellWidth_(cellWidth) {}
 
-  void text(const std::string& paragraph) { out_ << paragraph; }
-
   // Prints rows with their labels padded to one width, so columns line up.
   void table(const std::vector<Row>& rows) {
     std::size_t labelWidth = kMinLabelWidth;
@@ -259,32 +276,21 @@ void walkThrough(const Request& request, std::ostream& out, bool colour) {
   out << "Counting sort of " << n << " keys in the key range 0.." << k - 1
       << " (K = " << k << ").\n\n";
 
-  print.text("The keys to sort, A[0.." + std::to_string(n - 1) + "]:\n");
+  out << "The keys to sort, A[0.." << n - 1 << "]:\n";
   print.table(
       {{"position j", indices(0, n)}, {"key A[j]", cellsOf(keys.data(), n)}});
 
-  print.text(
-      "Phase 1, counting: every key adds one to the counter of its value, so\n"
-      "C[v] becomes the number of keys equal to v. No key is compared with\n"
-      "another.\n");
+  out << kPhase1;
   steps::countKeys(keys.data(), n, k, counts.data());
   print.table(
       {{"value v", indices(0, k)}, {"count C[v]", cellsOf(counts.data(), k)}});
 
-  print.text(
-      "Phase 2, prefix sums: each counter adds the one before it, so C[v]\n"
-      "becomes the number of keys less than or equal to v. That is the\n"
-      "position in the output block B where the last key of value v goes.\n");
+  out << kPhase2;
   steps::accumulateCounts(counts.data(), k);
   print.table(
       {{"value v", indices(0, k)}, {"sum C[v]", cellsOf(counts.data(), k)}});
 
-  print.text(
-      "Phase 3, placement, from the last key to the first: key A[j] goes to\n"
-      "position C[A[j]] of B, and that counter counts down by one for the\n"
-      "next key of the same value. Walking backwards, the later of two equal\n"
-      "keys takes the higher position, so equal keys keep their order: the\n"
-      "sort is stable. Each line shows the count table after its step.\n");
+  out << kPhase3;
   std::vector<Row> placements{{"value v", indices(0, k)}};
   for (std::uint32_t j = n; j-- > 0;) {
     const std::int32_t key = keys[j];
@@ -298,13 +304,12 @@ void walkThrough(const Request& request, std::ostream& out, bool colour) {
   }
   print.table(placements);
 
-  print.text("The output block B, positions 1.." + std::to_string(n) +
-             " (position 0 is never used):\n");
+  out << "The output block B, positions 1.." << n
+      << " (position 0 is never used):\n";
   print.table(
       {{"position p", indices(1, n)}, {"B[p]", cellsOf(placed.data() + 1, n)}});
 
-  print.text("Copying B[1.." + std::to_string(n) +
-             "] back into A gives the sorted keys:\n");
+  out << "Copying B[1.." << n << "] back into A gives the sorted keys:\n";
   steps::copyBack(placed.data(), n, sorted.data());
   print.table({{"sorted A", cellsOf(sorted.data(), n)}});
 }
