@@ -104,7 +104,8 @@ bool isOption(const std::string& arg) {
   return arg.size() > 1 && arg[0] == '-' && (arg[1] < '0' || arg[1] > '9');
 }
 
-// Fills `request` from the arguments; returns the problem if there is one.
+// Fills `request` from the arguments, drawing the keys when none are given;
+// returns the problem if there is one.
 std::optional<std::string> parseArguments(const std::vector<std::string>& args,
                                           Request& request) {
   std::optional<std::int32_t> range;
