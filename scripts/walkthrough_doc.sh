@@ -40,12 +40,16 @@ largest key + 1 (`--range K` sets it). Without keys, it draws 20 keys in
 0..19 exactly as `counting_sort_demo` does: with `--seed S`, or seeded with
 the current time in seconds, so that started in the same second as the
 demonstration it shows that run's first cycle. On a terminal it highlights
-the key being placed and its counter (not with `NO_COLOR` set).
+the key being placed and its counter (not with `NO_COLOR` set). Under the
+output block B, the row `from j` gives the position in A that each key came
+from, so that stability can be seen: among equal keys it ascends. A table
+wider than the terminal (or than `COLUMNS`, or 80 columns when output goes
+elsewhere) continues in blocks of columns, each with its row labels.
 
 TEXT
   echo '```'
   echo "\$ counting_sort_walkthrough ${example[*]}"
-  NO_COLOR=1 "$program" "${example[@]}"
+  NO_COLOR=1 COLUMNS=80 "$program" "${example[@]}" </dev/null | cat
   echo '```'
 }
 

@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
-#include <iomanip>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -20,15 +19,15 @@
 #define ENABLE_VIRTUAL_TERMINAL_PROCESSING 0x0004
 #endif
 #else
+#include <sys/ioctl.h>
 #include <unistd.h>
 #endif
 
 #include "demo.h"
-#include "sort/counting_sort_steps.h"
+#include "walkthrough_text.h"
+#include "walkthrough_trace.h"
 
 namespace {
-
-namespace steps = counting_sort_steps;
 
 constexpr const char* kProgram = "counting_sort_walkthrough";
 
@@ -49,28 +48,6 @@ constexpr const char* kUsage =
     "\n"
     "On a terminal the key being placed and its counter are highlighted,\n"
     "unless NO_COLOR is set.\n";
-
-// What each phase does, for a reader who has not met the algorithm.
-constexpr const char* kPhase1 =
-    R"(Phase 1, counting: every key adds one to the counter of its value, so
-C[v] becomes the number of keys equal to v. No key is compared with
-another.
-)";
-constexpr const char* kPhase2 =
-    R"(Phase 2, prefix sums: each counter adds the one before it, so C[v]
-becomes the number of keys less than or equal to v. That is the
-position in the output block B where the last key of value v goes.
-)";
-constexpr const char* kPhase3 =
-    R"(Phase 3, placement, from the last key to the first: key A[j] goes to
-position C[A[j]] of B, and that counter counts down by one for the
-next key of the same value. Walking backwards, the later of two equal
-keys takes the higher position, so equal keys keep their order: the
-sort is stable. Each line shows the count table after its step.
-)";
-
-constexpr const char* kMark = "\x1b[1;7m";  // bold, reversed: any theme
-constexpr const char* kUnmark = "\x1b[0m";
 
 // What the command line asks for, once it has been checked.
 struct Request {
@@ -193,132 +170,10 @@ std::optional<std::string> parseArguments(const std::vector<std::string>& args,
   return std::nullopt;
 }
 
-// One line of a table: a label, then one number per column. Part of the
-// label and one column can be marked.
-struct Row {
-  std::string label;
-  std::vector<std::uint32_t> cells;
-  std::string markedLabel = {};  // shown marked, right after `label`
-  std::string labelEnd = {};
-  std::size_t markedCell = SIZE_MAX;
-};
-
-template <typename T>
-std::vector<std::uint32_t> cellsOf(const T* values, std::size_t count) {
-  std::vector<std::uint32_t> cells;
-  for (std::size_t i = 0; i < count; ++i) {
-    cells.push_back(static_cast<std::uint32_t>(values[i]));
-  }
-  return cells;
-}
-
-std::vector<std::uint32_t> indices(std::uint32_t first, std::uint32_t count) {
-  std::vector<std::uint32_t> cells;
-  for (std::uint32_t i = 0; i < count; ++i) cells.push_back(first + i);
-  return cells;
-}
-
-class Printer {
- public:
-  Printer(std::ostream& out, bool colour, std::size_t cellWidth)
-      : out_(out), colour_(colour), cellWidth_(cellWidth) {}
-
-  // Prints rows with their labels padded to one width, so columns line up.
-  void table(const std::vector<Row>& rows) {
-    std::size_t labelWidth = kMinLabelWidth;
-    for (const Row& row : rows) {
-      labelWidth = std::max(labelWidth, labelLength(row));
-    }
-    for (const Row& row : rows) {
-      out_ << "  " << row.label << mark(row.markedLabel) << row.labelEnd
-           << std::string(labelWidth - labelLength(row) + 1, ' ');
-      for (std::size_t i = 0; i < row.cells.size(); ++i) {
-        const std::string cell = std::to_string(row.cells[i]);
-        out_ << ' ' << std::string(cellWidth_ - cell.size(), ' ')
-             << (i == row.markedCell ? mark(cell) : cell);
-      }
-      out_ << '\n';
-    }
-    out_ << '\n';
-  }
-
- private:
-  // Wide enough for every label but a placement step's, so that most tables
-  // start their columns at the same place.
-  static constexpr std::size_t kMinLabelWidth = 10;
-
-  static std::size_t labelLength(const Row& row) {
-    return row.label.size() + row.markedLabel.size() + row.labelEnd.size();
-  }
-
-  std::string mark(const std::string& text) const {
-    return colour_ && !text.empty() ? kMark + text + kUnmark : text;
-  }
-
-  std::ostream& out_;
-  bool colour_;
-  std::size_t cellWidth_;
-};
-
-void walkThrough(const Request& request, std::ostream& out, bool colour) {
-  const std::vector<std::int32_t>& keys = request.keys;
-  const auto n = static_cast<std::uint32_t>(keys.size());
-  const auto k = static_cast<std::uint32_t>(request.range);
-  // The walkthrough's own count table and output block, shaped as the sort's.
-  std::vector<std::uint32_t> counts(k, 0);
-  std::vector<std::int32_t> placed(std::size_t{n} + 1, 0);
-  std::vector<std::int32_t> sorted = keys;
-
-  Printer print(out, colour, std::to_string(std::max(n, k)).size());
-  if (request.seed) {
-    out << "Keys drawn as counting_sort_demo draws them, with seed "
-        << *request.seed << ".\n";
-  }
-  out << "Counting sort of " << n << " keys in the key range 0.." << k - 1
-      << " (K = " << k << ").\n\n";
-
-  out << "The keys to sort, A[0.." << n - 1 << "]:\n";
-  print.table(
-      {{"position j", indices(0, n)}, {"key A[j]", cellsOf(keys.data(), n)}});
-
-  out << kPhase1;
-  steps::countKeys(keys.data(), n, k, counts.data());
-  print.table(
-      {{"value v", indices(0, k)}, {"count C[v]", cellsOf(counts.data(), k)}});
-
-  out << kPhase2;
-  steps::accumulateCounts(counts.data(), k);
-  print.table(
-      {{"value v", indices(0, k)}, {"sum C[v]", cellsOf(counts.data(), k)}});
-
-  out << kPhase3;
-  std::vector<Row> placements{{"value v", indices(0, k)}};
-  for (std::uint32_t j = n; j-- > 0;) {
-    const std::int32_t key = keys[j];
-    const std::uint32_t position =
-        steps::placeKey(key, counts.data(), placed.data());
-    placements.push_back({"j=" + std::to_string(j) + ": ",
-                          cellsOf(counts.data(), k),
-                          "key " + std::to_string(key),
-                          " -> B[" + std::to_string(position) + "]",
-                          static_cast<std::size_t>(key)});
-  }
-  print.table(placements);
-
-  out << "The output block B, positions 1.." << n
-      << " (position 0 is never used):\n";
-  print.table(
-      {{"position p", indices(1, n)}, {"B[p]", cellsOf(placed.data() + 1, n)}});
-
-  out << "Copying B[1.." << n << "] back into A gives the sorted keys:\n";
-  steps::copyBack(placed.data(), n, sorted.data());
-  print.table({{"sorted A", cellsOf(sorted.data(), n)}});
-}
-
 }  // namespace
 
 int runWalkthrough(const std::vector<std::string>& args, std::ostream& out,
-                   std::ostream& err, bool colour) {
+                   std::ostream& err, const Terminal& terminal) {
   Request request;
   if (const auto problem = parseArguments(args, request)) {
     err << kProgram << ": " << *problem << " (see --help)\n";
@@ -328,8 +183,31 @@ int runWalkthrough(const std::vector<std::string>& args, std::ostream& out,
     out << kUsage;
     return 0;
   }
-  walkThrough(request, out, colour);
+  Trace trace = traceCountingSort(request.keys,
+                                  static_cast<std::uint32_t>(request.range));
+  trace.seed = request.seed;
+  writeTraceText(trace, out, terminal.colour, terminal.width);
   return 0;
+}
+
+std::size_t outputWidth() {
+#ifdef _WIN32
+  CONSOLE_SCREEN_BUFFER_INFO info;
+  if (GetConsoleScreenBufferInfo(GetStdHandle(STD_OUTPUT_HANDLE), &info)) {
+    return static_cast<std::size_t>(info.srWindow.Right - info.srWindow.Left) +
+           1;
+  }
+#else
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) {
+    return size.ws_col;
+  }
+#endif
+  if (const char* columns = std::getenv("COLUMNS")) {
+    std::size_t width = 0;
+    if (parseWhole(columns, width) == std::errc() && width > 0) return width;
+  }
+  return kDefaultWidth;
 }
 
 bool colourWanted() {

@@ -1,6 +1,7 @@
 #ifndef COUNTING_SORT_WALKTHROUGH_H_
 #define COUNTING_SORT_WALKTHROUGH_H_
 
+#include <cstddef>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -10,16 +11,29 @@
 constexpr unsigned kMaxWalkthroughKeys = 100;
 constexpr int kMaxWalkthroughRange = 100;
 
+// The width of output that goes nowhere in particular.
+constexpr std::size_t kDefaultWidth = 80;
+
+// What the output is shown on.
+struct Terminal {
+  bool colour = false;  // mark the key being placed and its counter
+  std::size_t width = kDefaultWidth;  // columns a line may fill
+};
+
 // Runs counting_sort_walkthrough with its command-line arguments `args` (the
 // program name left out): sorts the given keys, or 20 keys drawn as the
 // demonstration draws them, with the sort's own steps and writes every stage
-// to `out`. With `colour`, the key being placed and its counter are
-// highlighted with terminal escape codes.
+// to `out`, fitted to `terminal`.
 //
 // Returns the exit status: 0, or 2 after a one-line usage error on `err`, in
 // which case nothing at all is written to `out`.
 int runWalkthrough(const std::vector<std::string>& args, std::ostream& out,
-                   std::ostream& err, bool colour);
+                   std::ostream& err, const Terminal& terminal);
+
+// The columns of the terminal that standard output shows on (a console
+// window on Windows), else COLUMNS when it holds a positive number, else
+// kDefaultWidth.
+std::size_t outputWidth();
 
 // True when standard output is a terminal and the NO_COLOR environment
 // variable is not set. On Windows it also switches the console to escape-code

@@ -13,6 +13,7 @@
 #else
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -154,6 +155,12 @@ void openTerminal(int ends[2]) {
   }
   ends[1] = open(ptsname(ends[0]), O_RDWR | O_NOCTTY | O_CLOEXEC);
   if (ends[1] < 0) throw std::runtime_error("cannot open the terminal side");
+  winsize size{};
+  size.ws_row = 24;
+  size.ws_col = kTerminalColumns;
+  if (ioctl(ends[1], TIOCSWINSZ, &size) != 0) {
+    throw std::runtime_error("cannot size the pseudo-terminal");
+  }
 }
 
 // Reads one chunk; returns false at the end of the stream (a terminal whose
@@ -209,8 +216,9 @@ ChildProcess::ChildProcess(const std::string& program,
   argv.push_back(nullptr);
   std::vector<std::string> envStore = options.extraEnv;
   std::vector<char*> envp;
-  for (char** e = environ; *e != nullptr; ++e) envp.push_back(*e);
+  // The extra entries first: the first of two entries with one name wins.
   for (auto& entry : envStore) envp.push_back(entry.data());
+  for (char** e = environ; *e != nullptr; ++e) envp.push_back(*e);
   envp.push_back(nullptr);
 
   int inPipe[2] = {-1, -1}, outPipe[2] = {-1, -1}, errPipe[2] = {-1, -1};

@@ -18,12 +18,16 @@ enum class ChildOutput {
   kTerminal,    // a pseudo-terminal, captured by the parent as kPipe is
 };
 
+// The width of the kTerminal pseudo-terminal, in columns.
+constexpr unsigned short kTerminalColumns = 60;
+
 // What standard input of a child is connected to. kClosed is POSIX only.
 enum class ChildInput { kPipe, kClosed };
 
 struct ChildOptions {
   std::vector<std::string> args;
-  std::vector<std::string> extraEnv;  // "NAME=value" entries added (POSIX)
+  std::vector<std::string>
+      extraEnv;  // "NAME=value", over inherited ones (POSIX)
   ChildInput input = ChildInput::kPipe;
   ChildOutput output = ChildOutput::kPipe;
 };

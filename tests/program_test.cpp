@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -303,6 +304,53 @@ TEST(Walkthrough, WritesNoEscapeCodesWhenOutputIsNotATerminal) {
 }
 
 #ifndef _WIN32
+// The longest line of a run, terminal line ends and escape codes left out.
+std::size_t longestLine(const std::string& out) {
+  const std::string plain =
+      std::regex_replace(out, std::regex("\x1b\\[[0-9;]*m|\r"), "");
+  std::size_t longest = 0;
+  std::istringstream in(plain);
+  for (std::string line; std::getline(in, line);) {
+    longest = std::max(longest, line.size());
+  }
+  return longest;
+}
+
+// Lines fit the terminal; elsewhere COLUMNS, else 80. Twenty keys in the
+// range 0..19 need 84 columns unfolded, and at least 27 folded.
+TEST(Walkthrough, FitsItsLinesToTheTerminalElseToColumnsElseTo80) {
+  const struct {
+    const char* name;
+    ChildOutput output;
+    std::vector<std::string> env;
+    std::size_t width;
+  } cases[] = {
+      {"pipe, COLUMNS unset", ChildOutput::kPipe, {}, 80},
+      {"pipe, COLUMNS=40", ChildOutput::kPipe, {"COLUMNS=40"}, 40},
+      {"pipe, COLUMNS=abc", ChildOutput::kPipe, {"COLUMNS=abc"}, 80},
+      {"pipe, COLUMNS=0", ChildOutput::kPipe, {"COLUMNS=0"}, 80},
+      {"terminal, COLUMNS=200",
+       ChildOutput::kTerminal,
+       {"COLUMNS=200"},
+       kTerminalColumns},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ChildOptions options;
+    options.args = {"--seed", "7"};
+    options.output = c.output;
+    options.extraEnv = c.env;
+    if (std::getenv("COLUMNS") != nullptr && c.env.empty()) {
+      options.extraEnv = {"COLUMNS="};  // as if unset: not a number
+    }
+    const ChildResult run = runChild(kWalkthrough, "", options);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const std::size_t longest = longestLine(run.out);
+    EXPECT_LE(longest, c.width) << run.out;
+    EXPECT_GT(longest, c.width - 10) << "the width left unused:\n" << run.out;
+  }
+}
+
 TEST(Walkthrough, ColoursATerminalUnlessNoColorIsSet) {
   if (std::getenv("NO_COLOR") != nullptr) {
     GTEST_SKIP() << "NO_COLOR is set for the tests themselves";

@@ -1,15 +1,22 @@
-// The walkthrough as a function: its tables for a worked example computed by
-// hand, its order of placement, its seeding and its usage errors.
+// The walkthrough as a function: its trace against an oracle, its tables for
+// a worked example computed by hand, tables folded to fit a width, its order
+// of placement, its seeding and its usage errors.
 #include "walkthrough.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <map>
+#include <numeric>
+#include <random>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "walkthrough_trace.h"
 
 namespace {
 
@@ -21,9 +28,10 @@ struct Outcome {
   std::string err;
 };
 
-Outcome walk(const std::vector<std::string>& args, bool colour = false) {
+Outcome walk(const std::vector<std::string>& args, bool colour = false,
+             std::size_t width = kDefaultWidth) {
   std::ostringstream out, err;
-  const int status = runWalkthrough(args, out, err, colour);
+  const int status = runWalkthrough(args, out, err, Terminal{colour, width});
   return {status, out.str(), err.str()};
 }
 
@@ -97,6 +105,7 @@ std::vector<Placement> placements(const std::string& out) {
 //   j=5 key 2 takes B[4], C = 1 3 3 5 6;  j=4 key 0 takes B[1], C = 0 3 3 5 6
 //   j=3 key 1 takes B[3], C = 0 2 3 5 6;  j=2 key 4 takes B[6], C = 0 2 3 5 5
 //   j=1 key 1 takes B[2], C = 0 1 3 5 5;  j=0 key 3 takes B[5], C = 0 1 3 4 5
+//   so B = 0 1 1 2 3 4 holds the keys from j = 4 1 3 5 0 2
 TEST(Walkthrough, ShowsEveryTableOfAWorkedExample) {
   const Outcome run = walk({"3", "1", "4", "1", "0", "2"});
   ASSERT_EQ(run.status, 0) << run.err;
@@ -116,10 +125,156 @@ TEST(Walkthrough, ShowsEveryTableOfAWorkedExample) {
   EXPECT_EQ(placements(out), expected);
   EXPECT_EQ(row(out, "position p"), (Numbers{1, 2, 3, 4, 5, 6}));
   EXPECT_EQ(row(out, "B[p]"), (Numbers{0, 1, 1, 2, 3, 4}));
+  // B[2] and B[3], the two 1s, came from j = 1 and j = 3: order kept.
+  EXPECT_EQ(row(out, "from j"), (Numbers{4, 1, 3, 5, 0, 2}));
   EXPECT_EQ(row(out, "sorted A"), (Numbers{0, 1, 1, 2, 3, 4}));
   // One header of values over each count table.
   EXPECT_EQ(rows(out, "value v"),
             (std::vector<Numbers>(3, Numbers{0, 1, 2, 3, 4})));
+}
+
+// Random keys of many sizes and ranges: the trace must hold what the sort
+// does, checked against std::stable_sort of the positions.
+TEST(Trace, RecordsEveryStageOfTheSort) {
+  std::mt19937 random(2026);
+  for (const std::uint32_t range : {1u, 2u, 5u, 20u, 100u}) {
+    for (const std::size_t n : {std::size_t{1}, std::size_t{2}, std::size_t{7},
+                                std::size_t{20}, std::size_t{100}}) {
+      SCOPED_TRACE("K = " + std::to_string(range) +
+                   ", n = " + std::to_string(n));
+      std::uniform_int_distribution<std::int32_t> draw(
+          0, static_cast<std::int32_t>(range) - 1);
+      std::vector<std::int32_t> keys(n);
+      for (auto& key : keys) key = draw(random);
+      const Trace trace = traceCountingSort(keys, range);
+
+      std::vector<std::uint32_t> order(n);
+      std::iota(order.begin(), order.end(), 0u);
+      std::stable_sort(
+          order.begin(), order.end(),
+          [&](std::uint32_t a, std::uint32_t b) { return keys[a] < keys[b]; });
+      std::vector<std::int32_t> sorted = keys;
+      std::sort(sorted.begin(), sorted.end());
+      Numbers counts(range, 0);
+      for (const auto key : keys) ++counts[static_cast<std::size_t>(key)];
+      Numbers sums(range);
+      std::partial_sum(counts.begin(), counts.end(), sums.begin());
+
+      EXPECT_EQ(trace.keys, keys);
+      EXPECT_EQ(trace.range, range);
+      EXPECT_EQ(trace.counts, counts);
+      EXPECT_EQ(trace.sums, sums);
+      EXPECT_EQ(trace.placed, sorted);
+      EXPECT_EQ(trace.origins, order);
+      EXPECT_EQ(trace.sorted, sorted);
+      ASSERT_EQ(trace.placements.size(), n);
+      Numbers table = sums;
+      for (std::size_t step = 0; step < n; ++step) {
+        const TracePlacement& p = trace.placements[step];
+        EXPECT_EQ(p.j, n - 1 - step);
+        EXPECT_EQ(p.key, keys[p.j]);
+        EXPECT_EQ(p.position, table[static_cast<std::size_t>(p.key)]);
+        --table[static_cast<std::size_t>(p.key)];
+        EXPECT_EQ(p.counts, table);
+      }
+    }
+  }
+}
+
+// Table rows as label and numbers, wherever they stand.
+std::vector<std::pair<std::string, Numbers>> tableLines(
+    const std::string& out) {
+  static const std::regex kLine(R"(^  (.*[^ 0-9]) +([0-9 ]+)$)");
+  std::vector<std::pair<std::string, Numbers>> found;
+  for (const std::string& line : linesOf(out)) {
+    std::smatch m;
+    if (std::regex_match(line, m, kLine)) {
+      found.push_back({m[1], numbersIn(m[2])});
+    }
+  }
+  return found;
+}
+
+// Every label's numbers, all its rows joined in order.
+std::map<std::string, Numbers> joinedRows(const std::string& out) {
+  std::map<std::string, Numbers> joined;
+  for (const auto& [label, numbers] : tableLines(out)) {
+    Numbers& all = joined[label];
+    all.insert(all.end(), numbers.begin(), numbers.end());
+  }
+  return joined;
+}
+
+// The prose, words only, as it reads whatever the line breaks.
+std::string proseOf(const std::string& out) {
+  std::string words;
+  for (const std::string& line : linesOf(out)) {
+    if (line.rfind("  ", 0) == 0) continue;
+    std::istringstream in(line);
+    for (std::string word; in >> word;) words += word + ' ';
+  }
+  return words;
+}
+
+// A table too wide for the width goes on in blocks of columns, each with its
+// row labels: joined up again, the blocks give every column once, in order,
+// and no line is wider than the width.
+TEST(Walkthrough, FoldsWideTablesIntoBlocksThatFit) {
+  std::vector<std::string> hundred{"--range", "100"};
+  for (int key = 99; key >= 0; --key) hundred.push_back(std::to_string(key));
+  std::vector<std::string> sixteen{"--range", "40"};
+  for (int key = 39; key >= 9; key -= 2) sixteen.push_back(std::to_string(key));
+  const struct {
+    const char* name;
+    std::vector<std::string> args;
+  } inputs[] = {
+      {"worked example", {"3", "1", "4", "1", "0", "2"}},
+      {"the demonstration's draw", {"--seed", "7"}},
+      {"16 keys, K = 40", sixteen},
+      {"100 keys, K = 100", hundred},
+  };
+  for (const auto& input : inputs) {
+    const Outcome wide = walk(input.args, false, 100000);
+    ASSERT_EQ(wide.status, 0) << wide.err;
+    std::size_t widest = 0;
+    for (const std::string& line : linesOf(wide.out)) {
+      widest = std::max(widest, line.size());
+    }
+    for (const std::size_t width : {30u, 40u, 59u, 80u, 100u, 143u}) {
+      SCOPED_TRACE(std::string(input.name) + ", width " +
+                   std::to_string(width));
+      const Outcome run = walk(input.args, false, width);
+      ASSERT_EQ(run.status, 0) << run.err;
+      if (width >= widest) {
+        EXPECT_EQ(run.out, wide.out);
+        continue;
+      }
+      for (const std::string& line : linesOf(run.out)) {
+        EXPECT_LE(line.size(), width) << line;
+      }
+      EXPECT_EQ(joinedRows(run.out), joinedRows(wide.out));
+      EXPECT_EQ(proseOf(run.out), proseOf(wide.out));
+      // Blocks as even as can be: within a table, their sizes differ by one
+      // at most.
+      std::map<std::string, std::vector<std::size_t>> sizes;
+      for (const auto& [label, numbers] : tableLines(run.out)) {
+        if (label.rfind("j=", 0) == 0) sizes[label].push_back(numbers.size());
+      }
+      for (const auto& [label, blocks] : sizes) {
+        const auto [small, large] =
+            std::minmax_element(blocks.begin(), blocks.end());
+        EXPECT_LE(*large - *small, 1u) << label;
+      }
+    }
+  }
+}
+
+// Too narrow for even one column with its label: one column a block.
+TEST(Walkthrough, PutsOneColumnInABlockWhenNoneFits) {
+  const Outcome run = walk({"2", "0", "1"}, false, 5);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(rows(run.out, "key A[j]"), (std::vector<Numbers>{{2}, {0}, {1}}));
+  EXPECT_EQ(rows(run.out, "from j"), (std::vector<Numbers>{{1}, {2}, {0}}));
 }
 
 TEST(Walkthrough, CountsOverTheRangeGivenWithRange) {
@@ -168,7 +323,7 @@ TEST(Walkthrough, DrawsTheDemonstrationsKeysFromASeed) {
 TEST(Walkthrough, TakesTheLargestKeysAndRange) {
   std::vector<std::string> args{"--range", "100"};
   for (int i = 0; i < 100; ++i) args.push_back(std::to_string(99 - i));
-  const Outcome run = walk(args);
+  const Outcome run = walk(args, false, 100000);  // unfolded
   ASSERT_EQ(run.status, 0) << run.err;
   Numbers ascending;
   for (std::uint32_t v = 0; v < 100; ++v) ascending.push_back(v);

@@ -1,0 +1,186 @@
+#include "walkthrough_text.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// What each phase does, for a reader who has not met the algorithm.
+constexpr const char* kPhase1 =
+    R"(Phase 1, counting: every key adds one to the counter of its value, so
+C[v] becomes the number of keys equal to v. No key is compared with
+another.
+)";
+constexpr const char* kPhase2 =
+    R"(Phase 2, prefix sums: each counter adds the one before it, so C[v]
+becomes the number of keys less than or equal to v. That is the
+position in the output block B where the last key of value v goes.
+)";
+constexpr const char* kPhase3 =
+    R"(Phase 3, placement, from the last key to the first: key A[j] goes to
+position C[A[j]] of B, and that counter counts down by one for the
+next key of the same value. Walking backwards, the later of two equal
+keys takes the higher position, so equal keys keep their order: the
+sort is stable. Each line shows the count table after its step.
+Under B, the row "from j" gives the position in A that each key came
+from: among equal keys it ascends, which shows their order kept.
+)";
+
+constexpr const char* kMark = "\x1b[1;7m";  // bold, reversed: any theme
+constexpr const char* kUnmark = "\x1b[0m";
+
+// One line of a table: a label, then one number per column. Part of the
+// label and one column can be marked.
+struct Row {
+  std::string label;
+  std::vector<std::uint32_t> cells;
+  std::string markedLabel = {};  // shown marked, right after `label`
+  std::string labelEnd = {};
+  std::size_t markedCell = SIZE_MAX;
+};
+
+template <typename T>
+std::vector<std::uint32_t> cellsOf(const std::vector<T>& values) {
+  return std::vector<std::uint32_t>(values.begin(), values.end());
+}
+
+std::vector<std::uint32_t> indices(std::uint32_t first, std::size_t count) {
+  std::vector<std::uint32_t> cells(count);
+  for (auto& cell : cells) cell = first++;
+  return cells;
+}
+
+class Printer {
+ public:
+  Printer(std::ostream& out, bool colour, std::size_t cellWidth,
+          std::size_t width)
+      : out_(out), colour_(colour), cellWidth_(cellWidth), width_(width) {}
+
+  // Writes prose as it stands when every line fits, else rewrapped to fit.
+  void prose(const std::string& text) {
+    std::istringstream lines(text);
+    std::string line;
+    bool fits = true;
+    while (std::getline(lines, line)) fits = fits && line.size() <= width_;
+    if (fits) {
+      out_ << text;
+      return;
+    }
+    std::istringstream words(text);
+    std::size_t used = 0;
+    for (std::string word; words >> word;) {
+      if (used > 0 && used + 1 + word.size() > width_) {
+        out_ << '\n';
+        used = 0;
+      }
+      out_ << (used > 0 ? " " : "") << word;
+      used += (used > 0 ? 1 : 0) + word.size();
+    }
+    out_ << '\n';
+  }
+
+  // Writes rows with their labels padded to one width, so that columns line
+  // up. Columns that do not fit the width go on in further blocks of rows,
+  // as evenly sized as can be; every block ends with an empty line.
+  void table(const std::vector<Row>& rows) {
+    std::size_t labelWidth = kMinLabelWidth;
+    std::size_t columns = 0;
+    for (const Row& row : rows) {
+      labelWidth = std::max(labelWidth, labelLength(row));
+      columns = std::max(columns, row.cells.size());
+    }
+    const std::size_t lead = 2 + labelWidth + 1;
+    const std::size_t fit = std::max<std::size_t>(
+        1, width_ > lead ? (width_ - lead) / (cellWidth_ + 1) : 0);
+    const std::size_t blocks =
+        std::max<std::size_t>(1, (columns + fit - 1) / fit);
+    std::size_t first = 0;
+    for (std::size_t block = 0; block < blocks; ++block) {
+      // The first columns % blocks blocks take one column more.
+      const std::size_t end =
+          first + columns / blocks + (block < columns % blocks ? 1 : 0);
+      for (const Row& row : rows) {
+        out_ << "  " << row.label << mark(row.markedLabel) << row.labelEnd
+             << std::string(labelWidth - labelLength(row) + 1, ' ');
+        for (std::size_t i = first; i < std::min(end, row.cells.size()); ++i) {
+          const std::string cell = std::to_string(row.cells[i]);
+          out_ << ' ' << std::string(cellWidth_ - cell.size(), ' ')
+               << (i == row.markedCell ? mark(cell) : cell);
+        }
+        out_ << '\n';
+      }
+      out_ << '\n';
+      first = end;
+    }
+  }
+
+ private:
+  // Wide enough for every label but a placement step's, so that most tables
+  // start their columns at the same place.
+  static constexpr std::size_t kMinLabelWidth = 10;
+
+  static std::size_t labelLength(const Row& row) {
+    return row.label.size() + row.markedLabel.size() + row.labelEnd.size();
+  }
+
+  std::string mark(const std::string& text) const {
+    return colour_ && !text.empty() ? kMark + text + kUnmark : text;
+  }
+
+  std::ostream& out_;
+  bool colour_;
+  std::size_t cellWidth_;
+  std::size_t width_;
+};
+
+}  // namespace
+
+void writeTraceText(const Trace& trace, std::ostream& out, bool colour,
+                    std::size_t width) {
+  const std::size_t n = trace.keys.size();
+  const std::uint32_t k = trace.range;
+  const std::string last = std::to_string(n - 1), top = std::to_string(n);
+  Printer print(out, colour, std::to_string(std::max<std::size_t>(n, k)).size(),
+                width);
+  if (trace.seed) {
+    print.prose("Keys drawn as counting_sort_demo draws them, with seed " +
+                std::to_string(*trace.seed) + ".\n");
+  }
+  print.prose("Counting sort of " + top + " keys in the key range 0.." +
+              std::to_string(k - 1) + " (K = " + std::to_string(k) + ").\n");
+  out << '\n';
+
+  print.prose("The keys to sort, A[0.." + last + "]:\n");
+  print.table(
+      {{"position j", indices(0, n)}, {"key A[j]", cellsOf(trace.keys)}});
+
+  print.prose(kPhase1);
+  print.table(
+      {{"value v", indices(0, k)}, {"count C[v]", cellsOf(trace.counts)}});
+
+  print.prose(kPhase2);
+  print.table({{"value v", indices(0, k)}, {"sum C[v]", cellsOf(trace.sums)}});
+
+  print.prose(kPhase3);
+  std::vector<Row> placements{{"value v", indices(0, k)}};
+  for (const TracePlacement& step : trace.placements) {
+    placements.push_back({"j=" + std::to_string(step.j) + ": ", step.counts,
+                          "key " + std::to_string(step.key),
+                          " -> B[" + std::to_string(step.position) + "]",
+                          static_cast<std::size_t>(step.key)});
+  }
+  print.table(placements);
+
+  print.prose("The output block B, positions 1.." + top +
+              " (position 0 is never used):\n");
+  print.table({{"position p", indices(1, n)},
+               {"B[p]", cellsOf(trace.placed)},
+               {"from j", trace.origins}});
+
+  print.prose("Copying B[1.." + top + "] back into A gives the sorted keys:\n");
+  print.table({{"sorted A", cellsOf(trace.sorted)}});
+}

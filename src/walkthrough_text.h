@@ -1,0 +1,18 @@
+#ifndef COUNTING_SORT_WALKTHROUGH_TEXT_H_
+#define COUNTING_SORT_WALKTHROUGH_TEXT_H_
+
+#include <cstddef>
+#include <iosfwd>
+
+#include "walkthrough_trace.h"
+
+// Writes a trace as text for a reader who has not met the algorithm: each
+// phase explained, then its tables. A table wider than `width` columns is
+// split into blocks of columns, each repeating the row labels, so that no
+// line is wider than `width` unless a single column and its label are; prose
+// is rewrapped only where a line would be too wide. With `colour`, the key
+// being placed and its counter are marked with terminal escape codes.
+void writeTraceText(const Trace& trace, std::ostream& out, bool colour,
+                    std::size_t width);
+
+#endif  // COUNTING_SORT_WALKTHROUGH_TEXT_H_
