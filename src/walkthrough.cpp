@@ -4,8 +4,11 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <ostream>
+#include <random>
 #include <string>
 #include <system_error>
 
@@ -24,6 +27,7 @@
 #endif
 
 #include "demo.h"
+#include "walkthrough_page.h"
 #include "walkthrough_text.h"
 #include "walkthrough_trace.h"
 
@@ -32,7 +36,8 @@ namespace {
 constexpr const char* kProgram = "counting_sort_walkthrough";
 
 constexpr const char* kUsage =
-    "Usage: counting_sort_walkthrough [--range K] [--seed S] [KEY ...]\n"
+    "Usage: counting_sort_walkthrough [--range K] [--seed S] [--html FILE]\n"
+    "                                 [KEY ...]\n"
     "\n"
     "Shows counting sort at work on a few keys: the count table after\n"
     "counting, after the prefix sums and after every placement.\n"
@@ -44,6 +49,8 @@ constexpr const char* kUsage =
     "              or 20 for drawn keys\n"
     "  --seed S    the seed for drawn keys, 0 to 4294967295; by default the\n"
     "              current time in seconds, as counting_sort_demo seeds\n"
+    "  --html FILE write, in place of the text, a page that steps through\n"
+    "              the sort in a browser; it needs nothing but the file\n"
     "  -h, --help  show this help and exit\n"
     "\n"
     "On a terminal the key being placed and its counter are highlighted,\n"
@@ -55,6 +62,7 @@ struct Request {
   std::vector<std::int32_t> keys;
   std::int32_t range = 0;
   std::optional<std::uint32_t> seed;  // set when the keys were drawn
+  std::optional<std::string> page;    // where to write the page, if asked
 };
 
 // Parses all of `text` as a decimal integer of type T.
@@ -105,7 +113,7 @@ std::optional<std::string> parseArguments(const std::vector<std::string>& args,
     }
     const std::size_t equals = arg.find('=');
     const std::string name = arg.substr(0, equals);
-    if (name != "--range" && name != "--seed") {
+    if (name != "--range" && name != "--seed" && name != "--html") {
       return "unknown option " + asShown(arg);
     }
     std::string value;
@@ -116,7 +124,10 @@ std::optional<std::string> parseArguments(const std::vector<std::string>& args,
     } else {
       return "option " + name + " needs a value";
     }
-    if (name == "--range") {
+    if (name == "--html") {
+      if (value.empty()) return std::string("--html needs a file name");
+      request.page = value;
+    } else if (name == "--range") {
       std::int32_t k = 0;
       if (parseWhole(value, k) != std::errc() || k < 1 ||
           k > kMaxWalkthroughRange) {
@@ -170,6 +181,35 @@ std::optional<std::string> parseArguments(const std::vector<std::string>& args,
   return std::nullopt;
 }
 
+// Writes the page to a new file beside `path`, then renames it to `path`, so
+// that a failure leaves no partial page. Returns the problem if there is one.
+std::optional<std::string> writePage(const std::string& path,
+                                     const Trace& trace) {
+  namespace fs = std::filesystem;
+  const fs::path target(path);
+  std::random_device random;
+  fs::path temporary = target;
+  temporary += "." + std::to_string(random()) + ".tmp";
+  std::error_code ec;
+  {
+    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+    if (!file) return std::string("the folder cannot take a new file");
+    writeTracePage(trace, file);
+    file.close();
+    if (!file) {
+      fs::remove(temporary, ec);
+      return std::string("the file could not be written whole");
+    }
+  }
+  fs::rename(temporary, target, ec);
+  if (ec) {
+    std::error_code ignored;
+    fs::remove(temporary, ignored);
+    return ec.message();
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 int runWalkthrough(const std::vector<std::string>& args, std::ostream& out,
@@ -186,6 +226,14 @@ int runWalkthrough(const std::vector<std::string>& args, std::ostream& out,
   Trace trace = traceCountingSort(request.keys,
                                   static_cast<std::uint32_t>(request.range));
   trace.seed = request.seed;
+  if (request.page) {
+    if (const auto problem = writePage(*request.page, trace)) {
+      err << kProgram << ": cannot write " << asShown(*request.page) << ": "
+          << *problem << "\n";
+      return 1;
+    }
+    return 0;
+  }
   writeTraceText(trace, out, terminal.colour, terminal.width);
   return 0;
 }
@@ -220,5 +268,16 @@ bool colourWanted() {
          SetConsoleMode(console, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING);
 #else
   return isatty(STDOUT_FILENO) == 1;
+#endif
+}
+
+bool aloneInConsoleWindow() {
+#ifdef _WIN32
+  DWORD mode = 0;
+  DWORD processes[2];
+  return GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) &&
+         GetConsoleProcessList(processes, 2) == 1;
+#else
+  return false;
 #endif
 }

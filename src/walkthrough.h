@@ -25,8 +25,12 @@ struct Terminal {
 // demonstration draws them, with the sort's own steps and writes every stage
 // to `out`, fitted to `terminal`.
 //
-// Returns the exit status: 0, or 2 after a one-line usage error on `err`, in
-// which case nothing at all is written to `out`.
+// With --html FILE it writes a page that replays the steps in a browser to
+// FILE, through a temporary file in the same folder, and nothing to `out`.
+//
+// Returns the exit status: 0; 1 after a one-line message on `err` when the
+// page could not be written (no file is left behind); or 2 after a one-line
+// usage error on `err`, in which case nothing at all is written to `out`.
 int runWalkthrough(const std::vector<std::string>& args, std::ostream& out,
                    std::ostream& err, const Terminal& terminal);
 
@@ -39,5 +43,10 @@ std::size_t outputWidth();
 // variable is not set. On Windows it also switches the console to escape-code
 // processing, and answers false where that cannot be done.
 bool colourWanted();
+
+// True when standard output is a console window that no other process shares:
+// the program was started from Explorer, and the window closes as it exits.
+// Never on systems other than Windows.
+bool aloneInConsoleWindow();
 
 #endif  // COUNTING_SORT_WALKTHROUGH_H_

@@ -1,4 +1,5 @@
 #include <iostream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -9,5 +10,11 @@ int main(int argc, char** argv) {
   const int status = runWalkthrough(args, std::cout, std::cerr,
                                     Terminal{colourWanted(), outputWidth()});
   std::cout.flush();
-  return std::cout ? status : 1;  // output that could not be written fails
+  const bool written = static_cast<bool>(std::cout);
+  // Started by a double click, the window would close before anyone read it.
+  if (aloneInConsoleWindow()) {
+    std::cout << "Press Enter to close this window." << std::flush;
+    std::cin.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+  }
+  return written ? status : 1;  // output that could not be written fails
 }

@@ -139,33 +139,50 @@ class Printer {
 
 }  // namespace
 
+TraceWords traceWords(const Trace& trace) {
+  const std::string n = std::to_string(trace.keys.size());
+  const std::string k = std::to_string(trace.range);
+  TraceWords words;
+  if (trace.seed) {
+    words.seed = "Keys drawn as counting_sort_demo draws them, with seed " +
+                 std::to_string(*trace.seed) + ".\n";
+  }
+  words.title = "Counting sort of " + n + " keys in the key range 0.." +
+                std::to_string(trace.range - 1) + " (K = " + k + ").\n";
+  words.keys = "The keys to sort, A[0.." +
+               std::to_string(trace.keys.size() - 1) + "]:\n";
+  words.counting = kPhase1;
+  words.sums = kPhase2;
+  words.placement = kPhase3;
+  words.output = "The output block B, positions 1.." + n +
+                 " (position 0 is never used):\n";
+  words.copy = "Copying B[1.." + n + "] back into A gives the sorted keys:\n";
+  return words;
+}
+
 void writeTraceText(const Trace& trace, std::ostream& out, bool colour,
                     std::size_t width) {
   const std::size_t n = trace.keys.size();
   const std::uint32_t k = trace.range;
-  const std::string last = std::to_string(n - 1), top = std::to_string(n);
+  const TraceWords words = traceWords(trace);
   Printer print(out, colour, std::to_string(std::max<std::size_t>(n, k)).size(),
                 width);
-  if (trace.seed) {
-    print.prose("Keys drawn as counting_sort_demo draws them, with seed " +
-                std::to_string(*trace.seed) + ".\n");
-  }
-  print.prose("Counting sort of " + top + " keys in the key range 0.." +
-              std::to_string(k - 1) + " (K = " + std::to_string(k) + ").\n");
+  if (!words.seed.empty()) print.prose(words.seed);
+  print.prose(words.title);
   out << '\n';
 
-  print.prose("The keys to sort, A[0.." + last + "]:\n");
+  print.prose(words.keys);
   print.table(
       {{"position j", indices(0, n)}, {"key A[j]", cellsOf(trace.keys)}});
 
-  print.prose(kPhase1);
+  print.prose(words.counting);
   print.table(
       {{"value v", indices(0, k)}, {"count C[v]", cellsOf(trace.counts)}});
 
-  print.prose(kPhase2);
+  print.prose(words.sums);
   print.table({{"value v", indices(0, k)}, {"sum C[v]", cellsOf(trace.sums)}});
 
-  print.prose(kPhase3);
+  print.prose(words.placement);
   std::vector<Row> placements{{"value v", indices(0, k)}};
   for (const TracePlacement& step : trace.placements) {
     placements.push_back({"j=" + std::to_string(step.j) + ": ", step.counts,
@@ -175,12 +192,11 @@ void writeTraceText(const Trace& trace, std::ostream& out, bool colour,
   }
   print.table(placements);
 
-  print.prose("The output block B, positions 1.." + top +
-              " (position 0 is never used):\n");
+  print.prose(words.output);
   print.table({{"position p", indices(1, n)},
                {"B[p]", cellsOf(trace.placed)},
                {"from j", trace.origins}});
 
-  print.prose("Copying B[1.." + top + "] back into A gives the sorted keys:\n");
+  print.prose(words.copy);
   print.table({{"sorted A", cellsOf(trace.sorted)}});
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -134,25 +135,18 @@ TEST(Program, KeepsWaitingThroughWhitespace) {
   expectDemonstration(run);
 }
 
-// Calls `runs` until its runs start and end within one second, so that they
-// share a seed. False if that never happened in a few tries.
-template <typename Runs>
-bool withinOneSecond(Runs runs) {
-  for (int attempt = 0; attempt < 5; ++attempt) {
-    const std::time_t before = std::time(nullptr);
-    runs();
-    if (std::time(nullptr) == before) return true;
-  }
-  return false;
-}
+// A run, with the seconds by the clock in which it started and ended.
+struct TimedRun {
+  ChildResult result;
+  std::time_t from, to;
+};
 
-// Runs the program twice, with `first` and `second`, within one second.
-bool runWithinOneSecond(const ChildOptions& first, const ChildOptions& second,
-                        ChildResult& firstRun, ChildResult& secondRun) {
-  return withinOneSecond([&] {
-    firstRun = runChild(kProgram, "", first);
-    secondRun = runChild(kProgram, "", second);
-  });
+TimedRun timedRun(const ChildOptions& options = {}) {
+  TimedRun run;
+  run.from = std::time(nullptr);
+  run.result = runChild(kProgram, "", options);
+  run.to = std::time(nullptr);
+  return run;
 }
 
 // The exact output of a run seeded with `seed`, from the generator itself and
@@ -175,31 +169,40 @@ std::string expectedRun(unsigned seed) {
   return text;
 }
 
-TEST(Program, WritesExactlyTheListingsOfItsSeed) {
-  std::time_t started = 0;
-  ChildResult run;
-  ASSERT_TRUE(withinOneSecond([&] {
-    started = std::time(nullptr);
-    run = runChild(kProgram, "");
-  })) << "no run fitted in one second";
-  EXPECT_EQ(run.out, expectedRun(static_cast<unsigned>(started)));
-  EXPECT_EQ(run.exitCode, 0);
+// The second from `from` to `to` whose seed gives exactly `out`, if any. A
+// run takes most of a second in an emulated machine, so a run's seed is
+// looked for among all the seconds it ran in.
+std::optional<std::time_t> seedOf(const std::string& out, std::time_t from,
+                                  std::time_t to) {
+  for (std::time_t second = from; second <= to; ++second) {
+    if (out == expectedRun(static_cast<unsigned>(second))) return second;
+  }
+  return std::nullopt;
 }
 
-// The generator is seeded with the time in whole seconds: runs that start
-// within one second list the same keys, and runs a second apart do not.
-TEST(Program, SeedsFromTheTimeInWholeSeconds) {
-  ChildResult first, second;
-  ASSERT_TRUE(runWithinOneSecond({}, {}, first, second))
-      << "no two runs fitted in one second";
-  EXPECT_EQ(first.out, second.out);
+TEST(Program, WritesExactlyTheListingsOfItsSeed) {
+  const TimedRun run = timedRun();
+  EXPECT_TRUE(seedOf(run.result.out, run.from, run.to).has_value())
+      << "not the listing of any second from " << run.from << " to " << run.to
+      << ":\n"
+      << run.result.out;
+  EXPECT_EQ(run.result.exitCode, 0);
+}
 
-  const ChildResult earlier = runChild(kProgram, "");
-  const std::time_t start = std::time(nullptr);
-  while (std::time(nullptr) == start) {
+// The generator is seeded with the time in whole seconds: every run lists the
+// keys of a second it ran in, so runs in one second list the same keys, and
+// runs a second apart do not.
+TEST(Program, SeedsFromTheTimeInWholeSeconds) {
+  const TimedRun earlier = timedRun();
+  while (std::time(nullptr) <= earlier.to) {
     std::this_thread::sleep_for(milliseconds(20));
   }
-  EXPECT_NE(runChild(kProgram, "").out, earlier.out);
+  const TimedRun later = timedRun();
+  const auto first = seedOf(earlier.result.out, earlier.from, earlier.to);
+  const auto second = seedOf(later.result.out, later.from, later.to);
+  ASSERT_TRUE(first && second);
+  EXPECT_LT(*first, *second);
+  EXPECT_NE(earlier.result.out, later.result.out);
 }
 
 TEST(Program, IgnoresArgumentsAndEnvironment) {
@@ -209,11 +212,10 @@ TEST(Program, IgnoresArgumentsAndEnvironment) {
   odd.extraEnv = {"LC_ALL=cs_CZ.UTF-8", "LANG=cs_CZ.UTF-8", "COLUMNS=10",
                   "POSIXLY_CORRECT=1"};
 #endif
-  ChildResult plain, withOdd;
-  ASSERT_TRUE(runWithinOneSecond({}, odd, plain, withOdd))
-      << "no two runs fitted in one second";
-  expectDemonstration(withOdd);
-  EXPECT_EQ(withOdd.out, plain.out);
+  const TimedRun run = timedRun(odd);
+  expectDemonstration(run.result);
+  EXPECT_TRUE(seedOf(run.result.out, run.from, run.to).has_value())
+      << "arguments or environment changed the listing";
 }
 
 #ifndef _WIN32
@@ -266,16 +268,34 @@ Keys walkthroughKeys(const std::string& out) {
   return keys;
 }
 
+// The seed that the walkthrough says it drew its keys with.
+std::optional<std::time_t> walkthroughSeed(const std::string& out) {
+  static const std::regex kSeed("with seed ([0-9]+)\\.");
+  std::smatch m;
+  if (!std::regex_search(out, m, kSeed)) return std::nullopt;
+  return static_cast<std::time_t>(std::stoll(m[1]));
+}
+
+// Started together, the two usually read the clock in the same second; when
+// they do, the walkthrough shows the demonstration's first cycle.
 TEST(Walkthrough, WalksThroughTheFirstCycleOfADemonstrationInTheSameSecond) {
-  ChildResult demo, walk;
-  ASSERT_TRUE(withinOneSecond([&] {
-    demo = runChild(kProgram, "");
-    walk = runChild(kWalkthrough, "");
-  })) << "no two runs fitted in one second";
-  const auto cycles = parseRun(demo.out);
-  ASSERT_FALSE(cycles.empty());
-  EXPECT_EQ(walk.exitCode, 0);
-  EXPECT_EQ(walkthroughKeys(walk.out), cycles[0].drawn) << walk.out;
+  bool sameSecond = false;
+  for (int attempt = 0; attempt < 5 && !sameSecond; ++attempt) {
+    const std::time_t from = std::time(nullptr);
+    ChildProcess demoChild(kProgram), walkChild(kWalkthrough);
+    const ChildResult demo = demoChild.finish(), walk = walkChild.finish();
+    const std::time_t to = std::time(nullptr);
+    ASSERT_EQ(walk.exitCode, 0);
+    const auto seed = walkthroughSeed(walk.out);
+    ASSERT_TRUE(seed && *seed >= from && *seed <= to) << walk.out;
+    if (seedOf(demo.out, *seed, *seed)) {
+      sameSecond = true;
+      const auto cycles = parseRun(demo.out);
+      ASSERT_FALSE(cycles.empty());
+      EXPECT_EQ(walkthroughKeys(walk.out), cycles[0].drawn) << walk.out;
+    }
+  }
+  EXPECT_TRUE(sameSecond) << "the two never started in the same second";
 }
 
 TEST(Walkthrough, ReportsBadInputOnStandardErrorWithStatusTwo) {
