@@ -4,15 +4,49 @@
 // (0 .. 255). The rest, split at every NUL byte, is the argument list.
 //
 // Every command line must end in status 0 with nothing on the error stream,
-// or in status 2 with one line there and nothing written on the output.
+// in status 2 with one line there and nothing written on the output, or, when
+// it asks for a page, in status 1 with one line there. Pages are written in a
+// temporary folder: every path given to --html is made a name in it, and the
+// folder is emptied after each input.
+#include <stdlib.h>  // mkdtemp
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "walkthrough.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path pageFolder;
+
+// `path` as a name inside the page folder.
+std::string inFolder(std::string path) {
+  for (char& c : path) {
+    if (c == '/') c = '_';
+  }
+  return (pageFolder / ("p" + path)).string();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  std::string folder =
+      (fs::temp_directory_path() / "walkthrough-fuzz-XXXXXX").string();
+  if (mkdtemp(folder.data()) == nullptr) std::abort();
+  pageFolder = folder;
+  std::atexit([] {
+    std::error_code ignored;
+    fs::remove_all(pageFolder, ignored);
+  });
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                                       std::size_t size) {
@@ -29,6 +63,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
     }
   }
   if (size == 2) args.clear();
+  bool page = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--html" && i + 1 < args.size()) {
+      args[i + 1] = inFolder(args[i + 1]);
+      page = true;
+    } else if (args[i].rfind("--html=", 0) == 0) {
+      args[i] = "--html=" + inFolder(args[i].substr(7));
+      page = true;
+    }
+  }
 
   std::ostringstream out, err;
   const int status = runWalkthrough(args, out, err, terminal);
@@ -36,7 +80,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   const bool oneLine = !message.empty() && message.back() == '\n' &&
                        message.find('\n') == message.size() - 1;
   const bool sound = (status == 0 && message.empty()) ||
+                     (status == 1 && page && out.str().empty() && oneLine) ||
                      (status == 2 && out.str().empty() && oneLine);
   if (!sound) std::abort();
+  if (page) {
+    std::error_code ignored;
+    for (const auto& entry : fs::directory_iterator(pageFolder, ignored)) {
+      fs::remove_all(entry.path(), ignored);
+    }
+  }
   return 0;
 }

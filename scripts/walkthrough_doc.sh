@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Writes docs/walkthrough.md around the walkthrough's own output for a small
-# example. With --check it writes nothing and fails if the file differs.
+# example, and docs/walkthrough.png, a screenshot of its page in the browser
+# test (which needs chromium, chromium-driver and python3-selenium). With
+# --check it writes nothing and fails if the text differs.
 # Usage: scripts/walkthrough_doc.sh [--check] [PROGRAM]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -51,6 +53,24 @@ TEXT
   echo "\$ counting_sort_walkthrough ${example[*]}"
   NO_COLOR=1 COLUMNS=80 "$program" "${example[@]}" </dev/null | cat
   echo '```'
+  cat <<'TEXT'
+
+## In a browser
+
+`counting_sort_walkthrough --html FILE` writes the same walkthrough as one
+page that a class can step through: A, C and B as rows of boxes, the key
+being placed, its counter and the cell it lands in highlighted, and equal
+keys told apart by a small number (3₁ 3₂ 3₃), so that stability can be
+seen. The page needs nothing but its file: open it in any browser, also
+offline. Keys ← and → step, Space plays and pauses, and a link ending in
+`#step=N` opens step N.
+
+```
+counting_sort_walkthrough --html sort.html 2 5 3 0 2 3 0 3
+```
+
+![A placement step of the page](walkthrough.png)
+TEXT
 }
 
 if $check; then
@@ -61,4 +81,7 @@ if $check; then
 else
   render > docs/walkthrough.md
   echo "wrote docs/walkthrough.md"
+  /usr/bin/python3 tests/walkthrough_page_test.py "$program" \
+    --screenshot docs/walkthrough.png
+  echo "wrote docs/walkthrough.png"
 fi

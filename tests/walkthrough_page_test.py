@@ -263,7 +263,7 @@ class WalkthroughPage(unittest.TestCase):
         if not SCREENSHOT:
             self.skipTest("no --screenshot")
         self.open("#step=7")
-        self.browser.set_window_size(1100, 720)
+        self.browser.set_window_size(1200, 860)
         try:
             self.browser.execute_script("window.dispatchEvent(new Event('resize'))")
             self.assertTrue(self.browser.save_screenshot(SCREENSHOT))

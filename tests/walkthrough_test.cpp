@@ -8,6 +8,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <numeric>
 #include <random>
@@ -331,6 +334,78 @@ TEST(Walkthrough, TakesTheLargestKeysAndRange) {
   EXPECT_EQ(placements(run.out).size(), 100u);
 }
 
+// A folder of its own for each test, removed afterwards.
+class WalkthroughPage : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    folder_ = std::filesystem::temp_directory_path() /
+              (std::string("walkthrough-page-") + info->name());
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+
+  std::vector<std::string> filesInFolder() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
+      names.push_back(entry.path().filename().string());
+    }
+    return names;
+  }
+
+  static std::string read(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+  std::filesystem::path folder_;
+};
+
+TEST_F(WalkthroughPage, WritesOneSelfContainedPageWithTheTrace) {
+  const auto page = folder_ / "sort.html";
+  {
+    std::ofstream old(page);
+    old << "an older page";
+  }
+  const Outcome run = walk({"--html", page.string(), "3", "1", "4", "1"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(filesInFolder(), std::vector<std::string>{"sort.html"});
+  const std::string html = read(page);
+  EXPECT_EQ(html.rfind("<!DOCTYPE html>", 0), 0u);
+  EXPECT_NE(html.find("\"keys\":[3,1,4,1],\"range\":5"), std::string::npos);
+  EXPECT_NE(html.find("\"origins\":[1,3,0,2]"), std::string::npos);
+  EXPECT_NE(html.find("\"occurrence\":[0,1,0,2]"), std::string::npos);
+  // Style and script inline, and nothing that would load another file.
+  EXPECT_NE(html.find("<style>"), std::string::npos);
+  for (const char* outside : {"src=", "href=", "://", "@import"}) {
+    EXPECT_EQ(html.find(outside), std::string::npos) << outside;
+  }
+  // Only the two script elements close: the text inside cannot end one.
+  std::size_t closings = 0;
+  for (auto at = html.find("</script"); at != std::string::npos;
+       at = html.find("</script", at + 1)) {
+    ++closings;
+  }
+  EXPECT_EQ(closings, 2u);
+}
+
+TEST_F(WalkthroughPage, FailsWithOneLineAndLeavesNothingWhenItCannotWrite) {
+  const auto missing = folder_ / "no-such-folder" / "sort.html";
+  for (const auto& target : {missing, folder_}) {
+    SCOPED_TRACE(target.string());
+    const Outcome run = walk({"--html", target.string(), "1", "0"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.rfind("counting_sort_walkthrough: cannot write ", 0), 0u)
+        << run.err;
+    EXPECT_EQ(linesOf(run.err).size(), 1u) << run.err;
+    EXPECT_TRUE(filesInFolder().empty());
+  }
+}
+
 TEST(Walkthrough, RejectsBadInputWithOneLineAndStatusTwo) {
   const std::vector<std::string> tooMany(101, "1");
   const struct {
@@ -361,6 +436,8 @@ TEST(Walkthrough, RejectsBadInputWithOneLineAndStatusTwo) {
       {{"--seed", "-1"}, "--seed takes a whole number from 0 to 4294967295"},
       {{"--seed", "4294967296"}, "--seed takes a whole number from 0 to"},
       {{"--seed", "12ab"}, "--seed takes a whole number from 0 to"},
+      {{"1", "--html"}, "option --html needs a value"},
+      {{"--html=", "1"}, "--html needs a file name"},
   };
   for (const auto& c : cases) {
     std::string joined;
