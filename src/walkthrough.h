@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-// The most keys, and the largest key range, that the walkthrough shows: every
-// table then fits on one readable line.
+// The most keys, and the largest key range, that the walkthrough shows: a
+// table of either still reads well, folded into a few blocks of columns.
 constexpr unsigned kMaxWalkthroughKeys = 100;
 constexpr int kMaxWalkthroughRange = 100;
 
