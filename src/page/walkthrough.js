@@ -41,7 +41,8 @@
     }
   }
 
-  function makeRow(row, name, count, first) {
+  // Fills a row with `count` boxes, indexed from 0, each over its index.
+  function makeRow(row, name, count) {
     row.replaceChildren();
     for (let i = 0; i < count; i++) {
       const slot = document.createElement("div");
@@ -49,11 +50,11 @@
       slot.setAttribute("role", "listitem");
       const index = document.createElement("span");
       index.className = "index";
-      index.textContent = String(first + i);
+      index.textContent = String(i);
       const cell = document.createElement("span");
       cell.className = "cell";
       cell.dataset.row = name;
-      cell.dataset.index = String(first + i);
+      cell.dataset.index = String(i);
       const origin = document.createElement("span");
       origin.className = "origin";
       slot.append(index, cell, origin);
@@ -228,9 +229,9 @@
     else pause();
   }
 
-  makeRow(rows.A, "A", n, 0);
-  makeRow(rows.C, "C", k, 0);
-  makeRow(rows.B, "B", n + 1, 0);
+  makeRow(rows.A, "A", n);
+  makeRow(rows.C, "C", k);
+  makeRow(rows.B, "B", n + 1);
   const unused = cell("B", 0);
   unused.classList.add("unused");
   unused.textContent = "–";
