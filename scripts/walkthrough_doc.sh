@@ -81,7 +81,12 @@ if $check; then
 else
   render > docs/walkthrough.md
   echo "wrote docs/walkthrough.md"
+  status=0
   /usr/bin/python3 tests/walkthrough_page_test.py "$program" \
-    --screenshot docs/walkthrough.png
-  echo "wrote docs/walkthrough.png"
+    --screenshot docs/walkthrough.png || status=$?
+  case $status in
+    0) echo "wrote docs/walkthrough.png" ;;
+    77) echo "docs/walkthrough.png left as it was: no browser to take it" ;;
+    *) exit "$status" ;;
+  esac
 fi
