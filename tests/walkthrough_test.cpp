@@ -53,14 +53,25 @@ Numbers numbersIn(const std::string& text) {
   return numbers;
 }
 
+// Table rows as label and numbers, wherever they stand.
+std::vector<std::pair<std::string, Numbers>> tableLines(
+    const std::string& out) {
+  static const std::regex kLine(R"(^  (.*[^ 0-9]) +([0-9 ]+)$)");
+  std::vector<std::pair<std::string, Numbers>> found;
+  for (const std::string& line : linesOf(out)) {
+    std::smatch m;
+    if (std::regex_match(line, m, kLine)) {
+      found.push_back({m[1], numbersIn(m[2])});
+    }
+  }
+  return found;
+}
+
 // The numbers of every table row labelled `label`, in order of appearance.
 std::vector<Numbers> rows(const std::string& out, const std::string& label) {
   std::vector<Numbers> found;
-  const std::string start = "  " + label + " ";
-  for (const std::string& line : linesOf(out)) {
-    if (line.compare(0, start.size(), start) == 0) {
-      found.push_back(numbersIn(line.substr(start.size())));
-    }
+  for (const auto& [rowLabel, numbers] : tableLines(out)) {
+    if (rowLabel == label) found.push_back(numbers);
   }
   return found;
 }
@@ -182,20 +193,6 @@ TEST(Trace, RecordsEveryStageOfTheSort) {
       }
     }
   }
-}
-
-// Table rows as label and numbers, wherever they stand.
-std::vector<std::pair<std::string, Numbers>> tableLines(
-    const std::string& out) {
-  static const std::regex kLine(R"(^  (.*[^ 0-9]) +([0-9 ]+)$)");
-  std::vector<std::pair<std::string, Numbers>> found;
-  for (const std::string& line : linesOf(out)) {
-    std::smatch m;
-    if (std::regex_match(line, m, kLine)) {
-      found.push_back({m[1], numbersIn(m[2])});
-    }
-  }
-  return found;
 }
 
 // Every label's numbers, all its rows joined in order.
