@@ -1,7 +1,8 @@
 // libFuzzer target: arbitrary command lines for counting_sort_walkthrough.
 //
 // Layout: byte 0 chooses colour (bit 0); byte 1 is the width in columns
-// (0 .. 255). The rest, split at every NUL byte, is the argument list.
+// (0 .. 255). The rest, split at every NUL byte, is the argument list; an
+// input of two bytes or fewer has no arguments.
 //
 // Every command line must end in status 0 with nothing on the error stream,
 // in status 2 with one line there and nothing written on the output, or, when
@@ -18,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "walkthrough.h"
+#include "walkthrough/command_line.h"
 
 namespace {
 
@@ -50,11 +51,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                                       std::size_t size) {
-  if (size < 2) return -1;  // not kept in the corpus
+  // Inputs too short to choose run with the defaults: no colour, the
+  // default width, no arguments. So the fuzzer can start from nothing.
   Terminal terminal;
-  terminal.colour = (data[0] & 1) != 0;
-  terminal.width = data[1];
-  std::vector<std::string> args(1);
+  if (size >= 2) {
+    terminal.colour = (data[0] & 1) != 0;
+    terminal.width = data[1];
+  }
+  std::vector<std::string> args(size > 2 ? 1 : 0);
   for (std::size_t i = 2; i < size; ++i) {
     if (data[i] == 0) {
       args.emplace_back();
@@ -62,7 +66,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
       args.back() += static_cast<char>(data[i]);
     }
   }
-  if (size == 2) args.clear();
   bool page = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--html" && i + 1 < args.size()) {

@@ -1,8 +1,6 @@
 // The walkthrough as a function: its trace against an oracle, its tables for
 // a worked example computed by hand, tables folded to fit a width, its order
 // of placement, its seeding and its usage errors.
-#include "walkthrough.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,7 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "walkthrough_trace.h"
+#include "walkthrough/command_line.h"
+#include "walkthrough/trace.h"
 
 namespace {
 
@@ -389,9 +388,14 @@ TEST_F(WalkthroughPage, WritesOneSelfContainedPageWithTheTrace) {
   EXPECT_EQ(closings, 2u);
 }
 
+// A folder that does not exist cannot take the temporary file; an existing
+// folder in the page's place takes it, and then the rename fails, so the
+// temporary file must be removed again.
 TEST_F(WalkthroughPage, FailsWithOneLineAndLeavesNothingWhenItCannotWrite) {
+  const auto taken = folder_ / "taken";
+  std::filesystem::create_directory(taken);
   const auto missing = folder_ / "no-such-folder" / "sort.html";
-  for (const auto& target : {missing, folder_}) {
+  for (const auto& target : {missing, taken}) {
     SCOPED_TRACE(target.string());
     const Outcome run = walk({"--html", target.string(), "1", "0"});
     EXPECT_EQ(run.status, 1);
@@ -399,7 +403,8 @@ TEST_F(WalkthroughPage, FailsWithOneLineAndLeavesNothingWhenItCannotWrite) {
     EXPECT_EQ(run.err.rfind("counting_sort_walkthrough: cannot write ", 0), 0u)
         << run.err;
     EXPECT_EQ(linesOf(run.err).size(), 1u) << run.err;
-    EXPECT_TRUE(filesInFolder().empty());
+    EXPECT_EQ(filesInFolder(), std::vector<std::string>{"taken"});
+    EXPECT_TRUE(std::filesystem::is_empty(taken));
   }
 }
 

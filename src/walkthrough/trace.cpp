@@ -1,4 +1,4 @@
-#include "walkthrough_trace.h"
+#include "walkthrough/trace.h"
 
 #include <cstddef>
 

@@ -3,7 +3,7 @@
 
 #include <iosfwd>
 
-#include "walkthrough_trace.h"
+#include "walkthrough/trace.h"
 
 // Writes one self-contained HTML page that replays `trace` step by step in a
 // browser: its style, its script and the trace (as JSON) are all inline, and

@@ -1,4 +1,4 @@
-#include "walkthrough_text.h"
+#include "walkthrough/text.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -7,28 +7,9 @@
 #include <string>
 #include <vector>
 
-namespace {
+#include "walkthrough/words.h"
 
-// What each phase does, for a reader who has not met the algorithm.
-constexpr const char* kPhase1 =
-    R"(Phase 1, counting: every key adds one to the counter of its value, so
-C[v] becomes the number of keys equal to v. No key is compared with
-another.
-)";
-constexpr const char* kPhase2 =
-    R"(Phase 2, prefix sums: each counter adds the one before it, so C[v]
-becomes the number of keys less than or equal to v. That is the
-position in the output block B where the last key of value v goes.
-)";
-constexpr const char* kPhase3 =
-    R"(Phase 3, placement, from the last key to the first: key A[j] goes to
-position C[A[j]] of B, and that counter counts down by one for the
-next key of the same value. Walking backwards, the later of two equal
-keys takes the higher position, so equal keys keep their order: the
-sort is stable. Each line shows the count table after its step.
-Under B, the row "from j" gives the position in A that each key came
-from: among equal keys it ascends, which shows their order kept.
-)";
+namespace {
 
 constexpr const char* kMark = "\x1b[1;7m";  // bold, reversed: any theme
 constexpr const char* kUnmark = "\x1b[0m";
@@ -139,32 +120,11 @@ class Printer {
 
 }  // namespace
 
-TraceWords traceWords(const Trace& trace) {
-  const std::string n = std::to_string(trace.keys.size());
-  const std::string k = std::to_string(trace.range);
-  TraceWords words;
-  if (trace.seed) {
-    words.seed = "Keys drawn as counting_sort_demo draws them, with seed " +
-                 std::to_string(*trace.seed) + ".\n";
-  }
-  words.title = "Counting sort of " + n + " keys in the key range 0.." +
-                std::to_string(trace.range - 1) + " (K = " + k + ").\n";
-  words.keys = "The keys to sort, A[0.." +
-               std::to_string(trace.keys.size() - 1) + "]:\n";
-  words.counting = kPhase1;
-  words.sums = kPhase2;
-  words.placement = kPhase3;
-  words.output = "The output block B, positions 1.." + n +
-                 " (position 0 is never used):\n";
-  words.copy = "Copying B[1.." + n + "] back into A gives the sorted keys:\n";
-  return words;
-}
-
 void writeTraceText(const Trace& trace, std::ostream& out, bool colour,
                     std::size_t width) {
   const std::size_t n = trace.keys.size();
   const std::uint32_t k = trace.range;
-  const TraceWords words = traceWords(trace);
+  const TraceWords words = traceWords(trace, Medium::text);
   Printer print(out, colour, std::to_string(std::max<std::size_t>(n, k)).size(),
                 width);
   if (!words.seed.empty()) print.prose(words.seed);

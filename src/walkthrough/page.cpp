@@ -1,4 +1,4 @@
-#include "walkthrough_page.h"
+#include "walkthrough/page.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "walkthrough/words.h"
 #include "walkthrough_page_files.h"
-#include "walkthrough_text.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ std::vector<std::uint32_t> occurrences(const std::vector<std::int32_t>& keys) {
 }
 
 std::string traceJson(const Trace& trace) {
-  const TraceWords words = traceWords(trace);
+  const TraceWords words = traceWords(trace, Medium::page);
   std::string json =
       "{\"keys\":" + jsonArray(trace.keys) +
       ",\"range\":" + std::to_string(trace.range) +

@@ -3,24 +3,8 @@
 
 #include <cstddef>
 #include <iosfwd>
-#include <string>
 
-#include "walkthrough_trace.h"
-
-// The words that explain a trace, stage by stage, each ending in a newline:
-// the same in every rendering of it.
-struct TraceWords {
-  std::string seed;  // how the keys were drawn; empty for keys given
-  std::string title;
-  std::string keys;       // over A
-  std::string counting;   // phase 1
-  std::string sums;       // phase 2
-  std::string placement;  // phase 3
-  std::string output;     // over B
-  std::string copy;       // over the sorted keys
-};
-
-TraceWords traceWords(const Trace& trace);
+#include "walkthrough/trace.h"
 
 // Writes a trace as text for a reader who has not met the algorithm: each
 // phase explained, then its tables. A table wider than `width` columns is

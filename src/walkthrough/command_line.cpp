@@ -1,0 +1,113 @@
+#include "walkthrough/command_line.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <ostream>
+#include <random>
+#include <string>
+#include <system_error>
+
+#include "demo.h"
+#include "walkthrough/arguments.h"
+#include "walkthrough/page.h"
+#include "walkthrough/text.h"
+#include "walkthrough/trace.h"
+
+namespace {
+
+constexpr const char* kProgram = "counting_sort_walkthrough";
+
+constexpr const char* kUsage =
+    "Usage: counting_sort_walkthrough [--range K] [--seed S] [--html FILE]\n"
+    "                                 [KEY ...]\n"
+    "\n"
+    "Shows counting sort at work on a few keys: the count table after\n"
+    "counting, after the prefix sums and after every placement.\n"
+    "\n"
+    "  KEY ...     the keys to sort, whole numbers in 0..K-1, at most 100;\n"
+    "              without keys, 20 keys are drawn as counting_sort_demo\n"
+    "              draws them\n"
+    "  --range K   the key range K, 1 to 100; by default the largest key + 1,\n"
+    "              or 20 for drawn keys\n"
+    "  --seed S    the seed for drawn keys, 0 to 4294967295; by default the\n"
+    "              current time in seconds, as counting_sort_demo seeds\n"
+    "  --html FILE write, in place of the text, a page that steps through\n"
+    "              the sort in a browser; it needs nothing but the file\n"
+    "  -h, --help  show this help and exit\n"
+    "\n"
+    "On a terminal the key being placed and its counter are highlighted,\n"
+    "unless NO_COLOR is set.\n";
+
+// Writes the page to a new file beside `path`, then renames it to `path`, so
+// that a failure leaves no partial page. Returns the problem if there is one.
+std::optional<std::string> writePage(const std::string& path,
+                                     const Trace& trace) {
+  namespace fs = std::filesystem;
+  const fs::path target(path);
+  std::random_device random;
+  fs::path temporary = target;
+  temporary += "." + std::to_string(random()) + ".tmp";
+  std::error_code ec;
+  {
+    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+    if (!file) return std::string("the folder cannot take a new file");
+    writeTracePage(trace, file);
+    file.close();
+    if (!file) {
+      fs::remove(temporary, ec);
+      return std::string("the file could not be written whole");
+    }
+  }
+  fs::rename(temporary, target, ec);
+  if (ec) {
+    std::error_code ignored;
+    fs::remove(temporary, ignored);
+    return ec.message();
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+int runWalkthrough(const std::vector<std::string>& args, std::ostream& out,
+                   std::ostream& err, const Terminal& terminal) {
+  Request request;
+  std::optional<std::uint32_t> drawnWith;
+  std::int32_t range = 0;
+  auto problem = parseArguments(args, request);
+  if (!problem && request.help) {
+    out << kUsage;
+    return 0;
+  }
+  if (!problem && request.keys.empty()) {
+    // The demonstration's first cycle: the same seeding, the same draws.
+    drawnWith = request.seed.value_or(clockSeed());
+    std::srand(*drawnWith);
+    request.keys.resize(kSampleSize);
+    fillRandomKeys(request.keys.data(), kSampleSize);
+  }
+  if (!problem) {
+    problem =
+        checkKeys(request.keys, request.range, drawnWith.has_value(), range);
+  }
+  if (problem) {
+    err << kProgram << ": " << *problem << " (see --help)\n";
+    return 2;
+  }
+  Trace trace =
+      traceCountingSort(request.keys, static_cast<std::uint32_t>(range));
+  trace.seed = drawnWith;
+  if (request.page) {
+    if (const auto failure = writePage(*request.page, trace)) {
+      err << kProgram << ": cannot write " << asShown(*request.page) << ": "
+          << *failure << "\n";
+      return 1;
+    }
+    return 0;
+  }
+  writeTraceText(trace, out, terminal.colour, terminal.width);
+  return 0;
+}
