@@ -129,6 +129,8 @@ def render(results, out_md, out_dat):
            "`std::sort` look about four times faster than it is on input it has not seen, "
            "and counting sort slower than it is in comparison.", ""]
 
+    md += wins_and_losses(per_key, sizes, ranges)
+
     for k in ranges:
         for shape in SHAPES:
             md += [f"## k = {k}, {shape} keys", "",
@@ -189,6 +191,71 @@ def render(results, out_md, out_dat):
                 f.write(f"{n} " + " ".join(f"{max(per_key(c, k, 'random', n), 1e-3):.4f}"
                                            for c in CONTENDERS) + "\n")
             f.write("\n\n")
+
+
+def crossover(per_key, sizes, k, rival):
+    """The smallest n measured from which counting sort beats `rival` on
+    random keys at every larger n measured, with the n just below it."""
+    at = None
+    for i in range(len(sizes) - 1, -1, -1):
+        if per_key("countingSort", k, "random", sizes[i]) >= per_key(rival, k, "random", sizes[i]):
+            break
+        at = i
+    if at is None:
+        return None, None
+    return sizes[at], sizes[at - 1] if at > 0 else None
+
+
+def wins_and_losses(per_key, sizes, ranges):
+    """The section that says where counting sort wins and where it loses,
+    every figure taken from the same results as the tables."""
+    md = ["## When counting sort wins, and when it does not", ""]
+    lines = []
+    for k in ranges:
+        for rival in ("std::sort", "spreadsort"):
+            won, below = crossover(per_key, sizes, k, rival)
+            if won is None:
+                lines.append(f"- k = {k}: counting sort never beats `{rival}` on random keys here.")
+            elif below is None:
+                lines.append(f"- k = {k}: counting sort beats `{rival}` on random keys from the "
+                             f"smallest n measured, {won:,}.")
+            else:
+                lines.append(f"- k = {k}: counting sort beats `{rival}` on random keys from "
+                             f"n = {won:,} on; at n = {below:,} it is still slower.")
+    big, n0 = ranges[-1], sizes[0]
+    call = per_key("countingSort", big, "random", n0) * n0
+    md += ["**The cost of the counters.** Counting sort's time is proportional to n + k: "
+           "it clears k counters and sums them on every call, however few the keys. Where k "
+           f"is small beside n that is nothing; at k = {big:,} and n = {n0} one call takes "
+           f"{call / 1000:.1f} µs, {call / n0:.0f} ns per key against "
+           f"{per_key('std::sort', big, 'random', n0):.1f} for `std::sort`, "
+           f"about {call / big:.2f} ns for each counter. Where the sort starts to win, "
+           "by the tables below:", ""] + lines + [""]
+
+    n_large = [n for n in sizes if n >= 100000]
+    def span(who, shapes, k):
+        values = [per_key(who, k, shape, n) for shape in shapes for n in n_large]
+        return min(values), max(values)
+    k = ranges[0]
+    sp_lo, sp_hi = span("spreadsort", ("equal", "ascending"), k)
+    cs_lo, cs_hi = span("countingSort", ("equal", "ascending"), k)
+    md += ["**Input that is already in order.** A sort that looks at its input can see "
+           "order and stop early: spreadsort checks whether its input is already sorted while "
+           "it looks for the smallest and largest key, and stops there. Counting sort never "
+           f"compares two keys and does all its work on any input. For k = {k} and n from "
+           f"{n_large[0]:,} to {n_large[-1]:,}, spreadsort takes {sp_lo:.2f} to {sp_hi:.2f} ns "
+           f"per key on equal or ascending keys; counting sort takes {cs_lo:.2f} to "
+           f"{cs_hi:.2f}.", ""]
+    n = n_large[0]
+    md += ["**Equal keys in a row.** On equal or ascending keys counting sort is itself "
+           f"slower than on random ones: at k = {k} and n = {n:,}, "
+           f"{per_key('countingSort', k, 'equal', n):.2f} and "
+           f"{per_key('countingSort', k, 'ascending', n):.2f} ns per key against "
+           f"{per_key('countingSort', k, 'random', n):.2f}. Each key adds one to the counter "
+           "that the key before it has just written, so every increment waits for the one "
+           "before it; random keys spread over the counters, and the processor works on "
+           "several of them at once.", ""]
+    return md
 
 
 def main():
