@@ -1,7 +1,9 @@
 # Writes a C++ header that holds text files as string constants.
 # Usage: cmake -DOUTPUT=header -DNAMES=kOne,kTwo -DFILES=one,two -P embed_text.cmake
-# Each file becomes `inline constexpr const char* NAME`, in raw-string pieces
-# of at most 8000 characters (a limit of some compilers).
+# Each file becomes `inline constexpr const char* NAME[]`, its text in
+# raw-string pieces of at most 8000 characters (a limit of some compilers,
+# which also limit a whole string literal to 64 KiB); joined in order, the
+# pieces give the file.
 cmake_minimum_required(VERSION 3.20)
 string(REPLACE "," ";" NAMES "${NAMES}")
 string(REPLACE "," ";" FILES "${FILES}")
@@ -13,17 +15,14 @@ foreach(name file IN ZIP_LISTS NAMES FILES)
     message(FATAL_ERROR "${file} holds the raw-string delimiter )csort\"")
   endif()
   string(LENGTH "${content}" length)
-  string(APPEND text "inline constexpr const char* ${name} =")
+  string(APPEND text "inline constexpr const char* ${name}[] = {")
   set(offset 0)
   while(offset LESS length)
     string(SUBSTRING "${content}" ${offset} 8000 piece)
-    string(APPEND text "\n    R\"csort(${piece})csort\"")
+    string(APPEND text "\n    R\"csort(${piece})csort\",")
     math(EXPR offset "${offset} + 8000")
   endwhile()
-  if(length EQUAL 0)
-    string(APPEND text " \"\"")
-  endif()
-  string(APPEND text ";\n\n")
+  string(APPEND text "\n    \"\"};\n\n")
 endforeach()
 file(WRITE "${OUTPUT}.new" "${text}")
 file(COPY_FILE "${OUTPUT}.new" "${OUTPUT}" ONLY_IF_DIFFERENT)

@@ -18,7 +18,9 @@
 #include <vector>
 
 #include "walkthrough/command_line.h"
+#include "walkthrough/json.h"
 #include "walkthrough/trace.h"
+#include "walkthrough/typed_keys.h"
 
 namespace {
 
@@ -146,9 +148,10 @@ TEST(Walkthrough, ShowsEveryTableOfAWorkedExample) {
             (std::vector<Numbers>(3, Numbers{0, 1, 2, 3, 4})));
 }
 
-// Random keys of many sizes and ranges: the trace must hold what the sort
-// does, checked against std::stable_sort of the positions.
-TEST(Trace, RecordsEveryStageOfTheSort) {
+// Random keys of many sizes and ranges: every step of the trace must hold
+// what a plain count says, and the placements what std::stable_sort of the
+// positions says.
+TEST(Trace, RecordsEveryStepOfTheSort) {
   std::mt19937 random(2026);
   for (const std::uint32_t range : {1u, 2u, 5u, 20u, 100u}) {
     for (const std::size_t n : {std::size_t{1}, std::size_t{2}, std::size_t{7},
@@ -168,28 +171,56 @@ TEST(Trace, RecordsEveryStageOfTheSort) {
           [&](std::uint32_t a, std::uint32_t b) { return keys[a] < keys[b]; });
       std::vector<std::int32_t> sorted = keys;
       std::sort(sorted.begin(), sorted.end());
-      Numbers counts(range, 0);
-      for (const auto key : keys) ++counts[static_cast<std::size_t>(key)];
-      Numbers sums(range);
-      std::partial_sum(counts.begin(), counts.end(), sums.begin());
+      const auto at = [](std::int32_t key) {
+        return static_cast<std::size_t>(key);
+      };
 
       EXPECT_EQ(trace.keys, keys);
       EXPECT_EQ(trace.range, range);
-      EXPECT_EQ(trace.counts, counts);
-      EXPECT_EQ(trace.sums, sums);
+      ASSERT_EQ(trace.steps.size(), 3 * n + range - 1);
+      auto step = trace.steps.begin();
+      // Counting: after key i, C holds the counts of keys 0 .. i.
+      Numbers table(range, 0);
+      for (std::uint32_t i = 0; i < n; ++i, ++step) {
+        ++table[at(keys[i])];
+        EXPECT_EQ(step->phase, Phase::count);
+        EXPECT_EQ(step->at, i);
+        EXPECT_EQ(step->key, keys[i]);
+        EXPECT_EQ(step->counts, table) << "after counting key " << i;
+      }
+      EXPECT_EQ(trace.counts, table);
+      // Prefix sums: after v, C[0 .. v] are partial sums of the counts and
+      // C[v + 1 ..] are still counts.
+      for (std::uint32_t v = 1; v < range; ++v, ++step) {
+        Numbers partial = trace.counts;
+        std::partial_sum(partial.begin(), partial.begin() + v + 1,
+                         partial.begin());
+        EXPECT_EQ(step->phase, Phase::sum);
+        EXPECT_EQ(step->at, v);
+        EXPECT_EQ(step->counts, partial) << "after summing up to " << v;
+      }
+      std::partial_sum(table.begin(), table.end(), table.begin());
+      EXPECT_EQ(trace.sums, table);
+      // Placement, from the last key to the first.
+      for (std::uint32_t j = static_cast<std::uint32_t>(n); j-- > 0; ++step) {
+        EXPECT_EQ(step->phase, Phase::place);
+        EXPECT_EQ(step->at, j);
+        EXPECT_EQ(step->key, keys[j]);
+        EXPECT_EQ(step->position, table[at(keys[j])]);
+        --table[at(keys[j])];
+        EXPECT_EQ(step->counts, table) << "after placing key " << j;
+      }
       EXPECT_EQ(trace.placed, sorted);
       EXPECT_EQ(trace.origins, order);
-      EXPECT_EQ(trace.sorted, sorted);
-      ASSERT_EQ(trace.placements.size(), n);
-      Numbers table = sums;
-      for (std::size_t step = 0; step < n; ++step) {
-        const TracePlacement& p = trace.placements[step];
-        EXPECT_EQ(p.j, n - 1 - step);
-        EXPECT_EQ(p.key, keys[p.j]);
-        EXPECT_EQ(p.position, table[static_cast<std::size_t>(p.key)]);
-        --table[static_cast<std::size_t>(p.key)];
-        EXPECT_EQ(p.counts, table);
+      // Copying back, one key at a time, each from B[i + 1].
+      for (std::uint32_t i = 0; i < n; ++i, ++step) {
+        EXPECT_EQ(step->phase, Phase::copy);
+        EXPECT_EQ(step->at, i);
+        EXPECT_EQ(step->position, i + 1);
+        EXPECT_EQ(step->key, sorted[i]);
+        EXPECT_EQ(step->counts, table);
       }
+      EXPECT_EQ(trace.sorted, sorted);
     }
   }
 }
@@ -372,20 +403,25 @@ TEST_F(WalkthroughPage, WritesOneSelfContainedPageWithTheTrace) {
   const std::string html = read(page);
   EXPECT_EQ(html.rfind("<!DOCTYPE html>", 0), 0u);
   EXPECT_NE(html.find("\"keys\":[3,1,4,1],\"range\":5"), std::string::npos);
-  EXPECT_NE(html.find("\"origins\":[1,3,0,2]"), std::string::npos);
+  // Steps as [phase, at, key, position, value]: the first count, and j = 3
+  // placing key 1 at B[2], which leaves C[1] at 1.
+  EXPECT_NE(html.find("\"steps\":[[\"count\",0,3,0,1],"), std::string::npos);
+  EXPECT_NE(html.find("[\"place\",3,1,2,1]"), std::string::npos);
   EXPECT_NE(html.find("\"occurrence\":[0,1,0,2]"), std::string::npos);
   // Style and script inline, and nothing that would load another file.
   EXPECT_NE(html.find("<style>"), std::string::npos);
   for (const char* outside : {"src=", "href=", "://", "@import"}) {
     EXPECT_EQ(html.find(outside), std::string::npos) << outside;
   }
-  // Only the two script elements close: the text inside cannot end one.
+  // The module inline, as base64 of a WebAssembly binary ("\0asm").
+  EXPECT_NE(html.find("id=\"module\">AGFzbQ"), std::string::npos);
+  // Only the three script elements close: the text inside cannot end one.
   std::size_t closings = 0;
   for (auto at = html.find("</script"); at != std::string::npos;
        at = html.find("</script", at + 1)) {
     ++closings;
   }
-  EXPECT_EQ(closings, 2u);
+  EXPECT_EQ(closings, 3u);
 }
 
 // A folder that does not exist cannot take the temporary file; an existing
@@ -484,6 +520,54 @@ TEST(Walkthrough, MarksThePlacedKeyAndItsCounterOnlyInColour) {
     ++marks;
   }
   EXPECT_EQ(marks, 6u);
+}
+
+// Keys typed on the page go through the command line's parser: the same
+// limits, the same messages, and the field at fault named.
+TEST(TypedKeys, RefusesWhatTheCommandLineRefusesWithItsMessage) {
+  const std::string hundredAndOne = [] {
+    std::string keys;
+    for (int i = 0; i < 101; ++i) keys += "1 ";
+    return keys;
+  }();
+  const struct {
+    std::string keys, range, message, field;
+  } cases[] = {
+      {"", "", "type at least one key", "keys"},
+      {" , ,", "", "type at least one key", "keys"},
+      {"3 x", "", "key 'x' is not a decimal integer", "keys"},
+      {"--help", "", "key '--help' is not a decimal integer", "keys"},
+      {"4294967296", "", "key '4294967296' does not fit in 32 bits", "keys"},
+      {"-1", "", "key -1 is outside the key range 0..99", "keys"},
+      {"100", "", "key 100 is outside the key range 0..99", "keys"},
+      {"3 1", "3", "key 3 is outside the key range 0..2", "keys"},
+      {hundredAndOne, "", "at most 100 keys, not 101", "keys"},
+      {"1", "0", "--range takes a whole number from 1 to 100, not '0'",
+       "range"},
+      {"1", "abc", "--range takes a whole number from 1 to 100, not 'abc'",
+       "range"},
+      {"1", "5 6", "K is one whole number, not '5 6'", "range"},
+      {"1\"<", "", "key '1\\\"\\u003c' is not a decimal integer", "keys"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("keys '" + c.keys.substr(0, 20) + "', K '" + c.range + "'");
+    EXPECT_EQ(
+        traceTypedKeys(c.keys, c.range),
+        "{\"error\":\"" + c.message + "\",\"field\":\"" + c.field + "\"}");
+  }
+}
+
+TEST(TypedKeys, TracesTheKeysAsTheCommandLineDoes) {
+  const std::vector<std::int32_t> keys{3, 1, 4, 1, 0, 2};
+  const std::string given = traceJson(traceCountingSort(keys, 5));
+  for (const char* typed :
+       {"3 1 4 1 0 2", "3,1,4,1,0,2", " 3, 1 ,4\t1\n0,,2 "}) {
+    SCOPED_TRACE(typed);
+    EXPECT_EQ(traceTypedKeys(typed, ""), given);
+    EXPECT_EQ(traceTypedKeys(typed, " 5 "), given);
+  }
+  EXPECT_EQ(traceTypedKeys("3 1 4 1 0 2", "7"),
+            traceJson(traceCountingSort(keys, 7)));
 }
 
 }  // namespace

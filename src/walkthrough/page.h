@@ -5,9 +5,10 @@
 
 #include "walkthrough/trace.h"
 
-// Writes one self-contained HTML page that replays `trace` step by step in a
-// browser: its style, its script and the trace (as JSON) are all inline, and
-// it loads nothing from anywhere. The page's script only replays the trace.
+// Writes the walkthrough's page opened on `trace`: one self-contained HTML
+// file, its style, script and WebAssembly module inline, with the trace as
+// JSON; it loads nothing from anywhere. Its script replays the trace, and
+// traces keys typed into it with the module, the walkthrough's own C++.
 void writeTracePage(const Trace& trace, std::ostream& out);
 
 #endif  // COUNTING_SORT_WALKTHROUGH_PAGE_H_

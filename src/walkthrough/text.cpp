@@ -144,8 +144,9 @@ void writeTraceText(const Trace& trace, std::ostream& out, bool colour,
 
   print.prose(words.placement);
   std::vector<Row> placements{{"value v", indices(0, k)}};
-  for (const TracePlacement& step : trace.placements) {
-    placements.push_back({"j=" + std::to_string(step.j) + ": ", step.counts,
+  for (const TraceStep& step : trace.steps) {
+    if (step.phase != Phase::place) continue;
+    placements.push_back({"j=" + std::to_string(step.at) + ": ", step.counts,
                           "key " + std::to_string(step.key),
                           " -> B[" + std::to_string(step.position) + "]",
                           static_cast<std::size_t>(step.key)});

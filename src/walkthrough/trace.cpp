@@ -15,9 +15,22 @@ Trace traceCountingSort(const std::vector<std::int32_t>& keys,
   // The trace's own count table and output block, shaped as the sort's.
   std::vector<std::uint32_t> counts(range, 0);
   std::vector<std::int32_t> placed(std::size_t{n} + 1, 0);
-  steps::countKeys(keys.data(), n, range, counts.data());
+  const auto record = [&](Phase phase, std::uint32_t at, std::int32_t key,
+                          std::uint32_t position) {
+    trace.steps.push_back({phase, at, key, position, counts});
+  };
+
+  for (std::uint32_t i = 0; i < n; ++i) {
+    steps::countKeys(&keys[i], 1, range, counts.data());
+    record(Phase::count, i, keys[i], 0);
+  }
   trace.counts = counts;
-  steps::accumulateCounts(counts.data(), range);
+  // accumulateCounts on the two counters C[v - 1] and C[v] adds the one to
+  // the other, as the sort's own pass does for each v in turn.
+  for (std::uint32_t v = 1; v < range; ++v) {
+    steps::accumulateCounts(&counts[v - 1], 2);
+    record(Phase::sum, v, 0, 0);
+  }
   trace.sums = counts;
 
   trace.origins.assign(n, 0);
@@ -25,11 +38,15 @@ Trace traceCountingSort(const std::vector<std::int32_t>& keys,
     const std::uint32_t position =
         steps::placeKey(keys[j], counts.data(), placed.data());
     trace.origins[position - 1] = j;
-    trace.placements.push_back({j, keys[j], position, counts});
+    record(Phase::place, j, keys[j], position);
   }
   trace.placed.assign(placed.begin() + 1, placed.end());
 
+  // copyBack from position i + 1 of B, for one key, into A[i].
   trace.sorted.assign(n, 0);
-  steps::copyBack(placed.data(), n, trace.sorted.data());
+  for (std::uint32_t i = 0; i < n; ++i) {
+    steps::copyBack(&placed[i], 1, &trace.sorted[i]);
+    record(Phase::copy, i, trace.sorted[i], i + 1);
+  }
   return trace;
 }

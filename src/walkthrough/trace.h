@@ -5,31 +5,41 @@
 #include <optional>
 #include <vector>
 
-// One placement of counting sort's third phase: key A[j] went to B[position],
-// after which the count table read `counts`.
-struct TracePlacement {
-  std::uint32_t j;
-  std::int32_t key;
-  std::uint32_t position;
-  std::vector<std::uint32_t> counts;
+// What one step of counting sort does, as the walkthrough shows it.
+enum class Phase {
+  count,  // A[at] adds one to its counter
+  sum,    // C[at] adds C[at - 1]
+  place,  // A[at] goes to B[position], and its counter counts down
+  copy,   // B[position] goes back to A[at]
+};
+
+// One step: one call of one of the sort's step functions on one element.
+struct TraceStep {
+  Phase phase;
+  std::uint32_t at;        // the index in A, or the value v summed
+  std::int32_t key;        // the key counted, placed or copied; 0 for a sum
+  std::uint32_t position;  // the position in B placed or copied; 0 otherwise
+  std::vector<std::uint32_t> counts;  // the count table C after the step
 };
 
 // Every stage of one counting sort, as data: what a renderer shows.
 struct Trace {
-  std::vector<std::int32_t> keys;          // A before the sort, n keys
-  std::uint32_t range = 0;                 // K: keys lie in 0 .. K - 1
-  std::optional<std::uint32_t> seed;       // set when the keys were drawn
-  std::vector<std::uint32_t> counts;       // C after counting, K counters
-  std::vector<std::uint32_t> sums;         // C after the prefix sums
-  std::vector<TracePlacement> placements;  // j = n - 1 down to 0
-  std::vector<std::int32_t> placed;        // B[1 .. n], at indices 0 .. n - 1
-  std::vector<std::uint32_t> origins;      // the j in A that B[p] came from
-  std::vector<std::int32_t> sorted;        // A after copying B back
+  std::vector<std::int32_t> keys;     // A before the sort, n keys
+  std::uint32_t range = 0;            // K: keys lie in 0 .. K - 1
+  std::optional<std::uint32_t> seed;  // set when the keys were drawn
+  // n counts, K - 1 sums, n placements (j = n - 1 down to 0), n copies.
+  std::vector<TraceStep> steps;
+  std::vector<std::uint32_t> counts;   // C after counting, K counters
+  std::vector<std::uint32_t> sums;     // C after the prefix sums
+  std::vector<std::int32_t> placed;    // B[1 .. n], at indices 0 .. n - 1
+  std::vector<std::uint32_t> origins;  // the j in A that B[p] came from
+  std::vector<std::int32_t> sorted;    // A after copying B back
 };
 
-// Sorts a copy of `keys` with counting sort's own step functions and records
-// every stage. Requires 1 <= range and every key in 0 .. range - 1. Time and
-// memory O(n * K), for the count table kept after every placement.
+// Sorts a copy of `keys` with counting sort's own step functions, each called
+// on one element at a time, and records every step. Requires 1 <= range and
+// every key in 0 .. range - 1. Time and memory O((n + K) * K), for the count
+// table kept after every step.
 Trace traceCountingSort(const std::vector<std::int32_t>& keys,
                         std::uint32_t range);
 

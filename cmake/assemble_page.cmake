@@ -1,0 +1,72 @@
+# Writes the walkthrough's page as one file: its HTML with the style, the
+# script and the WebAssembly module (base64) inline, so that it loads nothing.
+# Usage: cmake -DHTML=.. -DCSS=.. -DJS=.. [-DMODULE=file.wasm] -DOUTPUT=..
+#        -P assemble_page.cmake
+# Without MODULE the page carries no module and says that typed keys cannot
+# be traced.
+cmake_minimum_required(VERSION 3.20)
+
+# The base64 of a binary file's bytes.
+function(base64_of file result)
+  file(READ "${file}" hex HEX)
+  set(alphabet "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/")
+  # Whole groups of three bytes; the last one padded with zero bytes, whose
+  # characters become "=".
+  string(LENGTH "${hex}" length)
+  math(EXPR left "${length} % 6")
+  set(padding "")
+  if(left EQUAL 2)
+    string(APPEND hex "0000")
+    set(padding "==")
+  elseif(left EQUAL 4)
+    string(APPEND hex "00")
+    set(padding "=")
+  endif()
+  string(REGEX MATCHALL "[0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f]" groups "${hex}")
+  set(text "")
+  foreach(group IN LISTS groups)
+    math(EXPR bits "0x${group}")
+    foreach(shift 18 12 6 0)
+      math(EXPR digit "(${bits} >> ${shift}) & 63")
+      string(SUBSTRING "${alphabet}" ${digit} 1 char)
+      string(APPEND text "${char}")
+    endforeach()
+  endforeach()
+  string(LENGTH "${padding}" cut)
+  if(cut GREATER 0)
+    string(LENGTH "${text}" length)
+    math(EXPR length "${length} - ${cut}")
+    string(SUBSTRING "${text}" 0 ${length} text)
+    string(APPEND text "${padding}")
+  endif()
+  set(${result} "${text}" PARENT_SCOPE)
+endfunction()
+
+# Replaces `from`, which must stand in the variable named `var`, with `to`.
+function(replace_once var from to)
+  string(FIND "${${var}}" "${from}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${HTML} lacks ${from}")
+  endif()
+  string(LENGTH "${from}" length)
+  string(SUBSTRING "${${var}}" 0 ${at} head)
+  math(EXPR rest "${at} + ${length}")
+  string(SUBSTRING "${${var}}" ${rest} -1 tail)
+  set(${var} "${head}${to}${tail}" PARENT_SCOPE)
+endfunction()
+
+file(READ "${HTML}" page)
+file(READ "${CSS}" css)
+file(READ "${JS}" js)
+set(module "")
+if(MODULE)
+  base64_of("${MODULE}" module)
+endif()
+replace_once(page "<link rel=\"stylesheet\" href=\"walkthrough.css\">"
+             "<style>\n${css}</style>")
+replace_once(page "<script type=\"application/wasm;base64\" id=\"module\"></script>"
+             "<script type=\"application/wasm;base64\" id=\"module\">${module}</script>")
+replace_once(page "<script src=\"walkthrough.js\"></script>" "<script>\n${js}</script>")
+file(WRITE "${OUTPUT}.new" "${page}")
+file(COPY_FILE "${OUTPUT}.new" "${OUTPUT}" ONLY_IF_DIFFERENT)
+file(REMOVE "${OUTPUT}.new")

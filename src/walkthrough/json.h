@@ -1,0 +1,16 @@
+#ifndef COUNTING_SORT_WALKTHROUGH_JSON_H_
+#define COUNTING_SORT_WALKTHROUGH_JSON_H_
+
+#include <string>
+
+#include "walkthrough/trace.h"
+
+// The trace as the page reads it: the keys, K, the seed, every step with the
+// one value it changes, which of equal keys each key is, and the page's
+// words. Safe inside a script element: it never holds "<", ">" or "&".
+std::string traceJson(const Trace& trace);
+
+// A JSON string holding `text`, with the same safety.
+std::string jsonString(const std::string& text);
+
+#endif  // COUNTING_SORT_WALKTHROUGH_JSON_H_
