@@ -1,8 +1,11 @@
-// libFuzzer target: arbitrary command lines for counting_sort_walkthrough.
+// libFuzzer target: arbitrary command lines for counting_sort_walkthrough,
+// and arbitrary keys typed on its page.
 //
-// Layout: byte 0 chooses colour (bit 0); byte 1 is the width in columns
-// (0 .. 255). The rest, split at every NUL byte, is the argument list; an
-// input of two bytes or fewer has no arguments.
+// Layout: byte 0 chooses colour (bit 0) and the page's fields (bit 1); byte 1
+// is the width in columns (0 .. 255). The rest, split at every NUL byte, is
+// the argument list; an input of two bytes or fewer has no arguments. For
+// the page's fields, the rest up to its first NUL byte is the keys field,
+// and what follows that byte the K field.
 //
 // Every command line must end in status 0 with nothing on the error stream,
 // in status 2 with one line there and nothing written on the output, or, when
@@ -20,6 +23,7 @@
 #include <vector>
 
 #include "walkthrough/command_line.h"
+#include "walkthrough/typed_keys.h"
 
 namespace {
 
@@ -33,6 +37,32 @@ std::string inFolder(std::string path) {
     if (c == '/') c = '_';
   }
   return (pageFolder / ("p" + path)).string();
+}
+
+bool startsWith(const std::string& text, const std::string& start) {
+  return text.rfind(start, 0) == 0;
+}
+
+bool endsWith(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() &&
+         text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// Typed keys give a trace or an error for one of the two fields, and neither
+// may hold a character that could end the page's script element.
+void typeKeys(const std::string& fields) {
+  const std::size_t split = fields.find('\0');
+  const std::string keys = fields.substr(0, split);
+  const std::string range =
+      split == std::string::npos ? std::string() : fields.substr(split + 1);
+  const std::string json = traceTypedKeys(keys, range);
+  const bool error = startsWith(json, "{\"error\":\"") &&
+                     (endsWith(json, "\",\"field\":\"keys\"}") ||
+                      endsWith(json, "\",\"field\":\"range\"}"));
+  const bool trace = startsWith(json, "{\"keys\":[") && endsWith(json, "}}");
+  if (json.find_first_of("<>&") != std::string::npos || !(error || trace)) {
+    std::abort();
+  }
 }
 
 }  // namespace
@@ -53,6 +83,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                                       std::size_t size) {
   // Inputs too short to choose run with the defaults: no colour, the
   // default width, no arguments. So the fuzzer can start from nothing.
+  if (size >= 2 && (data[0] & 2) != 0) {
+    typeKeys(std::string(reinterpret_cast<const char*>(data) + 2, size - 2));
+    return 0;
+  }
   Terminal terminal;
   if (size >= 2) {
     terminal.colour = (data[0] & 1) != 0;
