@@ -3,8 +3,8 @@
 
 Usage: check_windows_package.py ZIP VERSION
 
-Lists what the ZIP holds, then checks that it holds counting_sort_demo.exe and
-the README, and that every .exe in it is a PE32 console program for 32-bit
+Lists what the ZIP holds, then checks that it holds both programs, the
+walkthrough's page and the README, and that every .exe in it is a PE32 console program for 32-bit
 x86 whose version resource gives VERSION as file and product version. Prints
 each program's version information. Exit status 1 on any failure.
 (Debian's python3-pefile reads the version resource.)
@@ -14,7 +14,8 @@ import zipfile
 
 import pefile
 
-REQUIRED = {"counting_sort_demo.exe", "README.md"}
+REQUIRED = {"counting_sort_demo.exe", "counting_sort_walkthrough.exe",
+            "counting_sort_walkthrough.html", "README.md"}
 
 
 def check_exe(name, data, version):
