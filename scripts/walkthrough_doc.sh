@@ -57,19 +57,30 @@ TEXT
 
 ## In a browser
 
-`counting_sort_walkthrough --html FILE` writes the same walkthrough as one
-page that a class can step through: A, C and B as rows of boxes, the key
-being placed, its counter and the cell it lands in highlighted, and equal
-keys told apart by a small number (3₁ 3₂ 3₃), so that stability can be
-seen. The page needs nothing but its file: open it in any browser, also
-offline. Keys ← and → step, Space plays and pauses, and a link ending in
-`#step=N` opens step N.
+The page is an app for a class. Type keys (spaces or commas) and K, or draw
+20 random keys as the demonstration does, and press Enter: the walkthrough's
+own C++, compiled to WebAssembly and carried inside the page, checks them
+with the command line's rules and messages and traces them with the sort's
+step functions. The page then replays that trace a step at a time: every key
+counted, every counter summed, every key placed and copied back, with A, C
+and B as rows of boxes, what the step takes, changes and fills highlighted,
+the line of code it runs marked, and equal keys told apart by a small number
+(3₁ 3₂ 3₃), so that stability can be seen. ← and → step, Space plays and
+pauses at the speed chosen, and the link in the address bar
+(`#keys=2,5,3,0&range=6&step=9`) reopens the same keys at the same step.
+
+Every build writes the page, opened on the example above, as
+`counting_sort_walkthrough.html` in its build folder (the Windows ZIP holds
+it beside the programs), and `counting_sort_walkthrough --html FILE` writes
+it opened on the keys given. It needs nothing but its file: open it in any
+browser, also offline. In a browser without WebAssembly it still replays
+the keys it was written with, and says that typed keys cannot be traced.
 
 ```
 counting_sort_walkthrough --html sort.html 2 5 3 0 2 3 0 3
 ```
 
-![A placement step of the page](walkthrough.png)
+![Typed keys being placed](walkthrough.png)
 TEXT
 }
 

@@ -355,7 +355,7 @@ class OwnKeys(PageTest):
             self.skipTest("no --screenshot")
         self.browser.set_window_size(1200, 1000)
         try:
-            self.open(self.url, "#keys=2,5,3,0,2,3,0,3&range=6&step=32")
+            self.open(self.url, "#keys=2,5,3,0,2,3,0,3&range=6&step=19")
             self.browser.execute_script("window.dispatchEvent(new Event('resize'))")
             self.assertTrue(self.browser.save_screenshot(SCREENSHOT))
         finally:
