@@ -52,6 +52,7 @@ endif()
 add_feature_info("page's WebAssembly module" CSORT_WASM_WORKS
   "the page traces keys typed in the browser (Debian: ${csort_wasm_packages})")
 
+file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/generated)
 set(csort_page_dir ${PROJECT_SOURCE_DIR}/src/walkthrough/page)
 set(csort_page ${PROJECT_BINARY_DIR}/counting_sort_walkthrough.html)
 set(csort_module_args)
