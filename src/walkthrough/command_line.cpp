@@ -74,28 +74,30 @@ std::optional<std::string> writePage(const std::string& path,
 
 int runWalkthrough(const std::vector<std::string>& args, std::ostream& out,
                    std::ostream& err, const Terminal& terminal) {
+  const auto usageError = [&err](const std::string& problem) {
+    err << kProgram << ": " << problem << " (see --help)\n";
+    return 2;
+  };
   Request request;
-  std::optional<std::uint32_t> drawnWith;
-  std::int32_t range = 0;
-  auto problem = parseArguments(args, request);
-  if (!problem && request.help) {
+  if (const auto problem = parseArguments(args, request)) {
+    return usageError(*problem);
+  }
+  if (request.help) {
     out << kUsage;
     return 0;
   }
-  if (!problem && request.keys.empty()) {
+  std::optional<std::uint32_t> drawnWith;
+  if (request.keys.empty()) {
     // The demonstration's first cycle: the same seeding, the same draws.
     drawnWith = request.seed.value_or(clockSeed());
     std::srand(*drawnWith);
     request.keys.resize(kSampleSize);
     fillRandomKeys(request.keys.data(), kSampleSize);
   }
-  if (!problem) {
-    problem =
-        checkKeys(request.keys, request.range, drawnWith.has_value(), range);
-  }
-  if (problem) {
-    err << kProgram << ": " << *problem << " (see --help)\n";
-    return 2;
+  std::int32_t range = 0;
+  if (const auto problem = checkKeys(request.keys, request.range,
+                                     drawnWith.has_value(), range)) {
+    return usageError(*problem);
   }
   Trace trace =
       traceCountingSort(request.keys, static_cast<std::uint32_t>(range));
