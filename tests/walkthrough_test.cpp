@@ -193,8 +193,9 @@ TEST(Trace, RecordsEveryStepOfTheSort) {
       // C[v + 1 ..] are still counts.
       for (std::uint32_t v = 1; v < range; ++v, ++step) {
         Numbers partial = trace.counts;
-        std::partial_sum(partial.begin(), partial.begin() + v + 1,
-                         partial.begin());
+        const auto summed =
+            partial.begin() + static_cast<std::ptrdiff_t>(v) + 1;
+        std::partial_sum(partial.begin(), summed, partial.begin());
         EXPECT_EQ(step->phase, Phase::sum);
         EXPECT_EQ(step->at, v);
         EXPECT_EQ(step->counts, partial) << "after summing up to " << v;

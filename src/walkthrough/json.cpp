@@ -29,21 +29,27 @@ std::vector<std::uint32_t> occurrences(const std::vector<std::int32_t>& keys) {
   return result;
 }
 
-// A step as [phase, at, key, position, value]: the value is what the one
-// counter it changes holds afterwards (C[key], or C[at] for a sum), or the
-// key itself for a copy, which changes A[at].
+// What the one cell that a step changes holds afterwards: C[key] after a
+// count or a placement, C[at] after a sum, A[at] (the key) after a copy.
+std::int64_t changedValue(const TraceStep& step) {
+  switch (step.phase) {
+    case Phase::sum:
+      return step.counts[step.at];
+    case Phase::copy:
+      return step.key;
+    default:
+      return step.counts[static_cast<std::size_t>(step.key)];
+  }
+}
+
+// A step as [phase, at, key, position, value].
 std::string stepJson(const TraceStep& step) {
   static const char* const kPhases[] = {"\"count\"", "\"sum\"", "\"place\"",
                                         "\"copy\""};
-  const auto changed = static_cast<std::size_t>(
-      step.phase == Phase::sum ? step.at
-                               : static_cast<std::uint32_t>(step.key));
-  const std::string value = step.phase == Phase::copy
-                                ? std::to_string(step.key)
-                                : std::to_string(step.counts[changed]);
   return std::string("[") + kPhases[static_cast<int>(step.phase)] + "," +
          std::to_string(step.at) + "," + std::to_string(step.key) + "," +
-         std::to_string(step.position) + "," + value + "]";
+         std::to_string(step.position) + "," +
+         std::to_string(changedValue(step)) + "]";
 }
 
 }  // namespace
