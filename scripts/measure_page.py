@@ -44,7 +44,7 @@ one();
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
-    build = sys.argv[1]
+    build = os.path.abspath(sys.argv[1])
     program = os.path.join(build, "counting_sort_walkthrough")
     module = os.path.join(build, "generated", "walkthrough.wasm")
     print("module: %d bytes" % os.path.getsize(module))
