@@ -51,11 +51,7 @@ bool endsWith(const std::string& text, const std::string& end) {
 // Typed keys give a trace or an error for one of the two fields, and neither
 // may hold a character that could end the page's script element.
 void typeKeys(const std::string& fields) {
-  const std::size_t split = fields.find('\0');
-  const std::string keys = fields.substr(0, split);
-  const std::string range =
-      split == std::string::npos ? std::string() : fields.substr(split + 1);
-  const std::string json = traceTypedKeys(keys, range);
+  const std::string json = traceTypedFields(fields);
   const bool error = startsWith(json, "{\"error\":\"") &&
                      (endsWith(json, "\",\"field\":\"keys\"}") ||
                       endsWith(json, "\",\"field\":\"range\"}"));

@@ -569,6 +569,10 @@ TEST(TypedKeys, TracesTheKeysAsTheCommandLineDoes) {
   }
   EXPECT_EQ(traceTypedKeys("3 1 4 1 0 2", "7"),
             traceJson(traceCountingSort(keys, 7)));
+  // As the page hands the fields over: keys, a NUL byte, K.
+  EXPECT_EQ(traceTypedFields(std::string("3 1 4 1 0 2") + '\0' + "7"),
+            traceJson(traceCountingSort(keys, 7)));
+  EXPECT_EQ(traceTypedFields("3 1 4 1 0 2"), given);
 }
 
 }  // namespace

@@ -25,11 +25,7 @@ __attribute__((export_name("input"))) char* inputBuffer(std::size_t size) {
 }
 
 __attribute__((export_name("trace"))) const char* traceInput() {
-  const std::size_t split = input.find('\0');
-  const std::string keys = input.substr(0, split);
-  const std::string range =
-      split == std::string::npos ? std::string() : input.substr(split + 1);
-  output = traceTypedKeys(keys, range);
+  output = traceTypedFields(input);
   return output.data();
 }
 

@@ -62,3 +62,9 @@ std::string traceTypedKeys(const std::string& keys, const std::string& range) {
   return traceJson(
       traceCountingSort(request.keys, static_cast<std::uint32_t>(k)));
 }
+
+std::string traceTypedFields(const std::string& fields) {
+  const std::size_t split = fields.find('\0');
+  if (split == std::string::npos) return traceTypedKeys(fields, "");
+  return traceTypedKeys(fields.substr(0, split), fields.substr(split + 1));
+}

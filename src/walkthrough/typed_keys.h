@@ -13,4 +13,8 @@
 // input; cost O((n + K) * K) for n keys.
 std::string traceTypedKeys(const std::string& keys, const std::string& range);
 
+// traceTypedKeys on the two fields as the page hands them over: the keys
+// field, a NUL byte, then the K field (empty when there is no NUL byte).
+std::string traceTypedFields(const std::string& fields);
+
 #endif  // COUNTING_SORT_WALKTHROUGH_TYPED_KEYS_H_

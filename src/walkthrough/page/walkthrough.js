@@ -17,8 +17,8 @@
     copy: "Copying back",
   };
 
-  let trace = null; // the trace shown
-  let typed = null; // {keys, range} when it was typed, null for the page's own
+  let own = null; // the page's own trace
+  let trace = null; // the trace shown: the page's own, or typed keys'
   let steps = [];
   let current = 0;
   let timer = null;
@@ -214,7 +214,7 @@
 
   function fragmentOf(index) {
     const step = "step=" + (index + 1);
-    if (!typed) return "#" + step;
+    if (trace === own) return "#" + step;
     return "#keys=" + trace.keys.join(",") + "&range=" + trace.range + "&" + step;
   }
 
@@ -262,10 +262,9 @@
   }
 
   // Shows `next` from step `index`: new rows for its keys and counters.
-  function load(next, typedInput, index) {
+  function load(next, index) {
     pause();
     trace = next;
-    typed = typedInput;
     steps = [{ phase: "keys" }].concat(trace.steps.map(([phase, at, key, position, value]) =>
       ({ phase, at, key, position, value })));
     const n = trace.keys.length;
@@ -299,14 +298,13 @@
       showError("keys", "Typed keys cannot be traced: " + moduleProblem + ".");
       return false;
     }
-    const input = { keys: fields.keys.value, range: fields.range.value };
-    const answer = traceTyped(input.keys, input.range);
+    const answer = traceTyped(fields.keys.value, fields.range.value);
     if (answer.error) {
       showError(answer.field, answer.error);
       return false;
     }
     showError(null, "");
-    load(answer, input, index);
+    load(answer, index);
     return true;
   }
 
@@ -354,8 +352,6 @@
     return { keys: params.get("keys"), range: params.get("range") || "", step };
   }
 
-  let own = null; // the page's own trace
-
   // Opens what the fragment names: typed keys, or the page's own at a step.
   function open() {
     const f = fragment();
@@ -369,7 +365,7 @@
         fillFields(own);
         showError(null, "");
       }
-      load(own, null, f.step);
+      load(own, f.step);
     } else {
       $("status").textContent = "Nothing to show: " + moduleProblem + ".";
     }
