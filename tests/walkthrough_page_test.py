@@ -127,12 +127,12 @@ def matches_program(keys, steps, k=None):
             and steps[-1]["A"] == text["sorted"])
 
 
-def chromium(*flags):
+def chromium():
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
     for flag in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
                  "--window-size=1280,900", "--disable-background-networking",
-                 "--disable-component-update", "--no-first-run") + flags:
+                 "--disable-component-update", "--no-first-run"):
         options.add_argument(flag)
     options.set_capability("goog:loggingPrefs", {"performance": "ALL"})
     return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
@@ -449,8 +449,6 @@ class TypedKeys(PageTest):
 
 class WithoutWebAssembly(PageTest):
     """With WebAssembly blocked, typed keys are not traced, and the page says so."""
-
-    browser = None
 
     @classmethod
     def setUpClass(cls):
