@@ -56,6 +56,14 @@ function(replace_once var from to)
 endfunction()
 
 file(READ "${HTML}" page)
+# The program writes its trace in place of the empty one: it must stand in
+# the page once.
+set(trace_placeholder "<script type=\"application/json\" id=\"trace\">null</script>")
+string(FIND "${page}" "${trace_placeholder}" first)
+string(FIND "${page}" "${trace_placeholder}" last REVERSE)
+if(first EQUAL -1 OR NOT first EQUAL last)
+  message(FATAL_ERROR "${HTML} must hold ${trace_placeholder} once")
+endif()
 file(READ "${CSS}" css)
 file(READ "${JS}" js)
 set(module "")

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -15,14 +16,19 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "walkthrough/command_line.h"
 #include "walkthrough/json.h"
+#include "walkthrough/replace_file.h"
 #include "walkthrough/trace.h"
 #include "walkthrough/typed_keys.h"
 
 namespace {
+
+// Whether this build's page carries its WebAssembly module, as configured.
+constexpr bool kPageHasModule = CSORT_PAGE_HAS_MODULE;
 
 using Numbers = std::vector<std::uint32_t>;
 
@@ -414,8 +420,15 @@ TEST_F(WalkthroughPage, WritesOneSelfContainedPageWithTheTrace) {
   for (const char* outside : {"src=", "href=", "://", "@import"}) {
     EXPECT_EQ(html.find(outside), std::string::npos) << outside;
   }
-  // The module inline, as base64 of a WebAssembly binary ("\0asm").
-  EXPECT_NE(html.find("id=\"module\">AGFzbQ"), std::string::npos);
+  if (kPageHasModule) {
+    // The module inline, as base64 of a WebAssembly binary ("\0asm").
+    EXPECT_NE(html.find("id=\"module\">AGFzbQ"), std::string::npos);
+  } else {
+    // No module, and a page that says typed keys cannot be traced.
+    EXPECT_NE(html.find("id=\"module\"></script>"), std::string::npos);
+    EXPECT_NE(html.find("built without its WebAssembly module"),
+              std::string::npos);
+  }
   // Only the three script elements close: the text inside cannot end one.
   std::size_t closings = 0;
   for (auto at = html.find("</script"); at != std::string::npos;
@@ -423,6 +436,45 @@ TEST_F(WalkthroughPage, WritesOneSelfContainedPageWithTheTrace) {
     ++closings;
   }
   EXPECT_EQ(closings, 3u);
+}
+
+// The temporary page is created exclusively: a file or a link planted at a
+// temporary name is left as it is, and the next name is taken.
+TEST_F(WalkthroughPage, NeverWritesThroughAFileOrLinkAtTheTemporaryName) {
+  const auto page = folder_ / "sort.html";
+  const auto planted = folder_ / "sort.html.1.tmp";
+  const auto victim = folder_ / "victim";
+  std::ofstream(planted) << "planted";
+  std::ofstream(victim) << "victim";
+  std::vector<std::string> expected{"sort.html", "sort.html.1.tmp", "victim"};
+#ifndef _WIN32  // links need a privilege there
+  std::filesystem::create_symlink(victim, folder_ / "sort.html.2.tmp");
+  expected.push_back("sort.html.2.tmp");
+#endif
+  std::uint32_t next = 0;
+  const auto problem =
+      replaceFile(page.string(), "the page", [&next] { return ++next; });
+  ASSERT_EQ(problem, std::nullopt) << *problem;
+  EXPECT_EQ(read(page), "the page");
+  EXPECT_EQ(read(planted), "planted");
+  EXPECT_EQ(read(victim), "victim");
+  std::vector<std::string> names = filesInFolder();
+  std::sort(names.begin(), names.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(names, expected);  // and no temporary file left
+
+  // Every name taken: the real error, after a bounded number of tries, and
+  // the page as it was.
+  int tries = 0;
+  const auto taken = replaceFile(page.string(), "another page", [&tries] {
+    ++tries;
+    return 1u;
+  });
+  ASSERT_TRUE(taken.has_value());
+  EXPECT_EQ(*taken, std::generic_category().message(EEXIST));
+  EXPECT_EQ(tries, kTemporaryNameTries);
+  EXPECT_EQ(read(page), "the page");
+  EXPECT_EQ(read(planted), "planted");
 }
 
 // A folder that does not exist cannot take the temporary file; an existing
@@ -463,7 +515,12 @@ TEST(Walkthrough, RejectsBadInputWithOneLineAndStatusTwo) {
       {{"--range", "0", "0"}, "--range takes a whole number from 1 to 100"},
       {{"--range", "101", "0"}, "--range takes a whole number from 1 to 100"},
       {{"--range=abc", "0"}, "--range takes a whole number from 1 to 100"},
-      {{"--range", "5", "--seed", "7"}, "is outside the key range 0..4"},
+      {{"99999999999x"}, "key '99999999999x' is not a decimal integer"},
+      {{"12-3"}, "key '12-3' is not a decimal integer"},
+      {{"-"}, "key '-' is not a decimal integer"},
+      // Drawn keys lie in 0..19: a smaller range is refused before drawing.
+      {{"--range", "5", "--seed", "7"},
+       "--range 5 is too small for drawn keys, which lie in 0..19"},
       {tooMany, "at most 100 keys, not 101"},
       {{"--sort", "1"}, "unknown option '--sort'"},
       {{"--x\ny"}, "unknown option '--x?y'"},
@@ -489,6 +546,60 @@ TEST(Walkthrough, RejectsBadInputWithOneLineAndStatusTwo) {
     EXPECT_NE(run.err.find(c.problem), std::string::npos) << run.err;
     EXPECT_EQ(linesOf(run.err).size(), 1u) << run.err;
     EXPECT_EQ(run.err.back(), '\n');
+  }
+}
+
+// Drawn keys lie in 0..19, so any range of 20 or more holds them.
+TEST(Walkthrough, DrawsKeysForARangeThatHoldsThem) {
+  for (const char* range : {"20", "100"}) {
+    SCOPED_TRACE(range);
+    const Outcome run = walk({"--range", range, "--seed", "7"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find(std::string("K = ") + range), std::string::npos)
+        << run.out.substr(0, 400);
+  }
+}
+
+// What a message or the page's JSON shows of an argument is valid UTF-8,
+// cut at a character boundary, whatever bytes the argument holds.
+TEST(Walkthrough, ShowsArgumentsAsValidUtf8) {
+  const std::string a37(37, 'a');
+  const struct {
+    std::string arg, shown;
+  } shown[] = {
+      {"abc", "'abc'"},
+      {std::string(40, '7'), "'" + std::string(40, '7') + "'"},
+      {std::string(41, '7'), "'" + std::string(40, '7') + "...'"},
+      // 37 + 2 bytes fit in 40, a second "é" would not: cut before it.
+      {a37 + "\xc3\xa9\xc3\xa9", "'" + a37 + "\xc3\xa9...'"},
+      {"\xf0\x9f\x98\x80 \xe2\x82\xac", "'\xf0\x9f\x98\x80 \xe2\x82\xac'"},
+      {"x\ny\x7f", "'x?y?'"},
+      // Latin-1, a cut sequence, an overlong form, a surrogate: escaped.
+      {"caf\xe9", "'caf\\xe9'"},
+      {"\xe2\x82", "'\\xe2\\x82'"},
+      {"\xc0\xaf", "'\\xc0\\xaf'"},
+      {"\xed\xa0\x80", "'\\xed\\xa0\\x80'"},
+      {"\xf4\x90\x80\x80", "'\\xf4\\x90\\x80\\x80'"},
+      {"\x80" + std::string(45, 'b'), "'\\x80" + std::string(39, 'b') + "...'"},
+  };
+  for (const auto& c : shown) {
+    SCOPED_TRACE(c.arg);
+    EXPECT_EQ(asShown(c.arg), c.shown);
+  }
+  const struct {
+    std::string text, json;
+  } json[] = {
+      {"plain", "\"plain\""},
+      {"a\"b\\c", "\"a\\\"b\\\\c\""},
+      {"<&>", "\"\\u003c\\u0026\\u003e\""},
+      {"\x01\n", "\"\\u0001\\u000a\""},
+      {"\xc3\xa9\xe2\x82\xac", "\"\xc3\xa9\xe2\x82\xac\""},
+      {"\xff", "\"\\\\xff\""},
+      {"a\xc3", "\"a\\\\xc3\""},
+  };
+  for (const auto& c : json) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(jsonString(c.text), c.json);
   }
 }
 
@@ -523,8 +634,8 @@ TEST(Walkthrough, MarksThePlacedKeyAndItsCounterOnlyInColour) {
   EXPECT_EQ(marks, 6u);
 }
 
-// Keys typed on the page go through the command line's parser: the same
-// limits, the same messages, and the field at fault named.
+// Keys typed on the page go through the command line's parsers: the same
+// limits, the same messages but for K's name, and the field at fault named.
 TEST(TypedKeys, RefusesWhatTheCommandLineRefusesWithItsMessage) {
   const std::string hundredAndOne = [] {
     std::string keys;
@@ -543,9 +654,22 @@ TEST(TypedKeys, RefusesWhatTheCommandLineRefusesWithItsMessage) {
       {"100", "", "key 100 is outside the key range 0..99", "keys"},
       {"3 1", "3", "key 3 is outside the key range 0..2", "keys"},
       {hundredAndOne, "", "at most 100 keys, not 101", "keys"},
-      {"1", "0", "--range takes a whole number from 1 to 100, not '0'",
+      {"99999999999x", "", "key '99999999999x' is not a decimal integer",
+       "keys"},
+      {"1", "0", "K takes a whole number from 1 to 100, not '0'", "range"},
+      {"1", "abc", "K takes a whole number from 1 to 100, not 'abc'", "range"},
+      {"1", "4294967296",
+       "K takes a whole number from 1 to 100, not "
+       "'4294967296'",
        "range"},
-      {"1", "abc", "--range takes a whole number from 1 to 100, not 'abc'",
+      // A NUL byte is a character like any other, in either field.
+      {std::string("1\0"
+                   "2",
+                   3),
+       "", "key '1?2' is not a decimal integer", "keys"},
+      {"1", std::string("2\0", 2),
+       "K takes a whole number from 1 to 100, "
+       "not '2?'",
        "range"},
       {"1", "5 6", "K is one whole number, not '5 6'", "range"},
       {"1\"<", "", "key '1\\\"\\u003c' is not a decimal integer", "keys"},
@@ -569,10 +693,18 @@ TEST(TypedKeys, TracesTheKeysAsTheCommandLineDoes) {
   }
   EXPECT_EQ(traceTypedKeys("3 1 4 1 0 2", "7"),
             traceJson(traceCountingSort(keys, 7)));
-  // As the page hands the fields over: keys, a NUL byte, K.
-  EXPECT_EQ(traceTypedFields(std::string("3 1 4 1 0 2") + '\0' + "7"),
+  // As the page hands the fields over: each with its own length.
+  EXPECT_EQ(traceTypedFields("3 1 4 1 0 27", 11),
             traceJson(traceCountingSort(keys, 7)));
-  EXPECT_EQ(traceTypedFields("3 1 4 1 0 2"), given);
+  EXPECT_EQ(traceTypedFields("3 1 4 1 0 2", 11), given);
+  EXPECT_EQ(traceTypedFields("3 1 4 1 0 2", 99), given);
+  // Each field has its length: a NUL byte in the keys stays in the keys.
+  EXPECT_EQ(traceTypedFields(std::string("1\0"
+                                         "27",
+                                         4),
+                             3),
+            "{\"error\":\"key '1?2' is not a decimal integer\","
+            "\"field\":\"keys\"}");
 }
 
 }  // namespace

@@ -11,9 +11,9 @@
 constexpr unsigned kMaxWalkthroughKeys = 100;
 constexpr int kMaxWalkthroughRange = 100;
 
-// What the walkthrough is asked for. The command line and the page's own
-// keys field both go through parseArguments and checkKeys, so that they take
-// the same input and say the same about what they refuse.
+// What the walkthrough is asked for. The command line and the page's fields
+// both go through parseKeys, parseRange and checkKeys, so that they take the
+// same input, with the same limits, and say the same about what they refuse.
 struct Request {
   bool help = false;
   std::vector<std::int32_t> keys;     // empty: none were given
@@ -22,23 +22,45 @@ struct Request {
   std::optional<std::string> page;    // where to write the page, if asked
 };
 
+// Which input a problem is about: the keys, or the key range K.
+enum class Field { keys, range };
+
+// A problem with the input: the field at fault, and one line that says what
+// is wrong, without a line end.
+struct Problem {
+  Field field;
+  std::string message;
+};
+
 // Fills `request` from `args` (the program name left out). Returns the
-// problem, as one line without a line end, if there is one; -h or --help
-// stops parsing with `request.help` set.
-std::optional<std::string> parseArguments(const std::vector<std::string>& args,
-                                          Request& request);
+// problem, if there is one; -h or --help stops parsing with `request.help`
+// set.
+std::optional<Problem> parseArguments(const std::vector<std::string>& args,
+                                      Request& request);
+
+// Appends the keys written in `words`, each a decimal integer, to `keys`.
+// At most kMaxWalkthroughKeys. Returns the problem, if any.
+std::optional<Problem> parseKeys(const std::vector<std::string>& words,
+                                 std::vector<std::int32_t>& keys);
+
+// Reads the key range K, 1 to kMaxWalkthroughRange, from `text`. `name` is
+// what the user calls it ("--range" on the command line, "K" on the page).
+// Returns the problem, if any.
+std::optional<Problem> parseRange(const std::string& text,
+                                  const std::string& name, std::int32_t& k);
 
 // Checks that every key in `keys` lies in the key range given, or in
 // 0..kMaxWalkthroughRange - 1 when none was, and sets `range` to the range to
 // sort with: the one given, else kKeyRange for keys drawn as the
 // demonstration draws them, else the largest key + 1. Requires at least one
 // key. Returns the problem, if any.
-std::optional<std::string> checkKeys(const std::vector<std::int32_t>& keys,
-                                     std::optional<std::int32_t> given,
-                                     bool drawn, std::int32_t& range);
+std::optional<Problem> checkKeys(const std::vector<std::int32_t>& keys,
+                                 std::optional<std::int32_t> given, bool drawn,
+                                 std::int32_t& range);
 
-// An argument as a message shows it: quoted, on one line, cut short when
-// long.
+// An argument as a message shows it: quoted, on one line, cut short at a
+// character boundary when long, always valid UTF-8: a control character
+// shows as '?', a byte that is not UTF-8 as \xHH.
 std::string asShown(const std::string& arg);
 
 #endif  // COUNTING_SORT_WALKTHROUGH_ARGUMENTS_H_

@@ -2,17 +2,15 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <optional>
 #include <ostream>
-#include <random>
+#include <sstream>
 #include <string>
-#include <system_error>
 
 #include "demo.h"
 #include "walkthrough/arguments.h"
 #include "walkthrough/page.h"
+#include "walkthrough/replace_file.h"
 #include "walkthrough/text.h"
 #include "walkthrough/trace.h"
 
@@ -41,35 +39,6 @@ constexpr const char* kUsage =
     "On a terminal the key being placed and its counter are highlighted,\n"
     "unless NO_COLOR is set.\n";
 
-// Writes the page to a new file beside `path`, then renames it to `path`, so
-// that a failure leaves no partial page. Returns the problem if there is one.
-std::optional<std::string> writePage(const std::string& path,
-                                     const Trace& trace) {
-  namespace fs = std::filesystem;
-  const fs::path target(path);
-  std::random_device random;
-  fs::path temporary = target;
-  temporary += "." + std::to_string(random()) + ".tmp";
-  std::error_code ec;
-  {
-    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-    if (!file) return std::string("the folder cannot take a new file");
-    writeTracePage(trace, file);
-    file.close();
-    if (!file) {
-      fs::remove(temporary, ec);
-      return std::string("the file could not be written whole");
-    }
-  }
-  fs::rename(temporary, target, ec);
-  if (ec) {
-    std::error_code ignored;
-    fs::remove(temporary, ignored);
-    return ec.message();
-  }
-  return std::nullopt;
-}
-
 }  // namespace
 
 int runWalkthrough(const std::vector<std::string>& args, std::ostream& out,
@@ -80,7 +49,7 @@ int runWalkthrough(const std::vector<std::string>& args, std::ostream& out,
   };
   Request request;
   if (const auto problem = parseArguments(args, request)) {
-    return usageError(*problem);
+    return usageError(problem->message);
   }
   if (request.help) {
     out << kUsage;
@@ -88,6 +57,13 @@ int runWalkthrough(const std::vector<std::string>& args, std::ostream& out,
   }
   std::optional<std::uint32_t> drawnWith;
   if (request.keys.empty()) {
+    if (request.range && *request.range < kKeyRange) {
+      return usageError("--range " + std::to_string(*request.range) +
+                        " is too small for drawn keys, which lie in 0.." +
+                        std::to_string(kKeyRange - 1) +
+                        ": give keys, or a range of " +
+                        std::to_string(kKeyRange) + " or more");
+    }
     // The demonstration's first cycle: the same seeding, the same draws.
     drawnWith = request.seed.value_or(clockSeed());
     std::srand(*drawnWith);
@@ -97,13 +73,16 @@ int runWalkthrough(const std::vector<std::string>& args, std::ostream& out,
   std::int32_t range = 0;
   if (const auto problem = checkKeys(request.keys, request.range,
                                      drawnWith.has_value(), range)) {
-    return usageError(*problem);
+    return usageError(problem->message);
   }
   Trace trace =
       traceCountingSort(request.keys, static_cast<std::uint32_t>(range));
   trace.seed = drawnWith;
   if (request.page) {
-    if (const auto failure = writePage(*request.page, trace)) {
+    std::ostringstream page;
+    writeTracePage(trace, page);
+    if (const auto failure =
+            replaceFile(*request.page, page.str(), randomNameNumber)) {
       err << kProgram << ": cannot write " << asShown(*request.page) << ": "
           << *failure << "\n";
       return 1;

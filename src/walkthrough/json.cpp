@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "walkthrough/utf8.h"
 #include "walkthrough/words.h"
 
 namespace {
@@ -57,8 +58,18 @@ std::string stepJson(const TraceStep& step) {
 std::string jsonString(const std::string& text) {
   static constexpr char kHex[] = "0123456789abcdef";
   std::string json = "\"";
-  for (const char c : text) {
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t length = utf8CharLength(text, at);
+    const char c = text[at];
     const auto byte = static_cast<unsigned char>(c);
+    if (length == 0) {
+      // Not UTF-8: the byte as the text "\xHH".
+      json += "\\\\x";
+      json += kHex[byte >> 4];
+      json += kHex[byte & 0xf];
+      ++at;
+      continue;
+    }
     if (c == '"' || c == '\\') {
       json += '\\';
       json += c;
@@ -67,8 +78,9 @@ std::string jsonString(const std::string& text) {
       json += kHex[byte >> 4];
       json += kHex[byte & 0xf];
     } else {
-      json += c;
+      json.append(text, at, length);
     }
+    at += length;
   }
   return json + '"';
 }

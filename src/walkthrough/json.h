@@ -10,7 +10,8 @@
 // words. Safe inside a script element: it never holds "<", ">" or "&".
 std::string traceJson(const Trace& trace);
 
-// A JSON string holding `text`, with the same safety.
+// A JSON string holding `text`, with the same safety, and valid UTF-8
+// whatever `text` holds: a byte that is not UTF-8 becomes the text \xHH.
 std::string jsonString(const std::string& text);
 
 #endif  // COUNTING_SORT_WALKTHROUGH_JSON_H_

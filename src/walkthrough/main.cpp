@@ -1,3 +1,4 @@
+#include <exception>
 #include <iostream>
 #include <limits>
 #include <string>
@@ -6,9 +7,15 @@
 #include "walkthrough/command_line.h"
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> args(argv + 1, argv + argc);
-  const int status = runWalkthrough(args, std::cout, std::cerr,
-                                    Terminal{colourWanted(), outputWidth()});
+  int status = 1;
+  try {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    status = runWalkthrough(args, std::cout, std::cerr,
+                            Terminal{colourWanted(), outputWidth()});
+  } catch (const std::exception& e) {
+    // Out of memory, say: one line and status 1, as for any other failure.
+    std::cerr << "counting_sort_walkthrough: " << e.what() << "\n";
+  }
   std::cout.flush();
   const bool written = static_cast<bool>(std::cout);
   // Started by a double click, the window would close before anyone read it.

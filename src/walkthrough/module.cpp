@@ -1,7 +1,8 @@
 // The WebAssembly module that the page traces typed keys with. It exports
 // its memory and three functions; the page calls _initialize once, then:
-//   input(size)   a buffer of `size` bytes for the keys field, a NUL byte
-//                 and the K field, in UTF-8; returns its address
+//   input(keys_size, range_size)  a buffer for the keys field's UTF-8 bytes
+//                 followed by the K field's; returns its address. Each field
+//                 has its own length, so any byte may be typed in either
 //   trace()       traces the input; returns the address of the JSON
 //   output_size() the JSON's length in bytes
 // Each call of input or trace reuses the buffers of the one before.
@@ -13,19 +14,22 @@
 namespace {
 
 std::string input;
+std::size_t keysSize = 0;
 std::string output;
 
 }  // namespace
 
 extern "C" {
 
-__attribute__((export_name("input"))) char* inputBuffer(std::size_t size) {
-  input.assign(size, '\0');
+__attribute__((export_name("input"))) char* inputBuffer(std::size_t keys,
+                                                        std::size_t range) {
+  input.assign(keys + range, '\0');
+  keysSize = keys;
   return input.data();
 }
 
 __attribute__((export_name("trace"))) const char* traceInput() {
-  output = traceTypedFields(input);
+  output = traceTypedFields(input, keysSize);
   return output.data();
 }
 

@@ -1,5 +1,6 @@
 #include "walkthrough/page.h"
 
+#include <cassert>
 #include <ostream>
 #include <string>
 
@@ -7,12 +8,14 @@
 #include "walkthrough_page_file.h"
 
 void writeTracePage(const Trace& trace, std::ostream& out) {
-  // The page as built holds no trace; the one written holds this one.
+  // The page as built holds no trace; the one written holds this one. The
+  // build checks that the page holds the empty trace once.
   static const std::string kEmpty =
       "<script type=\"application/json\" id=\"trace\">null</script>";
   std::string page;
   for (const char* piece : kWalkthroughPage) page += piece;
   const std::size_t at = page.find(kEmpty);
+  assert(at != std::string::npos);
   out << page.substr(0, at) << "<script type=\"application/json\" id=\"trace\">"
       << traceJson(trace) << "</script>" << page.substr(at + kEmpty.size());
 }

@@ -1,5 +1,6 @@
 #include "walkthrough/trace.h"
 
+#include <cassert>
 #include <cstddef>
 
 #include "sort/counting_sort_steps.h"
@@ -21,7 +22,10 @@ Trace traceCountingSort(const std::vector<std::int32_t>& keys,
   };
 
   for (std::uint32_t i = 0; i < n; ++i) {
-    steps::countKeys(&keys[i], 1, range, counts.data());
+    // Every key lies in 0..range - 1, as the trace requires.
+    [[maybe_unused]] const bool counted =
+        steps::countKeys(&keys[i], 1, range, counts.data());
+    assert(counted);
     record(Phase::count, i, keys[i], 0);
   }
   trace.counts = counts;

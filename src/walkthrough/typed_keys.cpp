@@ -1,7 +1,9 @@
 #include "walkthrough/typed_keys.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "walkthrough/arguments.h"
@@ -31,40 +33,46 @@ std::vector<std::string> words(const std::string& text) {
   return found;
 }
 
-std::string errorJson(const std::string& message, const char* field) {
-  return "{\"error\":" + jsonString(message) + ",\"field\":\"" + field + "\"}";
+std::string errorJson(const Problem& problem) {
+  return "{\"error\":" + jsonString(problem.message) + ",\"field\":\"" +
+         (problem.field == Field::range ? "range" : "keys") + "\"}";
 }
 
 }  // namespace
 
-std::string traceTypedKeys(const std::string& keys, const std::string& range) {
+std::optional<Problem> readTypedKeys(const std::string& keys,
+                                     const std::string& range,
+                                     std::vector<std::int32_t>& parsed,
+                                     std::int32_t& k) {
   const std::vector<std::string> keyWords = words(keys);
   const std::vector<std::string> rangeWords = words(range);
-  if (keyWords.empty()) return errorJson("type at least one key", "keys");
+  if (keyWords.empty()) return Problem{Field::keys, "type at least one key"};
+  std::optional<std::int32_t> given;
   if (rangeWords.size() > 1) {
-    return errorJson("K is one whole number, not " + asShown(range), "range");
+    return Problem{Field::range,
+                   "K is one whole number, not " + asShown(range)};
   }
-
-  // As a command line: the range as --range, then every word a key.
-  std::vector<std::string> args;
-  if (!rangeWords.empty()) args = {"--range", rangeWords.front()};
-  args.push_back("--");
-  args.insert(args.end(), keyWords.begin(), keyWords.end());
-  Request request;
-  if (const auto problem = parseArguments(args, request)) {
-    return errorJson(*problem,
-                     problem->rfind("--range", 0) == 0 ? "range" : "keys");
+  if (!rangeWords.empty()) {
+    std::int32_t value = 0;
+    if (auto problem = parseRange(rangeWords.front(), "K", value)) {
+      return problem;
+    }
+    given = value;
   }
-  std::int32_t k = 0;
-  if (const auto problem = checkKeys(request.keys, request.range, false, k)) {
-    return errorJson(*problem, "keys");
-  }
-  return traceJson(
-      traceCountingSort(request.keys, static_cast<std::uint32_t>(k)));
+  if (auto problem = parseKeys(keyWords, parsed)) return problem;
+  return checkKeys(parsed, given, false, k);
 }
 
-std::string traceTypedFields(const std::string& fields) {
-  const std::size_t split = fields.find('\0');
-  if (split == std::string::npos) return traceTypedKeys(fields, "");
-  return traceTypedKeys(fields.substr(0, split), fields.substr(split + 1));
+std::string traceTypedKeys(const std::string& keys, const std::string& range) {
+  std::vector<std::int32_t> parsed;
+  std::int32_t k = 0;
+  if (const auto problem = readTypedKeys(keys, range, parsed, k)) {
+    return errorJson(*problem);
+  }
+  return traceJson(traceCountingSort(parsed, static_cast<std::uint32_t>(k)));
+}
+
+std::string traceTypedFields(const std::string& fields, std::size_t keysSize) {
+  const std::size_t split = std::min(keysSize, fields.size());
+  return traceTypedKeys(fields.substr(0, split), fields.substr(split));
 }
