@@ -18,8 +18,10 @@ set(csort_wasm_sources
   src/walkthrough/arguments.cpp src/walkthrough/json.cpp
   src/walkthrough/words.cpp src/walkthrough/trace.cpp
   src/walkthrough/utf8.cpp src/sort/counting_sort.cpp)
+# NDEBUG: an assert's message would make the module import WASI's output
+# functions, and the page gives it no imports.
 set(csort_wasm_flags
-  --target=wasm32-wasi -std=c++17 -Oz -flto -fno-exceptions
+  --target=wasm32-wasi -std=c++17 -Oz -flto -fno-exceptions -DNDEBUG
   -mexec-model=reactor -Wl,--strip-all -Wl,--gc-sections
   -Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Wshadow
   $<$<BOOL:${CSORT_WERROR}>:-Werror>)

@@ -1,11 +1,16 @@
 #!/usr/bin/python3
 """Measures the walkthrough's page: its sizes, and in headless Chromium the
 time from pressing Enter on 100 typed keys (K = 100) to the first step drawn,
-and the time of one step. Figures depend on the machine.
+and the time of a step as a learner takes it: a keydown of → or ← on the
+document, then the layout that the step leaves forced. Also jumps across the
+whole trace: Restart from the last step, and a link (a new fragment) from
+step 1 to the last. Figures depend on the machine; nothing here is a pass or
+a fail.
 
 Usage: scripts/measure_page.py BUILD_DIR
 (Debian's chromium, chromium-driver and python3-selenium.)
 """
+import math
 import os
 import statistics
 import subprocess
@@ -15,30 +20,99 @@ import tempfile
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
-from selenium.webdriver.common.keys import Keys
 
-# Enter in the K field, then the time until the frame after the first step.
+# Enter in the K field, then the time until the first step is shown, until
+# its layout is done (forced, as for a step), and until the frame after it.
 ENTER = """
 const done = arguments[arguments.length - 1];
 const started = performance.now();
 document.getElementById('input').requestSubmit();
 const traced = performance.now();
+document.getElementById('arrow-line').getBoundingClientRect();
+void document.body.offsetHeight;
+const laidOut = performance.now();
 requestAnimationFrame(() => setTimeout(() => done([traced - started, performance.now() - started,
-    document.getElementById('counter').textContent]), 0));
+    document.getElementById('counter').textContent, laidOut - started]), 0));
 """
-# Every step with the Next button, each timed to its frame.
+
+# The page's step number and its number of steps, from its counter.
+COUNTER = """
+const m = /Step (\\d+) of (\\d+)/.exec(document.getElementById('counter').textContent);
+return [Number(m[1]), Number(m[2])];
+"""
+
+# `count` keydowns of arguments[0] on the document, each timed until its
+# layout is done; a frame goes by between two. At either end of the trace the
+# page moves (untimed) to the other end, so that every keydown is a step.
 STEPS = """
+const [key, count] = arguments;
 const done = arguments[arguments.length - 1];
-const next = document.getElementById('next');
+const line = document.getElementById('arrow-line');
+const at = () => Number(/Step (\\d+) of (\\d+)/.exec(document.getElementById('counter').textContent)[1]);
+const last = Number(/of (\\d+)/.exec(document.getElementById('counter').textContent)[1]);
 const times = [];
 function one() {
-  if (next.disabled) return done(times);
-  const started = performance.now();
-  next.click();
-  requestAnimationFrame(() => { times.push(performance.now() - started); setTimeout(one, 0); });
+  if (times.length === count) return done(times);
+  if (key === 'ArrowRight' && at() === last) document.getElementById('restart').click();
+  if (key === 'ArrowLeft' && at() === 1) {
+    window.addEventListener('hashchange', () => setTimeout(one, 0), {once: true});
+    location.hash = '#step=' + last;
+    return;
+  }
+  requestAnimationFrame(() => setTimeout(() => {
+    const before = at();
+    const started = performance.now();
+    document.dispatchEvent(new KeyboardEvent('keydown', {key, bubbles: true, cancelable: true}));
+    line.getBoundingClientRect();
+    void document.body.offsetHeight;
+    times.push(performance.now() - started);
+    if (at() === before) return done('the step did not move from ' + before);
+    one();
+  }, 0));
 }
 one();
 """
+
+# From the last step (where the page opens), Restart; from step 1, a link to
+# the last step (the fragment changes, the page opens it on hashchange). Each
+# timed until its layout is done, `count` times.
+JUMPS = """
+const count = arguments[0];
+const done = arguments[arguments.length - 1];
+const counter = document.getElementById('counter');
+const last = Number(/of (\\d+)/.exec(counter.textContent)[1]);
+const restart = [], link = [];
+let started = 0;
+const settle = (then) => requestAnimationFrame(() => setTimeout(then, 0));
+// Registered after the page's own listener, so it runs after the page opened the step.
+window.addEventListener('hashchange', () => {
+  void document.body.offsetHeight;
+  link.push(performance.now() - started);
+  if (!counter.textContent.startsWith('Step ' + last + ' ')) return done('link: ' + counter.textContent);
+  settle(toFirst);
+});
+function toFirst() {
+  if (restart.length === count) return done([restart, link]);
+  started = performance.now();
+  document.getElementById('restart').click();
+  void document.body.offsetHeight;
+  restart.push(performance.now() - started);
+  if (!counter.textContent.startsWith('Step 1 ')) return done('restart: ' + counter.textContent);
+  settle(() => {
+    started = performance.now();
+    location.hash = '#step=' + last;
+  });
+}
+toFirst();
+"""
+
+
+def summary(times):
+    """Median, 90th percentile (nearest rank) and maximum, in ms."""
+    ordered = sorted(times)
+    p90 = ordered[math.ceil(0.9 * len(ordered)) - 1]
+    return "median %.2f ms, 90th percentile %.2f ms, max %.2f ms over %d" % (
+        statistics.median(ordered), p90, ordered[-1], len(ordered))
 
 
 def main():
@@ -52,31 +126,55 @@ def main():
         os.path.join(build, "counting_sort_walkthrough.html")))
     hundred = [str(k) for k in range(99, -1, -1)]
     with tempfile.TemporaryDirectory() as folder:
-        for name, args in (("20 keys", ["--seed", "1"]),
-                           ("100 keys, K = 100", ["--range", "100"] + hundred)):
-            page = os.path.join(folder, "page.html")
+        pages = []
+        for name, args in (("100 keys, K = 100", ["--range", "100"] + hundred),
+                           ("20 keys", ["--seed", "1"])):
+            page = os.path.join(folder, "page%d.html" % len(pages))
             subprocess.run([program, "--html", page] + args, check=True)
             print("page for %s: %d bytes" % (name, os.path.getsize(page)))
+            pages.append((name, page))
         options = webdriver.ChromeOptions()
         options.binary_location = "/usr/bin/chromium"
-        for flag in ("--headless=new", "--no-sandbox", "--disable-gpu", "--window-size=1280,900"):
+        # Chromium ignores a page's fragment changes past 200 in 10 s, as it
+        # would these steps' without the flag, which would time steps that
+        # skip writing their link.
+        for flag in ("--headless=new", "--no-sandbox", "--disable-gpu", "--window-size=1280,900",
+                     "--disable-ipc-flooding-protection"):
             options.add_argument(flag)
         browser = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
         try:
-            browser.set_script_timeout(120)
+            browser.set_script_timeout(300)
             browser.get("file://" + os.path.join(build, "counting_sort_walkthrough.html"))
             browser.find_element(By.ID, "keys").clear()
             browser.find_element(By.ID, "keys").send_keys(" ".join(hundred))
             browser.find_element(By.ID, "range").send_keys("100")
             runs = [browser.execute_async_script(ENTER) for _ in range(5)]
             print("Enter to first step drawn, 100 keys, K = 100 (%s): traced and shown in "
-                  "%.1f ms, drawn after %.1f ms (median of 5)" % (
+                  "%.1f ms, laid out after %.1f ms, drawn after %.1f ms (median of 5)" % (
                       runs[-1][2], statistics.median(r[0] for r in runs),
+                      statistics.median(r[3] for r in runs),
                       statistics.median(r[1] for r in runs)))
-            browser.find_element(By.TAG_NAME, "body").send_keys(Keys.HOME)
-            times = browser.execute_async_script(STEPS)
-            print("one step, to its frame: median %.1f ms, slowest %.1f ms, over %d steps" % (
-                statistics.median(times), max(times), len(times)))
+            for name, page in pages:
+                browser.get("file://" + page + "#step=1")
+                browser.execute_script("document.activeElement.blur()")
+                total = browser.execute_script(COUNTER)[1]
+                print("%s, %d steps:" % (name, total))
+                # Forward: the 200 steps that end at the last one (the
+                # placements and copies, the arrow drawn), from step 1 again
+                # when the trace is shorter.
+                start = max(1, total - 200)
+                browser.get("file://" + page + "#step=%d" % start)
+                for key, word in (("ArrowRight", "forward"), ("ArrowLeft", "backward")):
+                    times = browser.execute_async_script(STEPS, key, 200)
+                    if isinstance(times, str):
+                        sys.exit(times)
+                    print("  one step %s (%s, then layout): %s" % (word, key, summary(times)))
+                browser.get("file://" + page + "#step=%d" % total)
+                jumps = browser.execute_async_script(JUMPS, 20)
+                if isinstance(jumps, str):
+                    sys.exit(jumps)
+                print("  Restart, last step to step 1: %s" % summary(jumps[0]))
+                print("  a link, step 1 to the last step: %s" % summary(jumps[1]))
         finally:
             browser.quit()
 

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """The walkthrough's page in a real browser (headless Chromium via Selenium).
 
-Usage: walkthrough_page_test.py PROGRAM [--screenshot PNG]
+Usage: walkthrough_page_test.py PROGRAM [--no-module] [--screenshot PNG]
 
 Writes pages with PROGRAM --html and opens them, and the page built on its
 own beside PROGRAM (counting_sort_walkthrough.html), from files. Steps
@@ -10,13 +10,17 @@ checks what each step shows (A, C, B, the highlights, the line of code)
 against a plain counting sort written here, which is itself checked against
 the program's text output. Checks the errors shown for bad input against
 the program's own messages, links that reopen keys and step, Play's speed,
-that typed keys are traced by WebAssembly (with it blocked, they are not),
-that the page loads nothing and fits a phone, and runs axe-core's audit.
+that typed keys are traced by WebAssembly (with it blocked, or with the
+module failing, they are not and the page says why), that the page loads
+nothing and fits a phone, and runs axe-core's audit.
 
-Exits 77 (skipped) when Selenium or Chromium is missing, unless
-CSORT_REQUIRE_BROWSER is set; then axe-core (tests/node_modules, see
-tests/package.json) is required too. Needs Debian's chromium,
-chromium-driver and python3-selenium.
+--no-module: this build's pages carry no WebAssembly module. Instead of
+tracing typed keys, the page must then say that it cannot; without the flag
+the module must be there.
+
+Needs Debian's chromium, chromium-driver and python3-selenium: without them
+it fails. axe-core (tests/node_modules, see tests/package.json) is needed
+when CSORT_REQUIRE_BROWSER is set; otherwise its audit is skipped without it.
 """
 import json
 import os
@@ -41,6 +45,7 @@ KEYS = [2, 5, 3, 0, 2, 3, 0, 3]  # the textbook's worked example
 APP_KEYS = [3, 1, 4, 1, 0, 2]  # what the page built on its own opens on
 PROGRAM = None
 SCREENSHOT = None
+HAS_MODULE = True
 AXE = os.path.join(os.path.dirname(os.path.abspath(__file__)),
                    "node_modules", "axe-core", "axe.min.js")
 REQUIRED = bool(os.environ.get("CSORT_REQUIRE_BROWSER"))
@@ -161,7 +166,6 @@ SHOWN = """
 """
 
 
-@unittest.skipIf(webdriver is None, "python3-selenium is missing")
 class PageTest(unittest.TestCase):
     browser = None
 
@@ -409,6 +413,34 @@ class TypedKeys(PageTest):
         self.open(self.url, "#step=3")
         self.check_step(self.steps, 3)
 
+    def test_the_pages_carry_their_module(self):
+        for base in (self.url, self.app):
+            self.open(base)
+            self.assertTrue(self.browser.execute_script(
+                "return document.getElementById('module').textContent.trim() !== ''"), base)
+
+    def test_a_link_may_put_any_character_in_either_field(self):
+        # A NUL is one more character of its field: the fields stay apart,
+        # and the key or K it is in is refused, shown as the program shows
+        # any control character.
+        cases = [  # fragment, the fields it holds, field in error, its message holds
+            ("#keys=1%002", ["1\x002", ""], 0, "key '1?2' is not a decimal integer"),
+            ("#keys=1&range=2%003", ["1", "2\x003"], 1, "K takes a whole number"),
+        ]
+        for fragment, fields, field, phrase in cases:
+            self.browser.get("about:blank")
+            self.open(self.url, fragment)
+            errors = self.errors()
+            self.assertIn(phrase, errors[field][0], fragment)
+            self.assertEqual(errors[field][1], "true", fragment)
+            self.assertEqual(errors[1 - field], ["", None], fragment)
+            self.assertEqual([self.browser.find_element(By.ID, f).get_attribute("value")
+                              for f in ("keys", "range")], fields, fragment)
+            self.check_step(self.steps, 1)
+        # The same message as the program's for K with a control character.
+        said = program_error(["--range", "2\x013", "1"])
+        self.assertEqual(self.errors()[1][0], "K " + said[len("--range "):])
+
     def test_errors_show_by_their_field_and_the_trace_stays(self):
         cases = [  # keys, K, the command line that says the same, field
             ("3 x", "", ["3", "x"], 0),
@@ -421,8 +453,15 @@ class TypedKeys(PageTest):
         self.open(self.url, "#step=5")
         for keys, k, args, field in cases:
             self.type_keys(keys, k)
+            said = program_error(args)
+            if field == 1:
+                # The same message, but the page names its field K where the
+                # command line names its option.
+                self.assertTrue(said.startswith("--range "), said)
+                said = "K " + said[len("--range "):]
+                self.assertTrue(self.errors()[1][0].startswith("K "), self.errors())
             want = [["", None], ["", None]]
-            want[field] = [program_error(args), "true"]
+            want[field] = [said, "true"]
             self.assertEqual(self.errors(), want, keys[:20])
             self.check_step(self.steps, 5)
         self.assertEqual(
@@ -479,6 +518,80 @@ class WithoutWebAssembly(PageTest):
         self.assertIn("WebAssembly", self.shown()["status"])
 
 
+# The module as the page gets it, but its input or trace export traps when
+# `trapIn` names it, as a WebAssembly trap does: a RuntimeError. Every page
+# starts with trace trapping.
+TRAPS = """
+globalThis.trapIn = 'trace';
+const instantiate = WebAssembly.instantiate;
+WebAssembly.instantiate = async function (...args) {
+  const { module, instance } = await instantiate.apply(this, args);
+  const exports = Object.assign({}, instance.exports);
+  for (const name of ['input', 'trace']) {
+    exports[name] = (...values) => {
+      if (globalThis.trapIn === name) throw new WebAssembly.RuntimeError('unreachable in ' + name);
+      return instance.exports[name](...values);
+    };
+  }
+  return { module, instance: { exports } };
+};
+"""
+
+
+class ModuleFails(PageTest):
+    """A module that traps: the keys field says so, and the trace shown stays."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.browser = chromium()
+        cls.browser.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": TRAPS})
+        super().setUpClass()
+
+    def test_a_trap_is_an_error_of_the_keys_field(self):
+        self.open(self.url, "#step=4")
+        for export in ("trace", "input"):
+            self.browser.execute_script("globalThis.trapIn = arguments[0]", export)
+            self.type_keys("1 0 1", "many")
+            self.assertEqual(self.errors(), [
+                ["These keys could not be traced: the WebAssembly module failed "
+                 "(unreachable in %s)." % export, "true"], ["", None]], export)
+            self.check_step(self.steps, 4)
+        # A link to keys that cannot be traced opens the page's own, and says why.
+        self.browser.get("about:blank")
+        self.open(self.url, "#keys=1,0&range=2&step=2")
+        self.assertIn("could not be traced", self.errors()[0][0])
+        self.check_step(self.steps, 2)
+        # The module that trapped still traces, and the trace shown still steps.
+        self.browser.execute_script("globalThis.trapIn = null")
+        self.type_keys("1 0")
+        self.assertEqual(self.errors(), [["", None], ["", None]])
+        self.check_step(oracle([1, 0]), 1, "#keys=1,0&range=2&step=%d")
+        self.press(Keys.ARROW_RIGHT)
+        self.check_step(oracle([1, 0]), 2, "#keys=1,0&range=2&step=%d")
+
+
+class WithoutModule(PageTest):
+    """A build without the module: its pages replay the traces the program
+    wrote into them, and say that typed keys cannot be traced."""
+
+    def test_the_page_built_on_its_own_says_it_cannot_trace_typed_keys(self):
+        self.open(self.app)
+        self.assertTrue(self.browser.execute_script(
+            "return document.getElementById('module').textContent.trim() === ''"))
+        self.assertIn("built without its WebAssembly module", self.shown()["status"])
+
+    def test_typed_keys_are_not_traced_and_the_trace_stays(self):
+        self.open(self.url, "#step=4")
+        self.type_keys("1 0 1")
+        message, invalid = self.errors()[0]
+        self.assertIn("cannot be traced", message)
+        self.assertIn("built without its WebAssembly module", message)
+        self.assertEqual(invalid, "true")
+        self.check_step(self.steps, 4)
+        self.press(Keys.ARROW_RIGHT)
+        self.check_step(self.steps, 5)
+
+
 class Accessibility(PageTest):
     """axe-core's audit: no serious or critical violation anywhere."""
 
@@ -518,8 +631,11 @@ class Accessibility(PageTest):
 
 
 def main():
-    global PROGRAM, SCREENSHOT
+    global PROGRAM, SCREENSHOT, HAS_MODULE
     args = sys.argv[1:]
+    if "--no-module" in args:
+        HAS_MODULE = False
+        args.remove("--no-module")
     if "--screenshot" in args:
         at = args.index("--screenshot")
         SCREENSHOT = os.path.abspath(args[at + 1])
@@ -531,12 +647,18 @@ def main():
     missing = webdriver is None or not all(
         os.path.exists(p) for p in ("/usr/bin/chromium", "/usr/bin/chromedriver"))
     if missing:
-        print("Chromium, chromedriver or Selenium is missing", file=sys.stderr)
-        return 1 if REQUIRED else 77
+        print("cannot test the page: needs /usr/bin/chromium, /usr/bin/chromedriver and "
+              "Selenium for /usr/bin/python3 (Debian: chromium chromium-driver "
+              "python3-selenium)", file=sys.stderr)
+        return 1
     started = time.monotonic()
     argv = [sys.argv[0], "-v"]
     if SCREENSHOT:
         argv.append("OwnKeys.test_saves_a_screenshot_of_typed_keys_being_placed")
+    elif HAS_MODULE:
+        argv += ["OwnKeys", "TypedKeys", "ModuleFails", "WithoutWebAssembly", "Accessibility"]
+    else:
+        argv += ["OwnKeys", "WithoutModule", "WithoutWebAssembly", "Accessibility"]
     result = unittest.main(argv=argv, exit=False).result
     print("browser test: %.1f s" % (time.monotonic() - started))
     return 0 if result.wasSuccessful() else 1

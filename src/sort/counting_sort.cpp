@@ -17,6 +17,10 @@
 
 namespace counting_sort_steps {
 
+void clearCounts(std::uint32_t* counts, std::uint32_t k) {
+  std::memset(counts, 0, std::size_t{k} * sizeof(std::uint32_t));
+}
+
 bool countKeys(const std::int32_t* a, std::uint32_t n, std::uint32_t k,
                std::uint32_t* counts) {
   // This loop and the placement loop are unrolled: about a tenth faster for a
@@ -80,7 +84,7 @@ void countingSort(std::int32_t* a, std::uint32_t n, std::int32_t k) {
 
   std::uint32_t* const counts = scratch.counts.get();
   std::int32_t* const placed = scratch.placed.get();
-  std::memset(counts, 0, std::size_t{range} * sizeof(std::uint32_t));
+  steps::clearCounts(counts, range);
   if (!steps::countKeys(a, n, range, counts)) return;
   steps::accumulateCounts(counts, range);
   CSORT_UNROLL_4

@@ -9,6 +9,9 @@
 
 namespace counting_sort_steps {
 
+// Sets counts[0 .. k - 1] to zero, ready for counting. O(k).
+void clearCounts(std::uint32_t* counts, std::uint32_t k);
+
 // Adds one to counts[a[i]] for every key a[0] .. a[n - 1]; counts[0 .. k - 1]
 // must start at zero. Returns false, with the counts unspecified, as soon as a
 // key lies outside 0 .. k - 1. O(n).
