@@ -183,8 +183,12 @@ TEST(Trace, RecordsEveryStepOfTheSort) {
 
       EXPECT_EQ(trace.keys, keys);
       EXPECT_EQ(trace.range, range);
-      ASSERT_EQ(trace.steps.size(), 3 * n + range - 1);
+      ASSERT_EQ(trace.steps.size(), 3 * n + range);
       auto step = trace.steps.begin();
+      // Clearing: every counter zero, whatever the table held before.
+      EXPECT_EQ(step->phase, Phase::clear);
+      EXPECT_EQ(step->counts, Numbers(range, 0));
+      ++step;
       // Counting: after key i, C holds the counts of keys 0 .. i.
       Numbers table(range, 0);
       for (std::uint32_t i = 0; i < n; ++i, ++step) {
@@ -410,9 +414,10 @@ TEST_F(WalkthroughPage, WritesOneSelfContainedPageWithTheTrace) {
   const std::string html = read(page);
   EXPECT_EQ(html.rfind("<!DOCTYPE html>", 0), 0u);
   EXPECT_NE(html.find("\"keys\":[3,1,4,1],\"range\":5"), std::string::npos);
-  // Steps as [phase, at, key, position, value]: the first count, and j = 3
-  // placing key 1 at B[2], which leaves C[1] at 1.
-  EXPECT_NE(html.find("\"steps\":[[\"count\",0,3,0,1],"), std::string::npos);
+  // Steps as [phase, at, key, position, value]: clearing, the first count,
+  // and j = 3 placing key 1 at B[2], which leaves C[1] at 1.
+  EXPECT_NE(html.find("\"steps\":[[\"clear\",0,0,0,0],[\"count\",0,3,0,1],"),
+            std::string::npos);
   EXPECT_NE(html.find("[\"place\",3,1,2,1]"), std::string::npos);
   EXPECT_NE(html.find("\"occurrence\":[0,1,0,2]"), std::string::npos);
   // Style and script inline, and nothing that would load another file.

@@ -31,13 +31,16 @@ std::vector<std::uint32_t> occurrences(const std::vector<std::int32_t>& keys) {
 }
 
 // What the one cell that a step changes holds afterwards: C[key] after a
-// count or a placement, C[at] after a sum, A[at] (the key) after a copy.
+// count or a placement, C[at] after a sum, A[at] (the key) after a copy, and
+// every counter after clearing.
 std::int64_t changedValue(const TraceStep& step) {
   switch (step.phase) {
     case Phase::sum:
       return step.counts[step.at];
     case Phase::copy:
       return step.key;
+    case Phase::clear:
+      return 0;
     default:
       return step.counts[static_cast<std::size_t>(step.key)];
   }
@@ -45,8 +48,8 @@ std::int64_t changedValue(const TraceStep& step) {
 
 // A step as [phase, at, key, position, value].
 std::string stepJson(const TraceStep& step) {
-  static const char* const kPhases[] = {"\"count\"", "\"sum\"", "\"place\"",
-                                        "\"copy\""};
+  static const char* const kPhases[] = {"\"clear\"", "\"count\"", "\"sum\"",
+                                        "\"place\"", "\"copy\""};
   return std::string("[") + kPhases[static_cast<int>(step.phase)] + "," +
          std::to_string(step.at) + "," + std::to_string(step.key) + "," +
          std::to_string(step.position) + "," +
@@ -99,6 +102,7 @@ std::string traceJson(const Trace& trace) {
   json += "],\n\"words\":{\"seed\":" + jsonString(words.seed) +
           ",\"title\":" + jsonString(words.title) +
           ",\"keys\":" + jsonString(words.keys) +
+          ",\"clearing\":" + jsonString(words.clearing) +
           ",\"counting\":" + jsonString(words.counting) +
           ",\"sums\":" + jsonString(words.sums) +
           ",\"placement\":" + jsonString(words.placement) +

@@ -13,14 +13,17 @@ Trace traceCountingSort(const std::vector<std::int32_t>& keys,
   trace.range = range;
   const auto n = static_cast<std::uint32_t>(keys.size());
 
-  // The trace's own count table and output block, shaped as the sort's.
-  std::vector<std::uint32_t> counts(range, 0);
+  // The trace's own count table and output block, shaped as the sort's. The
+  // table starts as a fresh block may, holding anything: the sort clears it.
+  std::vector<std::uint32_t> counts(range, 0xdeadbeef);
   std::vector<std::int32_t> placed(std::size_t{n} + 1, 0);
   const auto record = [&](Phase phase, std::uint32_t at, std::int32_t key,
                           std::uint32_t position) {
     trace.steps.push_back({phase, at, key, position, counts});
   };
 
+  steps::clearCounts(counts.data(), range);
+  record(Phase::clear, 0, 0, 0);
   for (std::uint32_t i = 0; i < n; ++i) {
     // Every key lies in 0..range - 1, as the trace requires.
     [[maybe_unused]] const bool counted =

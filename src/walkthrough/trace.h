@@ -7,6 +7,7 @@
 
 // What one step of counting sort does, as the walkthrough shows it.
 enum class Phase {
+  clear,  // every counter of C is set to zero
   count,  // A[at] adds one to its counter
   sum,    // C[at] adds C[at - 1]
   place,  // A[at] goes to B[position], and its counter counts down
@@ -16,8 +17,8 @@ enum class Phase {
 // One step: one call of one of the sort's step functions on one element.
 struct TraceStep {
   Phase phase;
-  std::uint32_t at;        // the index in A, or the value v summed
-  std::int32_t key;        // the key counted, placed or copied; 0 for a sum
+  std::uint32_t at;  // the index in A, or the value v summed
+  std::int32_t key;  // the key counted, placed or copied; 0 for a sum or clear
   std::uint32_t position;  // the position in B placed or copied; 0 otherwise
   std::vector<std::uint32_t> counts;  // the count table C after the step
 };
@@ -27,7 +28,8 @@ struct Trace {
   std::vector<std::int32_t> keys;     // A before the sort, n keys
   std::uint32_t range = 0;            // K: keys lie in 0 .. K - 1
   std::optional<std::uint32_t> seed;  // set when the keys were drawn
-  // n counts, K - 1 sums, n placements (j = n - 1 down to 0), n copies.
+  // One clearing, n counts, K - 1 sums, n placements (j = n - 1 down to 0),
+  // n copies.
   std::vector<TraceStep> steps;
   std::vector<std::uint32_t> counts;   // C after counting, K counters
   std::vector<std::uint32_t> sums;     // C after the prefix sums

@@ -1,5 +1,8 @@
 #include "walkthrough/words.h"
 
+#include <cstddef>
+#include <string>
+
 namespace {
 
 // What each phase does, for a reader who has not met the algorithm.
@@ -30,6 +33,23 @@ constexpr const char* kPhase3Page =
 from: among equal keys it ascends, which shows their order kept.
 )";
 
+// `count` with its noun, singular or plural: "1 key", "2 keys".
+std::string keysCount(std::size_t count) {
+  return std::to_string(count) + (count == 1 ? " key" : " keys");
+}
+
+// A phase's text without its lead-in ("Phase 1, counting: "), which the
+// page shows as the phase's heading, starting with a capital.
+std::string withoutLeadIn(const char* phase) {
+  std::string text(phase);
+  const std::size_t colon = text.find(": ");
+  if (colon == std::string::npos) return text;
+  text.erase(0, colon + 2);
+  if (text[0] >= 'a' && text[0] <= 'z')
+    text[0] = static_cast<char>(text[0] - 'a' + 'A');
+  return text;
+}
+
 }  // namespace
 
 TraceWords traceWords(const Trace& trace, Medium medium) {
@@ -41,14 +61,19 @@ TraceWords traceWords(const Trace& trace, Medium medium) {
     words.seed = "Keys drawn as counting_sort_demo draws them, with seed " +
                  std::to_string(*trace.seed) + ".\n";
   }
-  words.title = "Counting sort of " + n + " keys in the key range 0.." +
-                std::to_string(trace.range - 1) + " (K = " + k + ").\n";
+  words.title = "Counting sort of " + keysCount(trace.keys.size()) +
+                " in the key range 0.." + std::to_string(trace.range - 1) +
+                " (K = " + k + ").\n";
   words.keys = "The keys to sort, A[0.." +
                std::to_string(trace.keys.size() - 1) + "]" +
                (text ? ":\n" : ".\n");
-  words.counting = kPhase1;
-  words.sums = kPhase2;
-  words.placement = std::string(kPhase3) + (text ? kPhase3Text : kPhase3Page);
+  words.clearing =
+      "Before counting, every counter of C is set to 0, so that "
+      "each starts from no keys.\n";
+  words.counting = text ? kPhase1 : withoutLeadIn(kPhase1);
+  words.sums = text ? kPhase2 : withoutLeadIn(kPhase2);
+  words.placement = (text ? std::string(kPhase3) : withoutLeadIn(kPhase3)) +
+                    (text ? kPhase3Text : kPhase3Page);
   words.output = text ? "The output block B, positions 1.." + n +
                             " (position 0 is never used):\n"
                       : "The output block B holds the keys at positions 1.." +

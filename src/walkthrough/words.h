@@ -16,6 +16,7 @@ struct TraceWords {
   std::string seed;  // how the keys were drawn; empty for keys given
   std::string title;
   std::string keys;       // over A
+  std::string clearing;   // C set to zeros; the page shows it as a step
   std::string counting;   // phase 1
   std::string sums;       // phase 2
   std::string placement;  // phase 3
