@@ -273,8 +273,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
     }
   }
 
+  std::istringstream in;  // practice: no answers, so the score at once
   std::ostringstream out, err;
-  const int status = runWalkthrough(args, out, err, terminal);
+  const int status = runWalkthrough(args, in, out, err, terminal);
   const std::string message = err.str();
   const bool oneLine = !message.empty() && message.back() == '\n' &&
                        message.find('\n') == message.size() - 1;

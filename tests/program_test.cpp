@@ -313,6 +313,29 @@ TEST(Walkthrough, ReportsBadInputOnStandardErrorWithStatusTwo) {
   EXPECT_EQ(help.out.rfind("Usage: ", 0), 0u);
 }
 
+// Practice reads its answers from standard input: a line that is not a
+// whole number is asked again, and the end of input ends it with the score.
+TEST(Walkthrough, PractisesWithAnswersOnStandardInput) {
+  ChildOptions options;
+  options.args = {"--practice", "1", "0", "1"};
+  // C[1] becomes 1, C[0] 1, C[1] 2; C[1] sums to 3; then the end of input.
+  for (const auto& [answers, score] :
+       {std::pair<std::string, std::string>{"1\nx\n1\n2\n3\n",
+                                            "4 of 4 right (counting: 3 of 3, "
+                                            "prefix sums: 1 of 1, placement: "
+                                            "0 of 0)."},
+        {"1" + kLineEnd + "0" + kLineEnd + "2" + kLineEnd + "3" + kLineEnd +
+             "3" + kLineEnd + "1" + kLineEnd + "2" + kLineEnd,
+         "6 of 7 right (counting: 2 of 3, prefix sums: 1 of 1, placement: 3 "
+         "of 3)."}}) {
+    SCOPED_TRACE(answers);
+    const ChildResult run = runChild(kWalkthrough, answers, options);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_NE(run.out.find(score + kLineEnd), std::string::npos) << run.out;
+  }
+}
+
 TEST(Walkthrough, WritesNoEscapeCodesWhenOutputIsNotATerminal) {
   ChildOptions options;
   options.args = {"3", "1", "4", "1", "0", "2"};

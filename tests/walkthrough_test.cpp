@@ -40,8 +40,10 @@ struct Outcome {
 
 Outcome walk(const std::vector<std::string>& args, bool colour = false,
              std::size_t width = kDefaultWidth) {
+  std::istringstream in;
   std::ostringstream out, err;
-  const int status = runWalkthrough(args, out, err, Terminal{colour, width});
+  const int status =
+      runWalkthrough(args, in, out, err, Terminal{colour, width});
   return {status, out.str(), err.str()};
 }
 
@@ -539,6 +541,7 @@ TEST(Walkthrough, RejectsBadInputWithOneLineAndStatusTwo) {
       {{"--seed", "12ab"}, "--seed takes a whole number from 0 to"},
       {{"1", "--html"}, "option --html needs a value"},
       {{"--html=", "1"}, "--html needs a file name"},
+      {{"--practice", "--html", "p.html", "1"}, "leave out --html"},
   };
   for (const auto& c : cases) {
     std::string joined;
@@ -637,6 +640,140 @@ TEST(Walkthrough, MarksThePlacedKeyAndItsCounterOnlyInColour) {
     ++marks;
   }
   EXPECT_EQ(marks, 6u);
+}
+
+// Practice on the worked example 3 1 4 1 0 2, answered from standard input.
+class Practice : public ::testing::Test {
+ protected:
+  static Outcome practise(const std::string& answers) {
+    std::istringstream in(answers);
+    std::ostringstream out, err;
+    const int status = runWalkthrough(
+        {"--practice", "3", "1", "4", "1", "0", "2"}, in, out, err, Terminal{});
+    return {status, out.str(), err.str()};
+  }
+
+  // The right answers, from a plain counting sort: each count's new
+  // counter, each prefix sum, each placement's position, in order.
+  static std::vector<std::uint32_t> rightAnswers() {
+    const std::vector<std::uint32_t> keys{3, 1, 4, 1, 0, 2};
+    std::vector<std::uint32_t> answers, counts(5, 0);
+    for (const auto key : keys) answers.push_back(++counts[key]);
+    for (std::size_t v = 1; v < counts.size(); ++v) {
+      answers.push_back(counts[v] += counts[v - 1]);
+    }
+    for (std::size_t j = keys.size(); j-- > 0;) {
+      answers.push_back(counts[keys[j]]--);
+    }
+    return answers;
+  }
+
+  static std::string lines(const std::vector<std::uint32_t>& answers) {
+    std::string text;
+    for (const auto answer : answers) text += std::to_string(answer) + "\n";
+    return text;
+  }
+
+  static std::size_t count(const std::string& text, const std::string& part) {
+    std::size_t found = 0;
+    for (auto at = text.find(part); at != std::string::npos;
+         at = text.find(part, at + 1)) {
+      ++found;
+    }
+    return found;
+  }
+};
+
+TEST_F(Practice, AllRightGivesTheFullScoreAndTheSortedKeys) {
+  const Outcome run = practise(lines(rightAnswers()));
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(count(run.out, "Right."), 16u);
+  for (const char* because : {"this is the", "it adds", "last free position"}) {
+    EXPECT_EQ(run.out.find(because), std::string::npos) << because;  // no wrong
+  }
+  EXPECT_NE(run.out.find("A[0] is 3. What does C[3] become?"),
+            std::string::npos);
+  EXPECT_NE(run.out.find("Where in B does key 1 (the second 1) go?"),
+            std::string::npos);
+  EXPECT_EQ(row(run.out, "sorted A"), (Numbers{0, 1, 1, 2, 3, 4}));
+  EXPECT_NE(run.out.find("16 of 16 right (counting: 6 of 6, prefix sums: 4 of "
+                         "4, placement: 6 of 6).\n"),
+            std::string::npos)
+      << run.out;
+}
+
+TEST_F(Practice, AWrongAnswerIsToldWhatWasRightAndWhy) {
+  std::vector<std::uint32_t> answers = rightAnswers();
+  answers[3] = 1;   // A[3] = 1 is the second key of value 1
+  answers[7] = 9;   // C[2] becomes 4
+  answers[12] = 2;  // j = 3 places the second 1 at B[3]
+  const Outcome run = practise(lines(answers));
+  ASSERT_EQ(run.status, 0) << run.err;
+  for (const char* because :
+       {"C[1] becomes 2: this is the second key of value 1.",
+        "C[2] becomes 4: it adds C[1] = 3 to its own 1, so 4 keys are 2 or "
+        "less.",
+        "Key 1 (the second 1) goes to B[3]: C[1] is 3, the last free position "
+        "for a key\nof value 1."}) {
+    EXPECT_NE(run.out.find(because), std::string::npos) << because;
+  }
+  EXPECT_EQ(count(run.out, "Right."), 13u);
+  EXPECT_NE(run.out.find("13 of 16 right (counting: 5 of 6, prefix sums: 3 of "
+                         "4, placement: 5 of 6)."),
+            std::string::npos);
+  // The step is shown whatever the answer: the placement's line of the table.
+  EXPECT_NE(run.out.find("  j=3: key 1 -> B[3]  0 2 3 5 6\n"),
+            std::string::npos);
+}
+
+TEST_F(Practice, AsksAgainForALineThatIsNotAWholeNumber) {
+  const std::vector<std::uint32_t> answers = rightAnswers();
+  for (const char* notANumber : {"x\n", "\n", "1.5\n", "1 2\n", "+1\n"}) {
+    SCOPED_TRACE(notANumber);
+    const Outcome run =
+        practise(std::to_string(answers[0]) + "\n" + notANumber +
+                 lines({answers.begin() + 1, answers.end()}));
+    EXPECT_EQ(count(run.out, "Answer with a whole number."), 1u);
+    EXPECT_EQ(count(run.out, "A[1] is 1. What does C[1] become?"), 2u);
+    EXPECT_NE(run.out.find("16 of 16 right"), std::string::npos);
+  }
+  // Spaces around a number are no fault.
+  EXPECT_NE(practise(" 1 \r\n").out.find("Right."), std::string::npos);
+}
+
+TEST_F(Practice, TheEndOfInputEndsWithTheScoreSoFar) {
+  const std::vector<std::uint32_t> answers = rightAnswers();
+  for (const std::ptrdiff_t given : {0, 3, 8}) {
+    SCOPED_TRACE(given);
+    const Outcome run =
+        practise(lines({answers.begin(), answers.begin() + given}));
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out.find("sorted A"), std::string::npos);
+    const std::ptrdiff_t counted = std::min<std::ptrdiff_t>(given, 6);
+    EXPECT_NE(
+        run.out.find(std::to_string(given) + " of " + std::to_string(given) +
+                     " right (counting: " + std::to_string(counted) + " of " +
+                     std::to_string(counted) + ", prefix sums: " +
+                     std::to_string(given - counted) + " of " +
+                     std::to_string(given - counted) + ", placement: 0 of 0)."),
+        std::string::npos)
+        << run.out;
+  }
+}
+
+TEST_F(Practice, TakesDrawnKeysWithTheirSeedAndRange) {
+  std::istringstream in;
+  std::ostringstream out, err;
+  ASSERT_EQ(runWalkthrough({"--practice", "--seed", "7", "--range", "25"}, in,
+                           out, err, Terminal{}),
+            0);
+  EXPECT_NE(out.str().find("with seed 7.\nCounting sort of 20 keys in the key "
+                           "range 0..24 (K = 25)."),
+            std::string::npos)
+      << out.str();
+  EXPECT_NE(out.str().find("0 of 0 right"), std::string::npos);
 }
 
 // Keys typed on the page go through the command line's parsers: the same

@@ -74,6 +74,10 @@ std::optional<Problem> parseArguments(const std::vector<std::string>& args,
       request.help = true;
       return std::nullopt;
     }
+    if (arg == "--practice") {
+      request.practice = true;
+      continue;
+    }
     const std::size_t equals = arg.find('=');
     const std::string name = arg.substr(0, equals);
     if (name != "--range" && name != "--seed" && name != "--html") {
@@ -105,6 +109,17 @@ std::optional<Problem> parseArguments(const std::vector<std::string>& args,
     }
   }
   return parseKeys(keyTexts, request.keys);
+}
+
+std::optional<std::int64_t> wholeNumber(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return std::nullopt;
+  const std::size_t last = text.find_last_not_of(" \t\r\n");
+  std::int64_t value = 0;
+  if (parseWhole(text.substr(first, last - first + 1), value) != std::errc()) {
+    return std::nullopt;
+  }
+  return value;
 }
 
 std::optional<Problem> parseKeys(const std::vector<std::string>& words,

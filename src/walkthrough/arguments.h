@@ -20,6 +20,7 @@ struct Request {
   std::optional<std::int32_t> range;  // K, when given
   std::optional<std::uint32_t> seed;  // --seed S, when given
   std::optional<std::string> page;    // where to write the page, if asked
+  bool practice = false;              // ask the learner each step
 };
 
 // Which input a problem is about: the keys, or the key range K.
@@ -57,6 +58,10 @@ std::optional<Problem> parseRange(const std::string& text,
 std::optional<Problem> checkKeys(const std::vector<std::int32_t>& keys,
                                  std::optional<std::int32_t> given, bool drawn,
                                  std::int32_t& range);
+
+// All of `text` but the spaces around it as a decimal integer: an optional
+// minus and digits. Nothing when it is not one, or too large.
+std::optional<std::int64_t> wholeNumber(const std::string& text);
 
 // An argument as a message shows it: quoted, on one line, cut short at a
 // character boundary when long, always valid UTF-8: a control character

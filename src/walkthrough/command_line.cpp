@@ -20,7 +20,7 @@ constexpr const char* kProgram = "counting_sort_walkthrough";
 
 constexpr const char* kUsage =
     "Usage: counting_sort_walkthrough [--range K] [--seed S] [--html FILE]\n"
-    "                                 [KEY ...]\n"
+    "                                 [--practice] [KEY ...]\n"
     "\n"
     "Shows counting sort at work on a few keys: the count table after\n"
     "counting, after the prefix sums and after every placement.\n"
@@ -34,6 +34,9 @@ constexpr const char* kUsage =
     "              current time in seconds, as counting_sort_demo seeds\n"
     "  --html FILE write, in place of the text, a page that steps through\n"
     "              the sort in a browser; it needs nothing but the file\n"
+    "  --practice  ask, before each count, prefix sum and placement, what it\n"
+    "              will do; answers are whole numbers on standard input, and\n"
+    "              the score comes at the end (or at the end of input)\n"
     "  -h, --help  show this help and exit\n"
     "\n"
     "On a terminal the key being placed and its counter are highlighted,\n"
@@ -41,8 +44,9 @@ constexpr const char* kUsage =
 
 }  // namespace
 
-int runWalkthrough(const std::vector<std::string>& args, std::ostream& out,
-                   std::ostream& err, const Terminal& terminal) {
+int runWalkthrough(const std::vector<std::string>& args, std::istream& in,
+                   std::ostream& out, std::ostream& err,
+                   const Terminal& terminal) {
   const auto usageError = [&err](const std::string& problem) {
     err << kProgram << ": " << problem << " (see --help)\n";
     return 2;
@@ -54,6 +58,9 @@ int runWalkthrough(const std::vector<std::string>& args, std::ostream& out,
   if (request.help) {
     out << kUsage;
     return 0;
+  }
+  if (request.practice && request.page) {
+    return usageError("--practice asks here, not in a page: leave out --html");
   }
   std::optional<std::uint32_t> drawnWith;
   if (request.keys.empty()) {
@@ -89,6 +96,10 @@ int runWalkthrough(const std::vector<std::string>& args, std::ostream& out,
     }
     return 0;
   }
-  writeTraceText(trace, out, terminal.colour, terminal.width);
+  if (request.practice) {
+    writePracticeText(trace, in, out, terminal.colour, terminal.width);
+  } else {
+    writeTraceText(trace, out, terminal.colour, terminal.width);
+  }
   return 0;
 }

@@ -12,13 +12,17 @@
 // demonstration draws them, with the sort's own steps and writes every stage
 // to `out`, fitted to `terminal`.
 //
+// With --practice it asks the learner each step instead, reading the answers
+// from `in` (see writePracticeText); nothing else reads `in`.
+//
 // With --html FILE it writes a page that replays the steps in a browser to
 // FILE, through a temporary file in the same folder, and nothing to `out`.
 //
 // Returns the exit status: 0; 1 after a one-line message on `err` when the
 // page could not be written (no file is left behind); or 2 after a one-line
 // usage error on `err`, in which case nothing at all is written to `out`.
-int runWalkthrough(const std::vector<std::string>& args, std::ostream& out,
-                   std::ostream& err, const Terminal& terminal);
+int runWalkthrough(const std::vector<std::string>& args, std::istream& in,
+                   std::ostream& out, std::ostream& err,
+                   const Terminal& terminal);
 
 #endif  // COUNTING_SORT_WALKTHROUGH_COMMAND_LINE_H_

@@ -1,7 +1,6 @@
 #include "walkthrough/json.h"
 
 #include <cstdint>
-#include <map>
 #include <vector>
 
 #include "walkthrough/utf8.h"
@@ -16,18 +15,6 @@ std::string jsonArray(const std::vector<T>& values) {
     json += (i > 0 ? "," : "") + std::to_string(values[i]);
   }
   return json + ']';
-}
-
-// For each key, which of the keys of its value it is (1, 2, ...), or 0 when
-// no other key has its value: how the page tells equal keys apart.
-std::vector<std::uint32_t> occurrences(const std::vector<std::int32_t>& keys) {
-  std::map<std::int32_t, std::uint32_t> total, seen;
-  for (const auto key : keys) ++total[key];
-  std::vector<std::uint32_t> result;
-  for (const auto key : keys) {
-    result.push_back(total[key] > 1 ? ++seen[key] : 0);
-  }
-  return result;
 }
 
 // What the one cell that a step changes holds afterwards: C[key] after a
@@ -99,6 +86,16 @@ std::string traceJson(const Trace& trace) {
   for (std::size_t i = 0; i < trace.steps.size(); ++i) {
     json += (i == 0 ? "" : i % 8 == 0 ? ",\n" : ",") + stepJson(trace.steps[i]);
   }
+  // Practice's question and its reason for each step that asks one: for
+  // steps[i] at questions[i], null for the others.
+  json += "],\n\"questions\":[";
+  for (std::size_t i = 0; i < trace.steps.size(); ++i) {
+    json += i == 0 ? "" : ",\n";
+    const auto question = stepQuestion(trace, i, Medium::page);
+    json += question ? "[" + jsonString(question->question) + "," +
+                           jsonString(question->because) + "]"
+                     : "null";
+  }
   json += "],\n\"words\":{\"seed\":" + jsonString(words.seed) +
           ",\"title\":" + jsonString(words.title) +
           ",\"keys\":" + jsonString(words.keys) +
@@ -107,6 +104,14 @@ std::string traceJson(const Trace& trace) {
           ",\"sums\":" + jsonString(words.sums) +
           ",\"placement\":" + jsonString(words.placement) +
           ",\"output\":" + jsonString(words.output) +
-          ",\"copy\":" + jsonString(words.copy) + "}}";
+          ",\"copy\":" + jsonString(words.copy) +
+          ",\"practice\":" + jsonString(words.practice) +
+          ",\"right\":" + jsonString(words.right) +
+          ",\"notANumber\":" + jsonString(words.notANumber) +
+          ",\"score\":" + jsonString(words.score) +
+          ",\"phaseScore\":" + jsonString(words.phaseScore) +
+          ",\"countingName\":" + jsonString(words.countingName) +
+          ",\"sumsName\":" + jsonString(words.sumsName) +
+          ",\"placementName\":" + jsonString(words.placementName) + "}}";
   return json;
 }

@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
   int status = 1;
   try {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    status = runWalkthrough(args, std::cout, std::cerr,
+    status = runWalkthrough(args, std::cin, std::cout, std::cerr,
                             Terminal{colourWanted(), outputWidth()});
   } catch (const std::exception& e) {
     // Out of memory, say: one line and status 1, as for any other failure.

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <istream>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "walkthrough/arguments.h"
 #include "walkthrough/words.h"
 
 namespace {
@@ -118,6 +121,15 @@ class Printer {
   std::size_t width_;
 };
 
+// A placement step as a line of the placement table: where the key went, and
+// the count table after it, the key and its counter marked.
+Row placementRow(const TraceStep& step) {
+  return {"j=" + std::to_string(step.at) + ": ", step.counts,
+          "key " + std::to_string(step.key),
+          " -> B[" + std::to_string(step.position) + "]",
+          static_cast<std::size_t>(step.key)};
+}
+
 }  // namespace
 
 void writeTraceText(const Trace& trace, std::ostream& out, bool colour,
@@ -145,11 +157,7 @@ void writeTraceText(const Trace& trace, std::ostream& out, bool colour,
   print.prose(words.placement);
   std::vector<Row> placements{{"value v", indices(0, k)}};
   for (const TraceStep& step : trace.steps) {
-    if (step.phase != Phase::place) continue;
-    placements.push_back({"j=" + std::to_string(step.at) + ": ", step.counts,
-                          "key " + std::to_string(step.key),
-                          " -> B[" + std::to_string(step.position) + "]",
-                          static_cast<std::size_t>(step.key)});
+    if (step.phase == Phase::place) placements.push_back(placementRow(step));
   }
   print.table(placements);
 
@@ -160,4 +168,92 @@ void writeTraceText(const Trace& trace, std::ostream& out, bool colour,
 
   print.prose(words.copy);
   print.table({{"sorted A", cellsOf(trace.sorted)}});
+}
+
+void writePracticeText(const Trace& trace, std::istream& in, std::ostream& out,
+                       bool colour, std::size_t width) {
+  const std::size_t n = trace.keys.size();
+  const std::uint32_t k = trace.range;
+  const TraceWords words = traceWords(trace, Medium::text);
+  Printer print(out, colour, std::to_string(std::max<std::size_t>(n, k)).size(),
+                width);
+  if (!words.seed.empty()) print.prose(words.seed);
+  print.prose(words.title);
+  out << '\n';
+  print.prose(words.practice);
+  out << '\n';
+  print.prose(words.keys);
+  print.table(
+      {{"position j", indices(0, n)}, {"key A[j]", cellsOf(trace.keys)}});
+
+  // Right answers and questions asked, for counting, sums and placement.
+  struct Tally {
+    const std::string& name;
+    std::size_t right = 0, asked = 0;
+  } tallies[] = {{words.countingName}, {words.sumsName}, {words.placementName}};
+  bool ended = false;
+  std::optional<Phase> phase;
+  for (std::size_t i = 0; i < trace.steps.size() && !ended; ++i) {
+    const TraceStep& step = trace.steps[i];
+    if (step.phase == Phase::copy) break;
+    if (step.phase != phase) {
+      phase = step.phase;
+      print.prose(step.phase == Phase::clear   ? words.clearing
+                  : step.phase == Phase::count ? words.counting
+                  : step.phase == Phase::sum   ? words.sums
+                                               : words.placement);
+    }
+    // Each step's line of the table under the values, which it lines up with.
+    const Row values{"value v", indices(0, k)};
+    const auto question = stepQuestion(trace, i, Medium::text);
+    if (!question) {  // clearing: shown, not asked
+      print.table({values, {"C[v]", step.counts}});
+      continue;
+    }
+    std::optional<std::int64_t> answer;
+    while (!answer) {
+      out << question->question << ' ' << std::flush;
+      std::string line;
+      if (!std::getline(in, line)) {
+        out << '\n';
+        ended = true;
+        break;
+      }
+      answer = wholeNumber(line);
+      if (!answer) out << words.notANumber << '\n';
+    }
+    if (ended) break;
+    Tally& tally = tallies[step.phase == Phase::count ? 0
+                           : step.phase == Phase::sum ? 1
+                                                      : 2];
+    ++tally.asked;
+    const bool right = *answer == stepAnswer(step);
+    tally.right += right ? 1 : 0;
+    print.prose((right ? words.right : question->because) + "\n");
+    if (step.phase == Phase::place) {
+      print.table({values, placementRow(step)});
+    } else {
+      const std::uint32_t counter = step.phase == Phase::sum
+                                        ? step.at
+                                        : static_cast<std::uint32_t>(step.key);
+      print.table({values, {"C[v]", step.counts, "", "", counter}});
+    }
+  }
+  if (!ended) {
+    print.prose(words.output);
+    print.table({{"position p", indices(1, n)},
+                 {"B[p]", cellsOf(trace.placed)},
+                 {"from j", trace.origins}});
+    print.prose(words.copy);
+    print.table({{"sorted A", cellsOf(trace.sorted)}});
+  }
+  std::size_t right = 0, asked = 0;
+  std::string phases;
+  for (const Tally& tally : tallies) {
+    right += tally.right;
+    asked += tally.asked;
+    phases += (phases.empty() ? "" : ", ") +
+              scoreText(words.phaseScore, tally.right, tally.asked, tally.name);
+  }
+  print.prose(scoreText(words.score, right, asked) + " (" + phases + ").\n");
 }

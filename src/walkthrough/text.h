@@ -15,4 +15,12 @@
 void writeTraceText(const Trace& trace, std::ostream& out, bool colour,
                     std::size_t width);
 
+// Practice on a trace, as text: before each count, prefix sum and placement,
+// asks on `out` what it will do and reads the answer, a whole number, as a
+// line of `in`; a line that is not one is asked again. Then says "Right."
+// or what was right and why, and shows the step's line of the table. At the
+// end of the trace, or of `in`, writes the score, in all and per phase.
+void writePracticeText(const Trace& trace, std::istream& in, std::ostream& out,
+                       bool colour, std::size_t width);
+
 #endif  // COUNTING_SORT_WALKTHROUGH_TEXT_H_

@@ -2,6 +2,7 @@
 
 #include <cassert>
 #include <cstddef>
+#include <map>
 
 #include "sort/counting_sort_steps.h"
 
@@ -56,4 +57,14 @@ Trace traceCountingSort(const std::vector<std::int32_t>& keys,
     record(Phase::copy, i, trace.sorted[i], i + 1);
   }
   return trace;
+}
+
+std::vector<std::uint32_t> occurrences(const std::vector<std::int32_t>& keys) {
+  std::map<std::int32_t, std::uint32_t> total, seen;
+  for (const auto key : keys) ++total[key];
+  std::vector<std::uint32_t> result;
+  for (const auto key : keys) {
+    result.push_back(total[key] > 1 ? ++seen[key] : 0);
+  }
+  return result;
 }

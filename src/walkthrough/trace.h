@@ -38,6 +38,10 @@ struct Trace {
   std::vector<std::int32_t> sorted;    // A after copying B back
 };
 
+// For each key, which of the keys of its value it is (1, 2, ...), or 0 when
+// no other key has its value: how equal keys are told apart. O(n log n).
+std::vector<std::uint32_t> occurrences(const std::vector<std::int32_t>& keys);
+
 // Sorts a copy of `keys` with counting sort's own step functions, each called
 // on one element at a time, and records every step. Requires 1 <= range and
 // every key in 0 .. range - 1. Time and memory O((n + K) * K), for the count

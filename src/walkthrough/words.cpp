@@ -1,7 +1,10 @@
 #include "walkthrough/words.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -50,6 +53,43 @@ std::string withoutLeadIn(const char* phase) {
   return text;
 }
 
+// "first", "second", ... "tenth", then "11th", "21st", "22nd", ...
+std::string ordinal(std::uint32_t n) {
+  static const char* const kWords[] = {"first", "second", "third",   "fourth",
+                                       "fifth", "sixth",  "seventh", "eighth",
+                                       "ninth", "tenth"};
+  if (n >= 1 && n <= 10) return kWords[n - 1];
+  const std::uint32_t tens = n % 100, units = n % 10;
+  const char* suffix = "th";
+  if (tens < 11 || tens > 13) {
+    if (units == 1) suffix = "st";
+    if (units == 2) suffix = "nd";
+    if (units == 3) suffix = "rd";
+  }
+  return std::to_string(n) + suffix;
+}
+
+// A key as a question names it: its value, and which of the equal keys it
+// is when there are several: "2\u2082" on the page, "2 (the second 2)" in
+// the text.
+std::string keyName(std::int32_t key, std::uint32_t occurrence, Medium medium) {
+  std::string name = std::to_string(key);
+  if (occurrence == 0) return name;
+  if (medium == Medium::text) {
+    return name + " (the " + ordinal(occurrence) + " " + name + ")";
+  }
+  // The subscript digits, U+2080 to U+2089, in UTF-8.
+  for (const char digit : std::to_string(occurrence)) {
+    name += "\xe2\x82";
+    name += static_cast<char>(0x80 + (digit - '0'));
+  }
+  return name;
+}
+
+std::string cell(const char* array, std::uint64_t index) {
+  return std::string(array) + "[" + std::to_string(index) + "]";
+}
+
 }  // namespace
 
 TraceWords traceWords(const Trace& trace, Medium medium) {
@@ -80,5 +120,84 @@ TraceWords traceWords(const Trace& trace, Medium medium) {
                             n + "; position 0 is never used.\n";
   words.copy = "Copying B[1.." + n + "] back into A gives the sorted keys" +
                (text ? ":\n" : ".\n");
+  words.practice =
+      "Practice: before each count, prefix sum and placement, say what it "
+      "will do, with a whole number. The sort's own steps judge it.\n";
+  words.right = "Right.";
+  words.notANumber = "Answer with a whole number.";
+  words.score = "{right} of {asked} right";
+  words.phaseScore = "{phase}: {right} of {asked}";
+  words.countingName = "counting";
+  words.sumsName = "prefix sums";
+  words.placementName = "placement";
   return words;
+}
+
+std::optional<StepQuestion> stepQuestion(const Trace& trace, std::size_t index,
+                                         Medium medium) {
+  const TraceStep& step = trace.steps[index];
+  if (step.phase == Phase::clear || step.phase == Phase::copy) {
+    return std::nullopt;
+  }
+  // The table before the step: the one after the step before it, which
+  // exists, since clearing comes first.
+  const std::vector<std::uint32_t>& before = trace.steps[index - 1].counts;
+  const auto key = static_cast<std::size_t>(step.key);
+  switch (step.phase) {
+    case Phase::count: {
+      const std::string counter = cell("C", key);
+      const std::uint32_t count = step.counts[key];
+      return StepQuestion{
+          cell("A", step.at) + " is " + std::to_string(step.key) +
+              ". What does " + counter + " become?",
+          counter + " becomes " + std::to_string(count) + ": this is the " +
+              ordinal(count) + " key of value " + std::to_string(step.key) +
+              "."};
+    }
+    case Phase::sum: {
+      const std::string counter = cell("C", step.at);
+      const std::uint32_t sum = step.counts[step.at];
+      return StepQuestion{
+          "What does " + counter + " become?",
+          counter + " becomes " + std::to_string(sum) + ": it adds " +
+              cell("C", step.at - 1) + " = " +
+              std::to_string(before[step.at - 1]) + " to its own " +
+              std::to_string(before[step.at]) + ", so " +
+              (sum == 1 ? "1 key is " : std::to_string(sum) + " keys are ") +
+              std::to_string(step.at) + " or less."};
+    }
+    case Phase::place: {
+      const std::string name =
+          keyName(step.key, occurrences(trace.keys)[step.at], medium);
+      return StepQuestion{"Where in B does key " + name + " go?",
+                          "Key " + name + " goes to " +
+                              cell("B", step.position) + ": " + cell("C", key) +
+                              " is " + std::to_string(before[key]) +
+                              ", the last free position for a key of value " +
+                              std::to_string(step.key) + "."};
+    }
+    default:
+      return std::nullopt;
+  }
+}
+
+std::int64_t stepAnswer(const TraceStep& step) {
+  if (step.phase == Phase::place) return step.position;
+  return step
+      .counts[step.phase == Phase::sum ? step.at
+                                       : static_cast<std::size_t>(step.key)];
+}
+
+std::string scoreText(const std::string& pattern, std::size_t right,
+                      std::size_t asked, const std::string& phase) {
+  std::string text = pattern;
+  const std::pair<std::string, std::string> fills[] = {
+      {"{right}", std::to_string(right)},
+      {"{asked}", std::to_string(asked)},
+      {"{phase}", phase}};
+  for (const auto& [name, value] : fills) {
+    const std::size_t at = text.find(name);
+    if (at != std::string::npos) text.replace(at, name.size(), value);
+  }
+  return text;
 }
