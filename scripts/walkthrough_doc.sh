@@ -61,13 +61,17 @@ The page is an app for a class. Type keys (spaces or commas) and K, or draw
 20 random keys as the demonstration does, and press Enter: the walkthrough's
 own C++, compiled to WebAssembly and carried inside the page, checks them
 with the command line's rules and messages and traces them with the sort's
-step functions. The page then replays that trace a step at a time: every key
-counted, every counter summed, every key placed and copied back, with A, C
-and B as rows of boxes, what the step takes, changes and fills highlighted,
-the line of code it runs marked, and equal keys told apart by a small number
-(3₁ 3₂ 3₃), so that stability can be seen. ← and → step, Space plays and
-pauses at the speed chosen, and the link in the address bar
-(`#keys=2,5,3,0&range=6&step=9`) reopens the same keys at the same step.
+step functions. The page then replays that trace a step at a time: the
+count table cleared, every key counted, every counter summed, every key
+placed and copied back, with A, C and B as rows of boxes in the same
+columns, what the step takes, changes and fills highlighted, the line of
+code it runs marked, a watch panel with the loop variable and each value
+read and written (old → new), keys of A not yet copied back drawn crossed
+out, and equal keys told apart by a subscript (3₁ 3₂ 3₃), so that stability
+can be seen. ← and → step, Space plays and pauses at the speed chosen, a
+slider marks where each phase begins and jumps to any step, and the link in
+the address bar (`#keys=2,5,3,0&range=6&step=9`) reopens the same keys at
+the same step.
 
 Every build writes the page, opened on the example above, as
 `counting_sort_walkthrough.html` in its build folder (the Windows ZIP holds

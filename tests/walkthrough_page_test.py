@@ -12,7 +12,10 @@ the program's text output. Checks the errors shown for bad input against
 the program's own messages, links that reopen keys and step, Play's speed,
 that typed keys are traced by WebAssembly (with it blocked, or with the
 module failing, they are not and the page says why), that the page loads
-nothing and fits a phone, and runs axe-core's audit.
+nothing and fits a phone, and runs axe-core's audit. Measures what a reader
+sees: subscripts below the digits, the arrow clear of every label and
+other cell, the rows in one set of columns, the figure larger on a
+projector, nothing overlapping when zoomed in; and the step slider.
 
 --no-module: this build's pages carry no WebAssembly module. Instead of
 tracing typed keys, the page must then say that it cannot; without the flag
@@ -87,36 +90,56 @@ def occurrences(keys):
     return result
 
 
+def key_text(value, occurrence):
+    """A key as the page says it: 3, or 3₂ for the second of equal keys."""
+    return str(value) + ("".join("₀₁₂₃₄₅₆₇₈₉"[int(d)] for d in str(occurrence))
+                         if occurrence else "")
+
+
 def oracle(keys, k=None):
     """What every step must show, from a plain counting sort: A with the
-    subscripts of equal keys, C, B with the j each key came from, the
-    highlighted cells and the phase, whose lines of code are highlighted."""
+    subscripts of equal keys and which of its cells are old (not yet
+    copied back), C, B with the j each key came from, the highlighted
+    cells, the phase, whose lines of code are highlighted, and the
+    variables: the loop variable, what the step reads, what it writes."""
     k = k or max(keys) + 1
     n, occ = len(keys), occurrences(keys)
     a, a_occ, c = list(keys), list(occ), [None] * k
     b, origin = [None] * n, [None] * n
     steps = []
 
-    def snap(phase, marks):
+    def snap(phase, marks, variables, old=()):
         steps.append({"phase": phase, "A": list(a), "Aocc": list(a_occ), "C": list(c),
-                      "B": list(b), "from": list(origin), "marks": marks})
+                      "B": list(b), "from": list(origin), "marks": marks,
+                      "vars": variables, "old": [j in old for j in range(n)]})
 
-    snap("keys", {})
+    snap("keys", {}, ["n = %d" % n, "K = %d" % k])
     c = [0] * k
+    snap("clear", {}, ["v = 0 … %d" % (k - 1), "C[v] = 0"])
     for i, key in enumerate(keys):
         c[key] += 1
-        snap("count", {"src": ["A", i], "ctr": ["C", key]})
+        snap("count", {"src": ["A", i], "ctr": ["C", key]},
+             ["i = %d" % i, "A[%d] = %s" % (i, key_text(key, occ[i])),
+              "C[%d]: %d → %d" % (key, c[key] - 1, c[key])])
     for v in range(1, k):
+        before = c[v]
         c[v] += c[v - 1]
-        snap("sum", {"src": ["C", v - 1], "ctr": ["C", v]})
+        snap("sum", {"src": ["C", v - 1], "ctr": ["C", v]},
+             ["v = %d" % v, "C[%d] = %d" % (v - 1, c[v - 1]), "C[%d]: %d → %d" % (v, before, c[v])])
     for j in reversed(range(n)):
-        p = c[keys[j]]
-        c[keys[j]] -= 1
-        b[p - 1], origin[p - 1] = keys[j], j
-        snap("place", {"src": ["A", j], "ctr": ["C", keys[j]], "dst": ["B", p]})
+        key = keys[j]
+        p = c[key]
+        c[key] -= 1
+        b[p - 1], origin[p - 1] = key, j
+        snap("place", {"src": ["A", j], "ctr": ["C", key], "dst": ["B", p]},
+             ["j = %d" % j, "A[%d] = %s" % (j, key_text(key, occ[j])),
+              "p = C[%d] = %d" % (key, p), "C[%d]: %d → %d" % (key, p, p - 1),
+              "B[%d] = %s" % (p, key_text(key, occ[j]))])
     for i in range(n):
         a[i], a_occ[i] = b[i], occ[origin[i]]
-        snap("copy", {"src": ["B", i + 1], "dst": ["A", i]})
+        snap("copy", {"src": ["B", i + 1], "dst": ["A", i]},
+             ["i = %d" % i, "A[%d] = B[%d] = %s" % (i, i + 1, key_text(a[i], a_occ[i]))],
+             old=range(i + 1, n))
     return steps
 
 
@@ -143,6 +166,144 @@ def chromium():
     return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
 
 
+# At a phone's width: the page's and the scroller's widths, the rows'
+# columns, the marked cells and the scroller's view, where the variables and
+# the current line of code are, and how far the rows move when scrolled.
+PHONE = """
+    const box = (e) => e.getBoundingClientRect();
+    const scroller = document.getElementById('scroller');
+    const port = box(scroller);
+    const rows = ['A', 'C', 'B'].map((r) => [...document.querySelectorAll('#row-' + r + ' .cell')]);
+    const width = Math.min(...rows.map((r) => r.length));
+    const columns = [];
+    for (let i = 0; i < width; i++) {
+      columns.push(rows.map((r) => box(r[i]).left).concat(rows.map((r) => box(r[i]).width)
+        .map((w, k) => rows.map((q) => box(q[i]).left)[k] + w)));
+    }
+    const written = document.querySelector('.row .cell.dst') || document.querySelector('.row .cell.ctr');
+    const marked = [box(written).left, box(written).right];
+    const current = document.querySelector('#code li.current');
+    const result = {
+      page: [document.documentElement.scrollWidth, document.documentElement.clientWidth],
+      scroller: [scroller.scrollWidth, scroller.clientWidth],
+      rowsScroll: ['A', 'C', 'B'].map((r) => {
+        const e = document.getElementById('row-' + r);
+        return e.scrollWidth > e.clientWidth && getComputedStyle(e).overflowX !== 'visible';
+      }),
+      columns: columns.map((c) => c.slice(0, 3)).concat(columns.map((c) => c.slice(3))),
+      marked, port: [port.left, port.right],
+      figure: box(document.getElementById('scroller')).bottom,
+      vars: box(document.getElementById('vars')).top,
+      code: current ? box(current).bottom : Infinity,
+      text: box(document.getElementById('phase-text')).top,
+    };
+    const before = rows.map((r) => box(r[0]).left);
+    scroller.scrollLeft = scroller.scrollWidth;
+    result.moved = rows.map((r, k) => Math.round(before[k] - box(r[0]).left));
+    result.lastB = [box(rows[2][rows[2].length - 1]).left, box(rows[2][rows[2].length - 1]).right];
+    return result;
+"""
+
+# The arrow's line and head, sampled every pixel along them, in the
+# window's coordinates, and which of the boxes it must keep off it crosses:
+# index numbers, "j=", the rows' names, the legend, the status line, the
+# cells it does not join.
+ARROW = """
+    const line = document.getElementById('arrow-line');
+    if (line.getAttribute('visibility') !== 'visible') return null;
+    const points = [];
+    for (const path of [line, document.getElementById('arrow-head')]) {
+      const m = path.getScreenCTM();
+      const length = path.getTotalLength();
+      for (let d = 0; d <= length; d += 1) {
+        const p = path.getPointAtLength(d);
+        const q = new DOMPoint(p.x, p.y).matrixTransform(m);
+        points.push([q.x, q.y]);
+      }
+    }
+    const boxes = [];
+    const add = (e, what) => {
+      const r = e.getBoundingClientRect();
+      if (r.width && r.height) boxes.push([what, r.left, r.top, r.right, r.bottom]);
+    };
+    document.querySelectorAll('.row .index').forEach((e) =>
+      add(e, 'index of ' + e.parentNode.getAttribute('aria-label')));
+    document.querySelectorAll('.row .origin').forEach((e) => {
+      if (e.textContent) add(e, e.textContent);
+    });
+    document.querySelectorAll('.name, #legend, #status').forEach((e) => add(e, e.textContent));
+    document.querySelectorAll('.row .cell:not(.src):not(.dst)').forEach((e) =>
+      add(e, 'cell ' + e.dataset.row + '[' + e.dataset.index + ']'));
+    // Points outside the scroller's view, or cut at its edge, are not drawn.
+    const port = document.getElementById('scroller').getBoundingClientRect();
+    const pad = 1.25;  // half the line's width
+    const crossed = new Set();
+    for (const [x, y] of points) {
+      if (x < port.left + pad || x > port.right - pad || y < port.top + pad ||
+          y > port.bottom - pad) continue;
+      for (const [what, x0, y0, x1, y1] of boxes) {
+        if (x0 - pad < x && x < x1 + pad && y0 - pad < y && y < y1 + pad) crossed.add(what);
+      }
+    }
+    return {points: points.length, crossed: [...crossed].sort()};
+"""
+
+# Each subscript beside its digits: the digits' box and the subscript's
+# (top, bottom), and their font sizes.
+SUBSCRIPTS = """
+    return [...document.querySelectorAll('.row .cell sub, #vars sub')].map((sub) => {
+      const range = document.createRange();
+      range.selectNodeContents(sub.previousSibling);
+      const d = range.getBoundingClientRect();
+      const s = sub.getBoundingClientRect();
+      return [sub.parentNode.textContent, d.top, d.bottom, s.top, s.bottom,
+              parseFloat(getComputedStyle(sub.parentNode).fontSize),
+              parseFloat(getComputedStyle(sub).fontSize)];
+    });
+"""
+
+# The sizes a reader sees: a cell, its digits, the smallest label, and
+# where the status line, B and the current line of code are in the window.
+SIZES = """
+    const box = (e) => e.getBoundingClientRect();
+    const cell = document.querySelector('#row-A .cell');
+    const labels = [...document.querySelectorAll(
+      '.row .index, .row .origin, .name, .phase-mark, #legend li, .keys-help, #vars li, #code li')];
+    const current = [...document.querySelectorAll('#code li.current')].pop();
+    return {cell: box(cell).width, digits: parseFloat(getComputedStyle(cell).fontSize),
+            label: Math.min(...labels.map((e) => parseFloat(getComputedStyle(e).fontSize))),
+            status: box(document.getElementById('status')).top,
+            bottom: Math.max(box(document.getElementById('row-B')).bottom, box(current).bottom),
+            height: innerHeight, scrolled: scrollY,
+            page: [document.documentElement.scrollWidth, document.documentElement.clientWidth]};
+"""
+
+# The page's parts, none of which may overlap another; and the rows' names,
+# whose words must stay within their row.
+PARTS = """
+    const parts = ['#input', '.controls', '.stepper', '#keys-help', '#status', '#label-A',
+                   '#label-C', '#label-B', '#scroller', '.vars-panel', '.code-panel',
+                   '.legend-panel', '.explanation'];
+    const boxes = parts.map((p) => [p, document.querySelector(p).getBoundingClientRect()]);
+    const overlaps = [];
+    boxes.forEach(([p, a], i) => boxes.slice(i + 1).forEach(([q, b]) => {
+      const w = Math.min(a.right, b.right) - Math.max(a.left, b.left);
+      const h = Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top);
+      if (w > 1 && h > 1) overlaps.push(p + ' over ' + q);
+    }));
+    for (const name of document.querySelectorAll('.name')) {
+      const r = name.getBoundingClientRect();
+      for (const part of name.children) {
+        const b = part.getBoundingClientRect();
+        if (b.width && (b.bottom > r.bottom + 1 || b.right > r.right + 1)) {
+          overlaps.push(part.textContent + ' out of its name');
+        }
+      }
+    }
+    return {overlaps, page: [document.documentElement.scrollWidth,
+                             document.documentElement.clientWidth]};
+"""
+
 # What the page shows: values, subscripts, origins, highlights, the code.
 SHOWN = """
     const row = (name) => [...document.querySelectorAll('#row-' + name + ' .cell')]
@@ -159,10 +320,17 @@ SHOWN = """
     }
     const code = [...document.querySelectorAll('#code li.current')].map((li) => li.dataset.phase);
     const line = document.getElementById('arrow-line');
+    // Old cells of A: drawn so, and said so.
+    const old = [...document.querySelectorAll('#row-A .slot')].map((s) =>
+      [s.querySelector('.cell').classList.contains('old'), /\\bold\\b/.test(s.getAttribute('aria-label'))]);
+    const vars = [...document.querySelectorAll('#vars li')].map((li) => li.getAttribute('aria-label'));
+    const order = [...document.querySelectorAll('#vars li')].map((li) => li.dataset.order || '');
+    const slider = document.getElementById('step');
     return {A: row('A'), C: row('C'), B: row('B'), Aocc: subs, from: from, marks: marks,
             code: code, counter: document.getElementById('counter').textContent,
             status: document.getElementById('status').textContent, hash: location.hash,
-            arrow: line.getAttribute('visibility') === 'visible'};
+            arrow: line.getAttribute('visibility') === 'visible', old: old, vars: vars,
+            order: order, slider: [Number(slider.value), Number(slider.max)]};
 """
 
 
@@ -201,6 +369,24 @@ class PageTest(unittest.TestCase):
             time.sleep(0.05)
         self.browser.execute_script("document.activeElement.blur()")
 
+    def view(self, width, height, scale=1):
+        """The window as a screen of width x height CSS pixels, `scale`
+        device pixels each: 1280x720 at 1.5 is 1920x1080 zoomed to 150 %."""
+        self.browser.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": height, "deviceScaleFactor": scale, "mobile": False})
+
+    def unview(self):
+        self.browser.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+    def arrow_crossings(self):
+        """What the arrow's visible points cross, besides the two cells it
+        joins; None when there is no arrow."""
+        got = self.browser.execute_script(ARROW)
+        if got is None:
+            return None
+        self.assertGreater(got["points"], 20)
+        return got["crossed"]
+
     def press(self, key):
         self.browser.find_element(By.TAG_NAME, "body").send_keys(key)
 
@@ -220,19 +406,27 @@ class PageTest(unittest.TestCase):
                     document.getElementById(f).getAttribute('aria-invalid')]);""")
 
     def check_step(self, steps, number, fragment="#step=%d"):
+        """`fragment`: the address's, with %d for the step, or as it is."""
         want = steps[number - 1]
         got = self.shown()
         where = "step %d: %s" % (number, got["status"])
         self.assertEqual(got["counter"], "Step %d of %d" % (number, len(steps)), where)
-        self.assertTrue(got["status"].startswith("Step %d of " % number), where)
-        self.assertEqual(got["hash"], fragment % number, where)
+        # The counter alone shows the step's number.
+        self.assertTrue(got["status"] and "Step" not in got["status"], where)
+        self.assertEqual(got["slider"], [number, len(steps)], where)
+        self.assertEqual(got["hash"], fragment % number if "%d" in fragment else fragment, where)
+        self.assertEqual(got["vars"], want["vars"], where)
+        self.assertEqual(got["order"], ["", "", "1", "2", "3"] if want["phase"] == "place"
+                         else [""] * len(want["vars"]), where)
+        self.assertEqual(got["old"], [[o, o] for o in want["old"]], where)
         for name in ("A", "Aocc", "C", "B", "from"):
             self.assertEqual(got[name], want[name], "%s, row %s" % (where, name))
         for cls in ("src", "ctr", "dst"):
             expected = [want["marks"][cls]] if cls in want["marks"] else []
             self.assertEqual(got["marks"][cls], expected, "%s, highlight %s" % (where, cls))
         self.assertEqual(got["arrow"], "dst" in want["marks"], where)
-        expected_code = {"keys": 0, "count": 1, "sum": 1, "place": 3, "copy": 1}[want["phase"]]
+        expected_code = {"keys": 0, "clear": 1, "count": 1, "sum": 1, "place": 3,
+                         "copy": 1}[want["phase"]]
         self.assertEqual(got["code"], [want["phase"]] * expected_code, where)
 
     def walk_every_step(self, steps, fragment="#step=%d"):
@@ -257,7 +451,8 @@ class OwnKeys(PageTest):
 
     def test_steps_through_every_step_with_the_keyboard(self):
         self.open(self.url)
-        self.assertEqual(len(self.steps), 1 + 3 * len(KEYS) + max(KEYS))
+        # The keys, clearing, n counts, K - 1 sums, n placements, n copies.
+        self.assertEqual(len(self.steps), 3 * len(KEYS) + (max(KEYS) + 1) + 1)
         self.walk_every_step(self.steps)
 
     def test_b_shows_equal_keys_in_their_input_order(self):
@@ -334,23 +529,34 @@ class OwnKeys(PageTest):
         for url in requests:
             self.assertTrue(url.split("#")[0] == self.url or url.startswith("data:"), url)
 
-    def test_fits_a_phone_and_scrolls_long_rows_inside_themselves(self):
+    def test_fits_a_phone_and_scrolls_the_three_rows_together(self):
         page = self.write_page("hundred.html", range(99, -1, -1), "--range", "100")
         self.browser.set_window_size(390, 844)
         try:
-            self.open("file://" + page, "#step=250")
-            sizes = self.browser.execute_script("""
-                const row = document.getElementById('row-A');
-                return [document.documentElement.scrollWidth, document.documentElement.clientWidth,
-                        row.scrollWidth, row.clientWidth];""")
-            self.assertLessEqual(sizes[0], sizes[1], "the page scrolls sideways")
-            self.assertGreater(sizes[2], sizes[3], "the row does not scroll")
-            # The key being placed is scrolled into its row's view.
-            inside = self.browser.execute_script("""
-                const c = document.querySelector('#row-A .cell.src').getBoundingClientRect();
-                const r = document.getElementById('row-A').getBoundingClientRect();
-                return c.left >= r.left - 1 && c.right <= r.right + 1;""")
-            self.assertTrue(inside)
+            for step in (5, 250, 301, 350):  # a count, placements, a copy
+                self.open("file://" + page, "#step=%d" % step)
+                got = self.browser.execute_script(PHONE)
+                where = "step %d" % step
+                self.assertLessEqual(got["page"][0], got["page"][1], "the page scrolls sideways")
+                # One scroller for the three rows, which do not scroll apart.
+                self.assertGreater(got["scroller"][0], got["scroller"][1], where)
+                self.assertEqual(got["rowsScroll"], [False] * 3, where)
+                # Index i is one column in A, C and B: same x, same width.
+                for i, lefts in enumerate(got["columns"]):
+                    self.assertLess(max(lefts) - min(lefts), 0.5, "%s, column %d: %r" % (where, i, lefts))
+                # The cell the step writes is in view, within the scroller
+                # (what it reads may be a hundred columns away).
+                box = got["marked"]
+                self.assertGreaterEqual(box[0], got["port"][0] - 1, where)
+                self.assertLessEqual(box[1], got["port"][1] + 1, where)
+                # The variables and the current line of code come right after
+                # the figure, before the phase's text.
+                self.assertLess(got["vars"] - got["figure"], 80, where)
+                self.assertLess(got["code"], got["text"], where)
+                # Scrolled, the three rows move as one, and B's last cell shows.
+                self.assertEqual(len(set(got["moved"])), 1, where)
+                self.assertLessEqual(got["lastB"][1], got["port"][1] + 1, where)
+                self.assertGreaterEqual(got["lastB"][0], got["port"][0] - 1, where)
         finally:
             self.browser.set_window_size(1280, 900)
 
@@ -436,7 +642,8 @@ class TypedKeys(PageTest):
             self.assertEqual(errors[1 - field], ["", None], fragment)
             self.assertEqual([self.browser.find_element(By.ID, f).get_attribute("value")
                               for f in ("keys", "range")], fields, fragment)
-            self.check_step(self.steps, 1)
+            # The page's own keys show, and the address keeps the link.
+            self.check_step(self.steps, 1, fragment)
         # The same message as the program's for K with a control character.
         said = program_error(["--range", "2\x013", "1"])
         self.assertEqual(self.errors()[1][0], "K " + said[len("--range "):])
@@ -463,6 +670,8 @@ class TypedKeys(PageTest):
             want = [["", None], ["", None]]
             want[field] = [said, "true"]
             self.assertEqual(self.errors(), want, keys[:20])
+            # The page's words: K, never the command line's options.
+            self.assertNotIn("--", self.errors()[field][0])
             self.check_step(self.steps, 5)
         self.assertEqual(
             [e.get_attribute("role") for e in
@@ -476,6 +685,63 @@ class TypedKeys(PageTest):
         self.type_keys("1 0")
         self.assertEqual(self.errors(), [["", None], ["", None]])
 
+    def test_after_enter_the_arrows_and_space_step_and_play(self):
+        self.open(self.url)
+        keys = self.browser.find_element(By.ID, "keys")
+        keys.clear()
+        keys.send_keys("4 0 3", Keys.ENTER)
+        steps, fragment = oracle([4, 0, 3]), "#keys=4,0,3&range=5&step=%d"
+        self.check_step(steps, 1, fragment)
+        # The keys go where the focus went, as a learner presses them.
+        focused = self.browser.switch_to.active_element
+        self.assertNotIn(focused.get_attribute("id"), ("keys", "range"))
+        focused.send_keys(Keys.ARROW_RIGHT)
+        self.check_step(steps, 2, fragment)
+        focused.send_keys(Keys.ARROW_RIGHT, Keys.ARROW_RIGHT, Keys.ARROW_LEFT)
+        self.check_step(steps, 3, fragment)
+        focused.send_keys(" ")
+        self.assertEqual(self.browser.find_element(By.ID, "play").get_attribute("aria-pressed"),
+                         "true")
+        focused.send_keys(" ")
+        self.assertEqual(self.browser.find_element(By.ID, "play").get_attribute("aria-pressed"),
+                         "false")
+
+    def test_a_refused_link_keeps_its_keys_and_its_address(self):
+        cases = [  # the link, the fields it fills, the field in error, the message
+            ("#keys=1,x,3&step=4", ["1 x 3", ""], 0, "key 'x' is not a decimal integer"),
+            ("#keys=1,2&range=zz&step=4", ["1 2", "zz"], 1,
+             "K takes a whole number from 1 to 100, not 'zz'"),
+        ]
+        for link, fields, field, message in cases:
+            self.browser.get("about:blank")
+            self.open(self.url, link)
+            want = [["", None], ["", None]]
+            want[field] = [message, "true"]
+            self.assertEqual(self.errors(), want, link)
+            self.assertEqual([self.browser.find_element(By.ID, f).get_attribute("value")
+                              for f in ("keys", "range")], fields, link)
+            # Meanwhile the page's own keys show and step; the link stays.
+            self.check_step(self.steps, 4, link)
+            self.press(Keys.ARROW_RIGHT)
+            self.check_step(self.steps, 5, link)
+        # Keys that can be traced write their own link again.
+        self.type_keys("1 0")
+        self.check_step(oracle([1, 0]), 1, "#keys=1,0&range=2&step=%d")
+
+    def test_numbers_agree_with_their_nouns(self):
+        cases = [  # link, status
+            ("#keys=3,1&range=4&step=5", "C[1] adds C[0] and becomes 1: 1 key is 1 or less."),
+            ("#keys=3,1&range=4&step=7", "C[3] adds C[2] and becomes 2: 2 keys are 3 or less."),
+            ("#keys=3&range=4&step=4", "C[1] adds C[0] and becomes 0: no key is 1 or less."),
+            ("#keys=3&step=1", "1 key to sort, A[0], with K = 4. Press → or Play to start."),
+        ]
+        for link, status in cases:
+            self.browser.get("about:blank")
+            self.open(self.url, link)
+            self.assertEqual(self.shown()["status"], status, link)
+        self.assertTrue(self.browser.find_element(By.ID, "intro").text.startswith(
+            "Counting sort of 1 key "))
+
     def test_twenty_random_keys(self):
         self.open(self.url)
         self.browser.find_element(By.ID, "random-keys").click()
@@ -484,6 +750,144 @@ class TypedKeys(PageTest):
         self.assertTrue(all(0 <= x < 20 for x in keys), keys)
         self.assertEqual(self.browser.find_element(By.ID, "range").get_attribute("value"), "20")
         self.check_step(oracle(keys, 20), 1, "#keys=" + ",".join(map(str, keys)) + "&range=20&step=%d")
+
+
+class Reading(PageTest):
+    """What a reader sees, measured in the browser: subscripts, the arrow's
+    way, the figure's size on a projector and at zoom, the slider."""
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.random = "file://" + cls.write_page("random.html", [], "--seed", "7")
+        with open(cls.random[len("file://"):], encoding="utf-8") as f:
+            keys = json.loads(re.search(r'"keys":(\[[\d,]*\])', f.read())[1])
+        cls.random_steps = oracle(keys, 20)
+
+    def test_subscripts_sit_below_the_digits(self):
+        # B full of equal keys, A being copied back, and a placement's variables.
+        for number in (23, 27, 19):
+            self.open(self.url, "#step=%d" % number)
+            found = self.browser.execute_script(SUBSCRIPTS)
+            self.assertGreater(len(found), 5, number)
+            for text, top, bottom, sub_top, sub_bottom, size, sub_size in found:
+                where = "step %d, %s" % (number, text)
+                self.assertLess(sub_size, 0.75 * size, where)
+                self.assertGreater(sub_bottom, bottom + 1, where)  # lowered below the digits
+                self.assertGreater(sub_top, (top + bottom) / 2, where)  # not beside them
+        # The status line's subscript: Unicode's own, below the baseline.
+        self.open(self.url, "#step=19")
+        self.assertIn("key 2₂ goes to B[4]", self.shown()["status"])
+
+    def test_the_arrow_keeps_off_labels_headings_and_other_cells(self):
+        views = [(390, 844, 1), (1280, 900, 1), (1920, 1080, 1), (1280, 720, 1.5), (960, 540, 2)]
+        pages = [(self.url, self.steps), (self.random, self.random_steps)]
+        try:
+            for width, height, scale in views:
+                self.view(width, height, scale)
+                for url, steps in pages:
+                    first = [s["phase"] for s in steps].index("place") + 1
+                    self.open(url, "#step=%d" % first)
+                    for number in range(first, len(steps) + 1):
+                        where = "%dx%d at %s, step %d" % (width, height, scale, number)
+                        self.assertEqual(self.arrow_crossings(), [], where)
+                        self.press(Keys.ARROW_RIGHT)
+        finally:
+            self.unview()
+
+    def test_a_projector_shows_it_larger_and_whole(self):
+        got = {}
+        try:
+            for width, height in ((1280, 900), (1920, 1080)):
+                self.view(width, height)
+                for number in (3, 30, 52, len(self.random_steps)):  # each phase's line of code
+                    self.open(self.random, "#step=%d" % number)
+                    got[width, number] = self.browser.execute_script(SIZES)
+        finally:
+            self.unview()
+        small, large = got[1280, 3], got[1920, 3]
+        self.assertGreater(large["cell"], 1.2 * small["cell"], (small, large))
+        self.assertGreater(large["digits"], 1.2 * small["digits"], (small, large))
+        for (width, number), sizes in got.items():
+            where = "%d wide, step %d: %r" % (width, number, sizes)
+            self.assertLessEqual(sizes["page"][0], sizes["page"][1], where)
+            if width == 1920:
+                self.assertGreaterEqual(sizes["label"], 16, where)
+                # The status line, the three rows and the line of code, unscrolled.
+                self.assertEqual(sizes["scrolled"], 0, where)
+                self.assertGreaterEqual(sizes["status"], 0, where)
+                self.assertLessEqual(sizes["bottom"], sizes["height"], where)
+
+    def test_zoomed_in_nothing_overlaps_and_nothing_scrolls_sideways(self):
+        try:
+            for width, height, scale in ((1280, 720, 1.5), (960, 540, 2), (390, 844, 1)):
+                self.view(width, height, scale)
+                for url, number in ((self.url, 19), (self.url, 27), (self.random, 52)):
+                    self.open(url, "#step=%d" % number)
+                    got = self.browser.execute_script(PARTS)
+                    where = "%dx%d at %s, step %d" % (width, height, scale, number)
+                    self.assertEqual(got["overlaps"], [], where)
+                    self.assertLessEqual(got["page"][0], got["page"][1], where)
+        finally:
+            self.unview()
+
+    def test_the_slider_goes_to_any_step_and_marks_the_phases(self):
+        self.open(self.url, "#step=1")
+        slider = self.browser.find_element(By.ID, "step")
+        self.assertEqual(slider.accessible_name, "Go to step")
+        # A jump, as a drag does it.
+        self.browser.execute_script("""
+            const s = document.getElementById('step');
+            s.value = '20';
+            s.dispatchEvent(new Event('input', {bubbles: true}));""")
+        self.check_step(self.steps, 20)
+        # From the keyboard: one step a press, Home and End; Space plays.
+        slider.send_keys(Keys.ARROW_RIGHT)
+        self.check_step(self.steps, 21)
+        slider.send_keys(Keys.ARROW_LEFT, Keys.ARROW_LEFT)
+        self.check_step(self.steps, 19)
+        slider.send_keys(Keys.END)
+        self.check_step(self.steps, len(self.steps))
+        slider.send_keys(Keys.HOME)
+        self.check_step(self.steps, 1)
+        slider.send_keys(" ")
+        time.sleep(1.5)
+        slider.send_keys(" ")
+        self.assertEqual(self.browser.find_element(By.ID, "play").get_attribute("aria-pressed"),
+                         "false")
+        reached = int(re.match(r"Step (\d+)", self.shown()["counter"])[1])
+        self.assertGreater(reached, 1)
+        self.check_step(self.steps, reached)  # the slider followed Play
+        # Under it, where each phase begins, in order, at its first step.
+        marks = self.browser.execute_script("""
+            return [...document.querySelectorAll('#phases .phase-mark')].map((m) =>
+              [m.textContent, m.title, m.getBoundingClientRect().left]);""")
+        phases = [s["phase"] for s in self.steps]
+        self.assertEqual([m[0] for m in marks], ["counting", "sums", "placement", "copying"])
+        for (name, title, _), phase in zip(marks, ("count", "sum", "place", "copy")):
+            self.assertTrue(title.endswith("from step %d" % (phases.index(phase) + 1)), title)
+        lefts = [m[2] for m in marks]
+        self.assertEqual(lefts, sorted(lefts))
+        box = self.browser.execute_script(
+            "const r = document.getElementById('step').getBoundingClientRect(); return [r.left, r.right];")
+        self.assertGreater(lefts[0], box[0])
+        self.assertLess(lefts[-1], box[1])
+
+    def test_the_legend_shows_from_the_first_step(self):
+        self.open(self.url, "#step=1")
+        legend = self.browser.find_element(By.ID, "legend")
+        self.assertTrue(legend.is_displayed())
+        text = legend.text
+        for phrase in ("j=", "B[0]", "equal keys"):
+            self.assertIn(phrase, text)
+        self.assertTrue(legend.find_elements(By.TAG_NAME, "sub"))
+        # No heading says what its paragraph says again.
+        for number in range(1, len(self.steps) + 1, 3):
+            self.open(self.url, "#step=%d" % number)
+            title = self.browser.find_element(By.ID, "phase-title").text
+            text = self.browser.find_element(By.ID, "phase-text").text
+            self.assertFalse(text.lower().startswith(title.lower()), (title, text))
+            self.assertNotIn(title.split(":")[-1].strip().lower(), text.lower()[:40], (title, text))
 
 
 class WithoutWebAssembly(PageTest):
@@ -508,10 +912,11 @@ class WithoutWebAssembly(PageTest):
         self.assertIn("cannot be traced", message)
         self.assertIn("WebAssembly", message)
         self.check_step(self.steps, 4)
-        # A link with keys opens the page's own trace, and says why.
+        # A link with keys opens the page's own trace, says why, and keeps
+        # the link in the address.
         self.open(self.url, "#keys=1,0&range=2&step=2")
         self.assertIn("WebAssembly", self.errors()[0][0])
-        self.check_step(self.steps, 2)
+        self.check_step(self.steps, 2, "#keys=1,0&range=2&step=2")
 
     def test_the_page_built_on_its_own_says_why_it_shows_nothing(self):
         self.open(self.app)
@@ -560,7 +965,7 @@ class ModuleFails(PageTest):
         self.browser.get("about:blank")
         self.open(self.url, "#keys=1,0&range=2&step=2")
         self.assertIn("could not be traced", self.errors()[0][0])
-        self.check_step(self.steps, 2)
+        self.check_step(self.steps, 2, "#keys=1,0&range=2&step=2")
         # The module that trapped still traces, and the trace shown still steps.
         self.browser.execute_script("globalThis.trapIn = null")
         self.type_keys("1 0")
@@ -621,13 +1026,14 @@ class Accessibility(PageTest):
         self.type_keys("3 x")
         self.audit("with an error shown")
         page = self.write_page("phone.html", range(99, -1, -1), "--range", "100")
-        self.browser.set_window_size(390, 844)
         try:
-            for number in (1, 150, 250):
-                self.open("file://" + page, "#step=%d" % number)
-                self.audit("phone width, step %d" % number)
+            for width, height in ((390, 844), (1920, 1080)):
+                self.view(width, height)
+                for number in (1, 2, 150, 250, 350):
+                    self.open("file://" + page, "#step=%d" % number)
+                    self.audit("%d wide, step %d" % (width, number))
         finally:
-            self.browser.set_window_size(1280, 900)
+            self.unview()
 
 
 def main():
@@ -656,9 +1062,10 @@ def main():
     if SCREENSHOT:
         argv.append("OwnKeys.test_saves_a_screenshot_of_typed_keys_being_placed")
     elif HAS_MODULE:
-        argv += ["OwnKeys", "TypedKeys", "ModuleFails", "WithoutWebAssembly", "Accessibility"]
+        argv += ["OwnKeys", "Reading", "TypedKeys", "ModuleFails", "WithoutWebAssembly",
+                 "Accessibility"]
     else:
-        argv += ["OwnKeys", "WithoutModule", "WithoutWebAssembly", "Accessibility"]
+        argv += ["OwnKeys", "Reading", "WithoutModule", "WithoutWebAssembly", "Accessibility"]
     result = unittest.main(argv=argv, exit=False).result
     print("browser test: %.1f s" % (time.monotonic() - started))
     return 0 if result.wasSuccessful() else 1

@@ -14,12 +14,15 @@
   const $ = (id) => document.getElementById(id);
   const SUB = "₀₁₂₃₄₅₆₇₈₉";
   const titles = {
-    keys: "The keys",
+    keys: "Before sorting",
+    clear: "Clearing C",
     count: "Phase 1: counting",
     sum: "Phase 2: prefix sums",
     place: "Phase 3: placement",
-    copy: "Copying back",
+    copy: "Finally, back into A",
   };
+  // The slider's bar: the phases that get a name under it.
+  const barNames = { count: "counting", sum: "sums", place: "placement", copy: "copying" };
   const WITHOUT_MODULE = "this page was built without its WebAssembly module";
 
   // A key as shown: its value, and which of equal keys it is when several.
@@ -28,39 +31,71 @@
     return value + String(occurrence).replace(/\d/g, (d) => SUB[d]);
   }
 
+  // The same as parts to write: text, and {sub} for a subscript element.
+  function keyParts(value, occurrence) {
+    return occurrence ? [String(value), { sub: occurrence }] : [String(value)];
+  }
+
+  // A number with its noun: "1 key", "2 keys".
+  function keysCount(count) {
+    return count + (count === 1 ? " key" : " keys");
+  }
+
   // ---- Traces ---------------------------------------------------------------
 
   // A trace as JSON has it, with step 0 (the keys alone) put first and each
-  // step's fields named.
+  // step's fields named; and where each phase begins, for the slider.
   function prepare(json) {
     const steps = [{ phase: "keys" }].concat(json.steps.map(([phase, at, key, position, value]) =>
       ({ phase, at, key, position, value })));
+    const starts = [];
+    steps.forEach((s, i) => {
+      if (i === 0 || steps[i - 1].phase !== s.phase) starts.push({ phase: s.phase, at: i });
+    });
     return { keys: json.keys, occurrence: json.occurrence, range: json.range,
-             words: json.words, steps };
+             words: json.words, steps, starts };
   }
 
   // A, C and B after steps 0 .. index, replayed from the trace's values:
-  // a few thousand assignments at most, cheaper than keeping copies.
+  // a few thousand assignments at most, cheaper than keeping copies. `old`
+  // is what the counter that the last step changed held before it, and
+  // `copied` how many cells of A copying back has written.
   function stateAt(trace, index) {
     const n = trace.keys.length;
     const state = {
       A: trace.keys.slice(),
       Aocc: trace.occurrence.slice(),
-      C: new Array(trace.range).fill(index > 0 ? 0 : null),
+      C: new Array(trace.range).fill(null),
       B: new Array(n + 1).fill(null),
       from: new Array(n + 1).fill(null),
+      old: null,
+      copied: 0,
     };
     for (let i = 1; i <= index; i++) {
       const s = trace.steps[i];
-      if (s.phase === "count" || s.phase === "place") state.C[s.key] = s.value;
-      if (s.phase === "sum") state.C[s.at] = s.value;
-      if (s.phase === "place") {
-        state.B[s.position] = s.key;
-        state.from[s.position] = s.at;
-      }
-      if (s.phase === "copy") {
-        state.A[s.at] = s.value;
-        state.Aocc[s.at] = trace.occurrence[state.from[s.position]];
+      switch (s.phase) {
+        case "clear":
+          state.C.fill(s.value);
+          break;
+        case "count":
+          state.old = state.C[s.key];
+          state.C[s.key] = s.value;
+          break;
+        case "sum":
+          state.old = state.C[s.at];
+          state.C[s.at] = s.value;
+          break;
+        case "place":
+          state.old = state.C[s.key];
+          state.C[s.key] = s.value;
+          state.B[s.position] = s.key;
+          state.from[s.position] = s.at;
+          break;
+        case "copy":
+          state.A[s.at] = s.value;
+          state.Aocc[s.at] = trace.occurrence[state.from[s.position]];
+          state.copied = s.at + 1;
+          break;
       }
     }
     return state;
@@ -77,36 +112,74 @@
     }
   }
 
+  // The step's variables, as a debugger's watch window shows them: the loop
+  // variable, what the step reads, and what it writes, old → new. Each is
+  // {parts, mark, order}: order numbers a placement's three lines of code.
+  function variablesOf(trace, index, state) {
+    const s = trace.steps[index];
+    const v = (parts, mark, order) => ({ parts: [].concat(parts), mark: mark || "", order: order || "" });
+    const occ = trace.occurrence;
+    switch (s.phase) {
+      case "clear":
+        return [v("v = 0 … " + (trace.range - 1)), v("C[v] = " + s.value, "ctr")];
+      case "count":
+        return [v("i = " + s.at), v(["A[" + s.at + "] = "].concat(keyParts(s.key, occ[s.at])), "src"),
+                v("C[" + s.key + "]: " + state.old + " → " + s.value, "ctr")];
+      case "sum":
+        return [v("v = " + s.at), v("C[" + (s.at - 1) + "] = " + state.C[s.at - 1], "src"),
+                v("C[" + s.at + "]: " + state.old + " → " + s.value, "ctr")];
+      case "place": {
+        const key = keyParts(s.key, occ[s.at]);
+        return [v("j = " + s.at), v(["A[" + s.at + "] = "].concat(key), "src"),
+                v("p = C[" + s.key + "] = " + state.old, "ctr", "1"),
+                v("C[" + s.key + "]: " + state.old + " → " + s.value, "ctr", "2"),
+                v(["B[" + s.position + "] = "].concat(key), "dst", "3")];
+      }
+      case "copy":
+        return [v("i = " + s.at), v(["A[" + s.at + "] = B[" + s.position + "] = "]
+          .concat(keyParts(s.value, state.Aocc[s.at])), "dst")];
+      default:
+        return [v("n = " + trace.keys.length), v("K = " + trace.range)];
+    }
+  }
+
+  // What the step did, in one sentence; the counter shows its number.
   function describe(trace, index, state) {
     const s = trace.steps[index];
     const n = trace.keys.length;
-    const head = "Step " + (index + 1) + " of " + trace.steps.length + ": ";
     switch (s.phase) {
+      case "clear":
+        return (trace.range === 1 ? "C[0] is" : "Every counter of C, C[0] to C[" +
+          (trace.range - 1) + "], is") + " set to " + s.value + ".";
       case "count":
-        return head + "A[" + s.at + "] is " + keyText(s.key, trace.occurrence[s.at]) +
+        return "A[" + s.at + "] is " + keyText(s.key, trace.occurrence[s.at]) +
           ", so C[" + s.key + "] counts up to " + s.value + ".";
       case "sum":
-        return head + "C[" + s.at + "] adds C[" + (s.at - 1) + "] and becomes " + s.value +
-          ": " + s.value + " keys are " + s.at + " or less.";
+        return "C[" + s.at + "] adds C[" + (s.at - 1) + "] and becomes " + s.value + ": " +
+          (s.value === 0 ? "no key is" : keysCount(s.value) + (s.value === 1 ? " is" : " are")) +
+          " " + s.at + " or less.";
       case "place":
-        return head + "j = " + s.at + ", key " + keyText(s.key, trace.occurrence[s.at]) +
-          " goes to B[" + s.position + "]; C[" + s.key + "] counts down to " + s.value + ".";
+        return "j = " + s.at + ": key " + keyText(s.key, trace.occurrence[s.at]) +
+          " goes to B[" + s.position + "], the position C[" + s.key + "] held; C[" + s.key +
+          "] counts down to " + s.value + ".";
       case "copy":
-        return head + "A[" + s.at + "] takes B[" + s.position + "], key " +
+        return "A[" + s.at + "] takes B[" + s.position + "], key " +
           keyText(s.value, state.Aocc[s.at]) + (s.at === n - 1 ? ": the keys are sorted." : ".");
       default:
-        return head + "the " + n + " keys to sort, A[0.." + (n - 1) + "].";
+        return keysCount(n) + " to sort, A[0" + (n > 1 ? ".." + (n - 1) : "") + "], with K = " +
+          trace.range + ". Press → or Play to start.";
     }
   }
 
   function wordsOf(trace, phase) {
     const w = trace.words;
     switch (phase) {
+      case "clear": return w.clearing || "";
       case "count": return w.counting;
       case "sum": return w.sums;
       case "place": return w.placement;
       case "copy": return w.output + "\n" + w.copy;
-      default: return w.seed + w.title + "\n" + w.keys;
+      default: return w.keys;
     }
   }
 
@@ -122,11 +195,13 @@
     fields: { keys: $("keys").value, range: $("range").value },
     errors: { keys: "", range: "" },
     module: { loaded: false, problem: WITHOUT_MODULE },
+    kept: false, // a link that was refused: the address keeps it as it came
+    focus: 0, // counts requests to move the focus to the step slider
   };
 
   // The address that shows the model: its step, and typed keys as typed.
   function fragmentOf(m) {
-    if (!m.trace) return null;
+    if (!m.trace || m.kept) return null;
     const step = "step=" + (m.step + 1);
     if (m.trace === m.own) return "#" + step;
     return "#keys=" + m.trace.keys.join(",") + "&range=" + m.trace.range + "&" + step;
@@ -155,15 +230,18 @@
     goTo(m, index);
   }
 
-  // What a link to typed keys that cannot be traced opens instead.
+  // What a link to typed keys that cannot be traced opens instead; the
+  // address keeps the link, and the fields what it holds.
   function loadOwn(m, index) {
+    m.kept = true;
     if (m.own) load(m, m.own, index);
   }
 
   // A request to the module for what the fields hold; without one, the error.
-  function traceFields(m, index, fallback) {
+  // `focus`: once traced, the slider takes the focus, so that the keys step.
+  function traceFields(m, index, fallback, focus) {
     if (m.module.loaded) {
-      return [{ keys: m.fields.keys, range: m.fields.range, step: index, fallback }];
+      return [{ keys: m.fields.keys, range: m.fields.range, step: index, fallback, focus }];
     }
     setError(m, "keys", "Typed keys cannot be traced: " + m.module.problem + ".");
     if (fallback) loadOwn(m, index);
@@ -173,6 +251,7 @@
   // Opens what the fragment names: typed keys, or the page's own at a step.
   function open(m, hash) {
     const f = parseFragment(hash);
+    m.kept = false;
     if (f.keys !== null) {
       m.fields = { keys: f.keys.replace(/,/g, " "), range: f.range };
       return traceFields(m, f.step, true);
@@ -198,6 +277,10 @@
         return open(m, msg.fragment);
       case "opened":
         return open(m, msg.fragment);
+      case "go":
+        m.playing = false;
+        goTo(m, msg.step);
+        return [];
       case "next":
       case "previous":
       case "restart":
@@ -223,7 +306,7 @@
         m.fields[msg.field] = msg.text;
         return [];
       case "submit":
-        return traceFields(m, 0, false);
+        return traceFields(m, 0, false, true);
       case "random":
         m.fields = { keys: msg.keys.join(" "), range: "20" };
         return traceFields(m, 0, false);
@@ -233,7 +316,9 @@
           if (msg.fallback) loadOwn(m, msg.step);
         } else {
           setError(m, null, "");
+          m.kept = false;
           load(m, prepare(msg.answer), msg.step);
+          if (msg.focus) m.focus += 1;
         }
         return [];
       case "failed":
@@ -249,8 +334,12 @@
   // ---- Rendering ------------------------------------------------------------
 
   const rows = { A: $("row-A"), C: $("row-C"), B: $("row-B") };
+  const scroller = $("scroller");
+  const rowsBox = $("rows");
   const codeLines = Array.from(document.querySelectorAll("#code li"));
   const line = $("arrow-line");
+  const head = $("arrow-head");
+  const slider = $("step");
   const inputs = { keys: $("keys"), range: $("range") };
   const errorBoxes = { keys: $("keys-error"), range: $("range-error") };
 
@@ -267,6 +356,8 @@
     fields: { keys: undefined, range: undefined },
     speed: model.speed,
     arrow: undefined,
+    variables: undefined,
+    focus: 0,
     step: undefined, // the step shown, with its marks in view and the arrow drawn
   };
 
@@ -286,8 +377,29 @@
     else element.setAttribute(name, value);
   }
 
-  // One box of a row, indexed from 0, over its index; the list item is
-  // what a screen reader says, the parts are hidden from it.
+  // Parts as keyParts gives them, written into `element`: subscripts as
+  // <sub>, set below the digits' baseline by the style sheet.
+  function writeParts(element, parts) {
+    element.replaceChildren();
+    for (const part of parts) {
+      if (typeof part === "string") {
+        element.appendChild(document.createTextNode(part));
+      } else {
+        const sub = document.createElement("sub");
+        sub.textContent = String(part.sub);
+        element.appendChild(sub);
+      }
+    }
+  }
+
+  // The same parts as text, with Unicode subscript digits: what is said aloud.
+  function partsText(parts) {
+    return parts.map((p) => (typeof p === "string" ? p : keyText("", p.sub))).join("");
+  }
+
+  // One column of a row, indexed from 0: its index over its box, and under
+  // it where the key came from. The list item is what a screen reader says,
+  // the parts are hidden from it.
   const slotTemplate = (function () {
     const slot = document.createElement("div");
     slot.className = "slot";
@@ -298,6 +410,7 @@
       part.setAttribute("aria-hidden", "true");
       slot.appendChild(part);
     }
+    slot.children[1].appendChild(document.createElement("span")).className = "key";
     return slot;
   })();
 
@@ -312,11 +425,33 @@
       cell.dataset.row = name;
       cell.dataset.index = String(i);
       boxes.appendChild(slot);
-      records.push({ slot, cell, origin, content: undefined, cls: "cell", label: undefined,
-                     from: "" });
+      records.push({ slot, cell, key: cell.firstChild, origin, content: undefined, cls: "cell",
+                     label: undefined, from: "" });
     }
     rows[name].replaceChildren(boxes);
     return records;
+  }
+
+  // The slider's range, and under it where each phase begins, placed as the
+  // slider places its thumb: a half thumb in from either end.
+  function buildSlider(trace) {
+    const last = trace.steps.length;
+    slider.max = String(last);
+    const bar = $("phases");
+    bar.replaceChildren();
+    const span = Math.max(1, last - 1);
+    const at = (step) => "calc(var(--thumb) / 2 + (100% - var(--thumb)) * " + (step / span) + ")";
+    trace.starts.forEach((start, i) => {
+      if (!barNames[start.phase]) return;
+      const end = i + 1 < trace.starts.length ? trace.starts[i + 1].at : last - 1;
+      const mark = document.createElement("span");
+      mark.className = "phase-mark " + start.phase;
+      mark.textContent = barNames[start.phase];
+      mark.title = titles[start.phase] + ", from step " + (start.at + 1);
+      mark.style.left = at(start.at);
+      mark.style.width = "calc((100% - var(--thumb)) * " + ((end - start.at) / span) + ")";
+      bar.appendChild(mark);
+    });
   }
 
   function buildRows(trace) {
@@ -325,39 +460,46 @@
     shown.marked = [];
     shown.src = shown.dst = null;
     shown.step = undefined;
+    shown.variables = undefined;
     if (!trace) return;
     const n = trace.keys.length;
     shown.cells = { A: makeRow("A", n), C: makeRow("C", trace.range), B: makeRow("B", n + 1) };
     const unused = shown.cells.B[0];
     unused.cell.className = "cell unused";
-    unused.cell.textContent = "–";
+    unused.key.textContent = "–";
     unused.slot.setAttribute("aria-label", "B[0], never used");
+    // Every row has the same columns, as wide as the widest cell needs:
+    // a key with its subscript, or a count up to n.
+    const largestOccurrence = trace.occurrence.reduce((a, b) => Math.max(a, b), 0);
+    const chars = Math.max(String(trace.range - 1).length +
+                           (largestOccurrence ? 0.6 * String(largestOccurrence).length : 0),
+                           String(n).length);
+    $("figure").style.setProperty("--cols", String(Math.max(n + 1, trace.range)));
+    $("figure").style.setProperty("--chars", String(chars));
     setText($("intro"), (trace.words.seed + trace.words.title).trim());
+    buildSlider(trace);
   }
 
   // Shows a value (null: empty) with its mark (null: none) in a cell; the
-  // list item says it aloud.
-  function showCell(record, value, occurrence, label, mark) {
+  // list item says it aloud. `old`: a key that copying back has yet to
+  // overwrite.
+  function showCell(record, value, occurrence, label, mark, old) {
     const content = value === null ? "" : value + "/" + occurrence;
     if (record.content !== content) {
       record.content = content;
-      const c = record.cell;
       if (value === null) {
-        c.replaceChildren();
-        delete c.dataset.value;
+        record.key.replaceChildren();
+        delete record.cell.dataset.value;
       } else {
-        c.textContent = String(value);
-        if (occurrence) {
-          const sub = document.createElement("sub");
-          sub.textContent = String(occurrence);
-          c.appendChild(sub);
-        }
-        c.dataset.value = String(value);
+        writeParts(record.key, keyParts(value, occurrence));
+        record.cell.dataset.value = String(value);
       }
     }
-    const cls = "cell" + (value === null ? " empty" : "") + (mark ? " " + mark : "");
+    const cls = "cell" + (value === null ? " empty" : "") + (mark ? " " + mark : "") +
+      (old ? " old" : "");
     if (record.cls !== cls) record.cell.className = record.cls = cls;
     label += value === null ? " empty" : " " + keyText(value, occurrence);
+    if (old) label += ", old, not yet overwritten";
     if (record.label !== label) record.slot.setAttribute("aria-label", record.label = label);
   }
 
@@ -371,6 +513,32 @@
     }
   }
 
+  // The watch window: one line a variable, rewritten when any differs.
+  function showVariables(variables) {
+    const key = JSON.stringify(variables);
+    if (shown.variables === key) return;
+    shown.variables = key;
+    const list = $("vars");
+    list.replaceChildren();
+    for (const { parts, mark, order } of variables) {
+      const li = document.createElement("li");
+      if (mark) li.className = mark;
+      if (order) {
+        li.dataset.order = order;
+        const number = document.createElement("span");
+        number.className = "order";
+        number.setAttribute("aria-hidden", "true");
+        number.textContent = "①②③"[order - 1];
+        li.appendChild(number);
+      }
+      const text = document.createElement("span");
+      writeParts(text, parts);
+      li.appendChild(text);
+      li.setAttribute("aria-label", partsText(parts));
+      list.appendChild(li);
+    }
+  }
+
   function renderStep(m) {
     const trace = m.trace;
     const s = trace.steps[m.step];
@@ -380,23 +548,25 @@
     const at = { A: [], C: [], B: [] };
     for (const [cls, [row, index]] of Object.entries(marks)) at[row][index] = cls;
     const cells = shown.cells;
+    const copying = s.phase === "copy";
     for (let j = 0; j < n; j++) {
-      showCell(cells.A[j], state.A[j], state.Aocc[j], "A[" + j + "]", at.A[j]);
+      showCell(cells.A[j], state.A[j], state.Aocc[j], "A[" + j + "]", at.A[j],
+               copying && j >= state.copied);
     }
     for (let v = 0; v < trace.range; v++) {
-      showCell(cells.C[v], state.C[v], 0, "C[" + v + "]", at.C[v]);
+      showCell(cells.C[v], state.C[v], 0, "C[" + v + "]", at.C[v], false);
     }
     for (let p = 1; p <= n; p++) {
       const record = cells.B[p];
       const j = state.from[p];
-      showCell(record, state.B[p], j === null ? 0 : trace.occurrence[j], "B[" + p + "]", at.B[p]);
+      showCell(record, state.B[p], j === null ? 0 : trace.occurrence[j], "B[" + p + "]",
+               at.B[p], false);
       const from = j === null ? "" : "j=" + j;
       if (record.from !== from) record.origin.textContent = record.from = from;
     }
     shown.marked = [];
     for (const name of ["A", "C", "B"]) {
-      at[name].forEach((cls, index) => shown.marked.push({ cell: cells[name][index].cell,
-                                                            row: rows[name] }));
+      at[name].forEach((cls, index) => shown.marked.push(cells[name][index].cell));
     }
     shown.src = marks.src ? cells[marks.src[0]][marks.src[1]].cell : null;
     shown.dst = marks.dst ? cells[marks.dst[0]][marks.dst[1]].cell : null;
@@ -411,8 +581,12 @@
         setAttribute(li, "aria-current", on ? "step" : null);
       }
     }
-    setText($("counter"), "Step " + (m.step + 1) + " of " + trace.steps.length);
+    showVariables(variablesOf(trace, m.step, state));
+    const counter = "Step " + (m.step + 1) + " of " + trace.steps.length;
+    setText($("counter"), counter);
     setText($("status"), describe(trace, m.step, state));
+    if (slider.value !== String(m.step + 1)) slider.value = String(m.step + 1);
+    setAttribute(slider, "aria-valuetext", counter + ", " + titles[s.phase]);
     setAttribute($("previous"), "disabled", m.step === 0 ? "" : null);
     setAttribute($("next"), "disabled", m.step === trace.steps.length - 1 ? "" : null);
   }
@@ -426,6 +600,7 @@
     shown.step = step;
     if (m.trace && moved) renderStep(m);
     else if (!m.trace && m.started) setText($("status"), "Nothing to show: " + m.module.problem + ".");
+    setAttribute(slider, "disabled", m.trace ? null : "");
 
     for (const field of ["keys", "range"]) {
       if (shown.fields[field] !== m.fields[field]) {
@@ -439,65 +614,113 @@
     setAttribute(play, "aria-label", m.playing ? "Pause" : "Play");
     setAttribute(play, "aria-pressed", m.playing ? "true" : "false");
     if (shown.speed !== m.speed) $("speed").value = String(shown.speed = m.speed);
+    if (shown.focus !== m.focus) {
+      shown.focus = m.focus;
+      slider.focus();
+    }
 
     // Layout, once a step: the marked cells into view, and the arrow.
     if (moved) placeMarks();
   }
 
-  // Scrolls each marked cell into view, in its row and in the window, only
+  // Scrolls each marked cell into view, in the rows and in the window, only
   // when it is out of view; then points the arrow. Reads each box once, and
   // again only after a scroll has moved them.
   function placeMarks() {
     if (!shown.marked.length) {
-      drawArrowAt(null, null);
+      drawArrow();
       return;
     }
     const height = document.documentElement.clientHeight;
-    const width = document.documentElement.clientWidth;
-    const boxes = new Map();
-    let moved = false;
-    for (const { cell, row } of shown.marked) {
+    const port = scroller.getBoundingClientRect();
+    const left = Math.max(port.left + scroller.clientLeft, 0);
+    const right = Math.min(left + scroller.clientWidth, document.documentElement.clientWidth);
+    for (const cell of shown.marked) {
       const box = cell.getBoundingClientRect();
-      const port = row.getBoundingClientRect();
-      const left = port.left + row.clientLeft;
-      const right = left + row.clientWidth;
-      boxes.set(cell, box);
-      if (box.left < Math.max(left, 0) || box.right > Math.min(right, width) ||
-          box.top < 0 || box.bottom > height) {
+      if (box.left < left || box.right > right || box.top < 0 || box.bottom > height) {
         cell.scrollIntoView({ block: "nearest", inline: "nearest" });
-        moved = true;
       }
     }
-    if (moved || !shown.src || !shown.dst) drawArrow();
-    else drawArrowAt(boxes.get(shown.src), boxes.get(shown.dst));
+    drawArrow();
   }
 
-  // Draws the arrow from the cell a key leaves to the cell it lands in.
+  // The arrow from the cell a key leaves to the cell it lands in, in the
+  // rows' own coordinates, so that it scrolls with them. It leaves the cell
+  // by its side into the gap between two columns, runs along the lane under
+  // A (between A's boxes and C's index numbers), goes down or up the gap
+  // beside the cell it is for, and enters that cell by its side: so it
+  // crosses no box, index, heading or "j=".
   function drawArrow() {
-    if (shown.src && shown.dst) {
-      drawArrowAt(shown.src.getBoundingClientRect(), shown.dst.getBoundingClientRect());
-    } else {
-      drawArrowAt(null, null);
-    }
-  }
-
-  function drawArrowAt(a, b) {
-    let ends = "";
-    if (a && b) {
-      const box = $("figure").getBoundingClientRect();
-      const down = a.top < b.top;
-      ends = [a.left + a.width / 2 - box.left, (down ? a.bottom : a.top) - box.top,
-              b.left + b.width / 2 - box.left, (down ? b.top - 2 : b.bottom + 2) - box.top];
-    }
-    const key = String(ends);
-    if (shown.arrow === key) return;
-    shown.arrow = key;
-    if (!ends) {
-      line.setAttribute("visibility", "hidden");
+    if (!shown.src || !shown.dst) {
+      drawArrowAlong(null);
       return;
     }
-    ["x1", "y1", "x2", "y2"].forEach((name, i) => line.setAttribute(name, ends[i]));
+    const origin = rowsBox.getBoundingClientRect();
+    const rel = (r) => ({ left: r.left - origin.left, right: r.right - origin.left,
+                          top: r.top - origin.top, bottom: r.bottom - origin.top });
+    const a = rel(shown.src.getBoundingClientRect());
+    const b = rel(shown.dst.getBoundingClientRect());
+    const slot = rel(shown.src.parentNode.getBoundingClientRect());
+    const gap = (slot.right - slot.left) - (a.right - a.left); // between two boxes
+    const half = gap / 2;
+    // The lane: under A's boxes, over C's index numbers.
+    const aBottom = rel(shown.cells.A[0].cell.getBoundingClientRect()).bottom;
+    const cTop = rel(shown.cells.C[0].slot.firstChild.getBoundingClientRect()).top;
+    const lane = (aBottom + cTop) / 2;
+    const ay = (a.top + a.bottom) / 2;
+    const by = (b.top + b.bottom) / 2;
+    const right = (b.left + b.right) / 2 > (a.left + a.right) / 2;
+    const x0 = right ? a.right : a.left;
+    const x1 = right ? a.right + half : a.left - half;
+    const fromLeft = x1 < (b.left + b.right) / 2;
+    const x2 = fromLeft ? b.left - half : b.right + half;
+    const tip = fromLeft ? b.left + 3 : b.right - 3;
+    drawArrowAlong({ points: [[x0, ay], [x1, ay], [x1, lane], [x2, lane], [x2, by], [tip, by]],
+                     size: Math.min(half + 3, 12) });
+  }
+
+  // A path through `points` with rounded corners, its last stretch a head.
+  function drawArrowAlong(route) {
+    const key = route ? JSON.stringify(route) : "";
+    if (shown.arrow === key) return;
+    shown.arrow = key;
+    if (!route) {
+      line.setAttribute("visibility", "hidden");
+      head.setAttribute("visibility", "hidden");
+      return;
+    }
+    const { size } = route;
+    // Without the stretches of no length, which have no corner to round.
+    const points = route.points.filter((p, i, all) =>
+      i === 0 || Math.abs(p[0] - all[i - 1][0]) + Math.abs(p[1] - all[i - 1][1]) > 0.5);
+    const [tx, ty] = points[points.length - 1];
+    const [px, py] = points[points.length - 2];
+    const dir = Math.sign(tx - px) || 1;
+    const base = [tx - dir * size, ty];
+    points[points.length - 1] = base;
+    let d = "M" + points[0][0].toFixed(1) + "," + points[0][1].toFixed(1);
+    for (let i = 1; i < points.length; i++) {
+      const [x, y] = points[i];
+      if (i === points.length - 1) {
+        d += " L" + x.toFixed(1) + "," + y.toFixed(1);
+        break;
+      }
+      const [lx, ly] = points[i - 1];
+      const [nx, ny] = points[i + 1];
+      const r = Math.min(8, Math.hypot(x - lx, y - ly) / 2, Math.hypot(nx - x, ny - y) / 2);
+      const inx = x - Math.sign(x - lx) * r;
+      const iny = y - Math.sign(y - ly) * r;
+      const outx = x + Math.sign(nx - x) * r;
+      const outy = y + Math.sign(ny - y) * r;
+      d += " L" + inx.toFixed(1) + "," + iny.toFixed(1) +
+        " Q" + x.toFixed(1) + "," + y.toFixed(1) + " " + outx.toFixed(1) + "," + outy.toFixed(1);
+    }
+    line.setAttribute("d", d);
+    const w = size * 0.6;
+    head.setAttribute("d", "M" + tx.toFixed(1) + "," + ty.toFixed(1) + " L" + base[0].toFixed(1) +
+      "," + (ty - w).toFixed(1) + " L" + base[0].toFixed(1) + "," + (ty + w).toFixed(1) + " Z");
     line.setAttribute("visibility", "visible");
+    head.setAttribute("visibility", "visible");
   }
 
   // ---- The edges: module, timer, address ------------------------------------
@@ -538,9 +761,10 @@
 
   // A module call, made; its answer or its failure as a message.
   function call(request) {
-    const { step, fallback } = request;
+    const { step, fallback, focus } = request;
     try {
-      return { type: "traced", answer: traceTyped(request.keys, request.range), step, fallback };
+      return { type: "traced", answer: traceTyped(request.keys, request.range), step, fallback,
+               focus };
     } catch (e) {
       return { type: "failed", reason: e instanceof Error ? e.message : String(e), step, fallback };
     }
@@ -616,15 +840,20 @@
   $("play").addEventListener("click", () => dispatch({ type: "play" }));
   $("speed").addEventListener("change", (event) =>
     dispatch({ type: "speed", ms: Number(event.target.value) }));
+  // The slider steps itself with ← →, Home and End; its input is the step.
+  slider.addEventListener("input", () => dispatch({ type: "go", step: Number(slider.value) - 1 }));
   document.addEventListener("keydown", (event) => {
     if (event.altKey || event.ctrlKey || event.metaKey || !model.trace) return;
     const target = event.target;
-    // Keys belong to a field while it has the focus, and ← → scroll a row.
-    if (target instanceof HTMLInputElement || target instanceof HTMLSelectElement ||
-        target instanceof HTMLTextAreaElement) return;
-    const inRow = target instanceof Element && target.classList.contains("row");
-    if (event.key === "ArrowRight" && !inRow) dispatch({ type: "next" });
-    else if (event.key === "ArrowLeft" && !inRow) dispatch({ type: "previous" });
+    if (target === slider) {
+      if (event.key !== " ") return;
+    } else {
+      // Keys belong to a field while it has the focus, and ← → scroll the rows.
+      if (target instanceof HTMLInputElement || target instanceof HTMLSelectElement ||
+          target instanceof HTMLTextAreaElement || target === scroller) return;
+    }
+    if (event.key === "ArrowRight") dispatch({ type: "next" });
+    else if (event.key === "ArrowLeft") dispatch({ type: "previous" });
     else if (event.key === " " && !(target instanceof HTMLButtonElement)) dispatch({ type: "play" });
     else return;
     event.preventDefault();
@@ -634,9 +863,9 @@
     address = location.hash;
     if (address !== fragmentOf(model)) dispatch({ type: "opened", fragment: address });
   });
-  // The arrow follows the cells when the window or a row moves them.
+  // The arrow follows the cells when the window moves them; the rows
+  // scroll with it inside.
   window.addEventListener("resize", drawArrow);
-  for (const row of Object.values(rows)) row.addEventListener("scroll", drawArrow);
 
   start();
 })();
