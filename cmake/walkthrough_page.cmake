@@ -1,7 +1,7 @@
 # The walkthrough's page, built on the host whatever the target:
 # - its WebAssembly module, the walkthrough's own parser, trace and JSON
 #   compiled by clang for wasm32-wasi. A custom command calls clang directly:
-#   the module is eight sources with no libraries beyond the standard one,
+#   the module is twelve sources with no libraries beyond the standard one,
 #   built the same in the native, MinGW and i686 builds, and a second CMake
 #   project (ExternalProject) with a toolchain file of its own would add a
 #   configure step and a build tree for no more than one compiler call;
@@ -17,7 +17,9 @@ set(csort_wasm_sources
   src/walkthrough/module.cpp src/walkthrough/typed_keys.cpp
   src/walkthrough/arguments.cpp src/walkthrough/json.cpp
   src/walkthrough/words.cpp src/walkthrough/trace.cpp
-  src/walkthrough/utf8.cpp src/sort/counting_sort.cpp)
+  src/walkthrough/utf8.cpp src/walkthrough/language.cpp
+  src/walkthrough/messages.cpp src/walkthrough/messages_cs.cpp
+  src/walkthrough/messages_en.cpp src/sort/counting_sort.cpp)
 # NDEBUG: an assert's message would make the module import WASI's output
 # functions, and the page gives it no imports.
 set(csort_wasm_flags

@@ -1,7 +1,8 @@
 // libFuzzer target: arbitrary command lines for counting_sort_walkthrough,
 // and arbitrary keys typed on its page.
 //
-// Layout: byte 0 chooses colour (bit 0) and the page's fields (bit 1); byte 1
+// Layout: byte 0 chooses colour (bit 0), the page's fields (bit 1) and the
+// language the environment asks for, or the page's (bit 2: Czech); byte 1
 // is the width in columns (0 .. 255). The rest, split at every NUL byte, is
 // the argument list; an input of two bytes or fewer has no arguments. For
 // the page's fields, byte 1 is the keys field's length and the rest holds the
@@ -206,8 +207,9 @@ bool soundJson(const std::string& json) {
 }
 
 // Typed keys give a trace or an error for one of the two fields.
-void typeKeys(const std::string& fields, std::size_t keysSize) {
-  const std::string json = traceTypedFields(fields, keysSize);
+void typeKeys(const std::string& fields, std::size_t keysSize,
+              Language language) {
+  const std::string json = traceTypedFields(fields, keysSize, language);
   const bool error = json.rfind("{\"error\":\"", 0) == 0 &&
                      (json.find("\",\"field\":\"keys\"}") == json.size() - 17 ||
                       json.find("\",\"field\":\"range\"}") == json.size() - 18);
@@ -244,15 +246,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                                       std::size_t size) {
   // Inputs too short to choose run with the defaults: no colour, the
   // default width, no arguments. So the fuzzer can start from nothing.
+  const Language language =
+      size >= 2 && (data[0] & 4) != 0 ? Language::cs : Language::en;
   if (size >= 2 && (data[0] & 2) != 0) {
     typeKeys(std::string(reinterpret_cast<const char*>(data) + 2, size - 2),
-             data[1]);
+             data[1], language);
     return 0;
   }
   Terminal terminal;
   if (size >= 2) {
     terminal.colour = (data[0] & 1) != 0;
     terminal.width = data[1];
+    terminal.language = language;
   }
   std::vector<std::string> args(size > 2 ? 1 : 0);
   for (std::size_t i = 2; i < size; ++i) {

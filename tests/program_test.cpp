@@ -256,6 +256,18 @@ TEST(Program, EndsAtOnceWhenInputIsClosed) {
 
 const std::string kWalkthrough = CSORT_WALKTHROUGH_PROGRAM;
 
+// The walkthrough speaks the language its environment asks for: the tests
+// ask for English (LC_ALL decides first, also over a Windows system's own
+// language), whatever the machine that runs them speaks, and ask for Czech
+// where they test it.
+[[maybe_unused]] const bool kEnglishAsked = [] {
+#ifdef _WIN32
+  return _putenv("LC_ALL=C") == 0;
+#else
+  return setenv("LC_ALL", "C", 1) == 0;
+#endif
+}();
+
 // The keys of the walkthrough's "key A[j]" line.
 Keys walkthroughKeys(const std::string& out) {
   const std::string label = "  key A[j] ";
@@ -336,6 +348,42 @@ TEST(Walkthrough, PractisesWithAnswersOnStandardInput) {
   }
 }
 
+// Output that goes to a pipe or a file is UTF-8, on every system: a
+// Windows console's code page plays no part in it.
+TEST(Walkthrough, WritesCzechAsUtf8WhenRedirected) {
+  ChildOptions options;
+  options.args = {"--lang", "cs", "3", "1", "4", "1", "0", "2"};
+  const ChildResult run = runChild(kWalkthrough, "", options);
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  for (const std::string line : {
+           "T\xc5\x99\xc3\xad"
+           "d\xc4\x9bn\xc3\xad po\xc4\x8d\xc3\xadt\xc3\xa1n\xc3\xadm: 6 "
+           "kl\xc3\xad\xc4\x8d\xc5\xaf v rozsahu kl\xc3\xad\xc4\x8d\xc5\xaf "
+           "0..4 (K = 5).",
+           "  kl\xc3\xad\xc4\x8d A[j]   3 1 4 1 0 2",
+           "  z j         4 1 3 5 0 2",
+       }) {
+    EXPECT_NE((kLineEnd + run.out).find(kLineEnd + line + kLineEnd),
+              std::string::npos)
+        << line << "\nin\n"
+        << run.out;
+  }
+  EXPECT_NE(run.out.find("\xe2\x80\x9ez j\xe2\x80\x9c"), std::string::npos)
+      << "the quotation marks around z j";
+
+  options.args = {"--lang", "cs", "--range", "0", "1"};
+  const ChildResult error = runChild(kWalkthrough, "", options);
+  EXPECT_EQ(error.exitCode, 2);
+  EXPECT_EQ(error.out, "");
+  EXPECT_EQ(
+      error.err,
+      "counting_sort_walkthrough: --range o\xc4\x8d"
+      "ek\xc3\xa1v\xc3\xa1 cel\xc3\xa9 \xc4\x8d\xc3\xadslo od 1 do 100, ne "
+      "'0' (viz --help)" +
+          kLineEnd);
+}
+
 TEST(Walkthrough, WritesNoEscapeCodesWhenOutputIsNotATerminal) {
   ChildOptions options;
   options.args = {"3", "1", "4", "1", "0", "2"};
@@ -410,6 +458,80 @@ TEST(Walkthrough, ColoursATerminalUnlessNoColorIsSet) {
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_NE(run.out.find("sorted A"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find('\x1b'), std::string::npos);
+  }
+}
+
+// Sets variables of this process, and so of the children it starts, while
+// it lives. Not extraEnv: under an emulator, of two entries with one name
+// the later may win, and this process has set LC_ALL.
+class ScopedEnvironment {
+ public:
+  explicit ScopedEnvironment(const std::vector<std::string>& settings) {
+    for (const std::string& setting : settings) {
+      const std::size_t equals = setting.find('=');
+      const std::string name = setting.substr(0, equals);
+      const char* old = std::getenv(name.c_str());
+      saved_.push_back({name, old != nullptr, old != nullptr ? old : ""});
+      setenv(name.c_str(), setting.c_str() + equals + 1, 1);
+    }
+  }
+  ~ScopedEnvironment() {
+    for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
+      if (it->wasSet) {
+        setenv(it->name.c_str(), it->value.c_str(), 1);
+      } else {
+        unsetenv(it->name.c_str());
+      }
+    }
+  }
+  ScopedEnvironment(const ScopedEnvironment&) = delete;
+  ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+ private:
+  struct Saved {
+    std::string name;
+    bool wasSet;
+    std::string value;
+  };
+  std::vector<Saved> saved_;
+};
+
+// Without --lang, the language is the one that the first of LC_ALL,
+// LC_MESSAGES and LANG that is set and not empty names.
+TEST(Walkthrough, SpeaksTheLanguageItsEnvironmentAsksFor) {
+  const std::string czech =
+      "T\xc5\x99\xc3\xad"
+      "d\xc4\x9bn\xc3\xad po\xc4\x8d\xc3\xadt\xc3\xa1n\xc3\xadm: 2 "
+      "kl\xc3\xad\xc4\x8d"
+      "e v rozsahu";
+  const std::string english = "Counting sort of 2 keys in the key range";
+  const struct {
+    std::vector<std::string> env, args;
+    bool czech;
+  } cases[] = {
+      {{"LC_ALL=", "LC_MESSAGES=", "LANG=cs_CZ.UTF-8"}, {}, true},
+      {{"LC_ALL=C", "LC_MESSAGES=", "LANG=cs_CZ.UTF-8"}, {}, false},
+      {{"LC_ALL=", "LC_MESSAGES=cs_CZ.UTF-8", "LANG=en_US.UTF-8"}, {}, true},
+      {{"LC_ALL=cs_CZ.UTF-8", "LC_MESSAGES=C", "LANG=C"}, {}, true},
+      {{"LC_ALL=", "LC_MESSAGES=", "LANG="}, {}, false},
+      {{"LC_ALL=", "LC_MESSAGES=", "LANG=cs_CZ.UTF-8"},
+       {"--lang", "en"},
+       false},
+      {{"LC_ALL=C", "LC_MESSAGES=", "LANG="}, {"--lang=cs"}, true},
+  };
+  for (const auto& c : cases) {
+    std::string shown;
+    for (const auto& part : c.env) shown += part + " ";
+    for (const auto& part : c.args) shown += part + " ";
+    SCOPED_TRACE(shown);
+    const ScopedEnvironment environment(c.env);
+    ChildOptions options;
+    options.args = c.args;
+    options.args.insert(options.args.end(), {"1", "0"});
+    const ChildResult run = runChild(kWalkthrough, "", options);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out.find(czech) != std::string::npos, c.czech) << run.out;
+    EXPECT_EQ(run.out.find(english) != std::string::npos, !c.czech) << run.out;
   }
 }
 #endif

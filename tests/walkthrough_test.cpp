@@ -1,6 +1,7 @@
 // The walkthrough as a function: its trace against an oracle, its tables for
 // a worked example computed by hand, tables folded to fit a width, its order
-// of placement, its seeding and its usage errors.
+// of placement, its seeding and its usage errors; its words in English and
+// Czech, and the catalogue they come from.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,16 +15,22 @@
 #include <numeric>
 #include <random>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "walkthrough/command_line.h"
 #include "walkthrough/json.h"
+#include "walkthrough/language.h"
+#include "walkthrough/messages.h"
 #include "walkthrough/replace_file.h"
 #include "walkthrough/trace.h"
 #include "walkthrough/typed_keys.h"
+#include "walkthrough/utf8.h"
+#include "walkthrough_cs_file.h"
 
 namespace {
 
@@ -39,11 +46,13 @@ struct Outcome {
 };
 
 Outcome walk(const std::vector<std::string>& args, bool colour = false,
-             std::size_t width = kDefaultWidth) {
-  std::istringstream in;
+             std::size_t width = kDefaultWidth,
+             Language language = Language::en,
+             const std::string& answers = "") {
+  std::istringstream in(answers);
   std::ostringstream out, err;
   const int status =
-      runWalkthrough(args, in, out, err, Terminal{colour, width});
+      runWalkthrough(args, in, out, err, Terminal{colour, width, language});
   return {status, out.str(), err.str()};
 }
 
@@ -819,34 +828,541 @@ TEST(TypedKeys, RefusesWhatTheCommandLineRefusesWithItsMessage) {
   for (const auto& c : cases) {
     SCOPED_TRACE("keys '" + c.keys.substr(0, 20) + "', K '" + c.range + "'");
     EXPECT_EQ(
-        traceTypedKeys(c.keys, c.range),
+        traceTypedKeys(c.keys, c.range, Language::en),
         "{\"error\":\"" + c.message + "\",\"field\":\"" + c.field + "\"}");
   }
 }
 
 TEST(TypedKeys, TracesTheKeysAsTheCommandLineDoes) {
   const std::vector<std::int32_t> keys{3, 1, 4, 1, 0, 2};
-  const std::string given = traceJson(traceCountingSort(keys, 5));
+  const std::string given = traceJson(traceCountingSort(keys, 5), Language::en);
   for (const char* typed :
        {"3 1 4 1 0 2", "3,1,4,1,0,2", " 3, 1 ,4\t1\n0,,2 "}) {
     SCOPED_TRACE(typed);
-    EXPECT_EQ(traceTypedKeys(typed, ""), given);
-    EXPECT_EQ(traceTypedKeys(typed, " 5 "), given);
+    EXPECT_EQ(traceTypedKeys(typed, "", Language::en), given);
+    EXPECT_EQ(traceTypedKeys(typed, " 5 ", Language::en), given);
   }
-  EXPECT_EQ(traceTypedKeys("3 1 4 1 0 2", "7"),
-            traceJson(traceCountingSort(keys, 7)));
+  EXPECT_EQ(traceTypedKeys("3 1 4 1 0 2", "7", Language::en),
+            traceJson(traceCountingSort(keys, 7), Language::en));
   // As the page hands the fields over: each with its own length.
-  EXPECT_EQ(traceTypedFields("3 1 4 1 0 27", 11),
-            traceJson(traceCountingSort(keys, 7)));
-  EXPECT_EQ(traceTypedFields("3 1 4 1 0 2", 11), given);
-  EXPECT_EQ(traceTypedFields("3 1 4 1 0 2", 99), given);
+  EXPECT_EQ(traceTypedFields("3 1 4 1 0 27", 11, Language::en),
+            traceJson(traceCountingSort(keys, 7), Language::en));
+  EXPECT_EQ(traceTypedFields("3 1 4 1 0 2", 11, Language::en), given);
+  EXPECT_EQ(traceTypedFields("3 1 4 1 0 2", 99, Language::en), given);
   // Each field has its length: a NUL byte in the keys stays in the keys.
   EXPECT_EQ(traceTypedFields(std::string("1\0"
                                          "27",
                                          4),
-                             3),
+                             3, Language::en),
             "{\"error\":\"key '1?2' is not a decimal integer\","
             "\"field\":\"keys\"}");
+}
+
+// The placeholders of a catalogue's text: each argument it uses ("0"), and
+// each placeholder that the page fills ("{right}"); with the number of forms
+// of each plural ("0:" and 3) and ordinal ("0#" and 4) in `forms`.
+std::set<std::string> placeholdersOf(
+    const std::string& text,
+    std::vector<std::pair<std::string, std::size_t>>& forms) {
+  static const std::regex kPlaceholder(
+      R"(\{([0-9]+)([:#]([^}]*))?\}|\{[a-z]+\})");
+  std::set<std::string> found;
+  for (std::sregex_iterator it(text.begin(), text.end(), kPlaceholder), end;
+       it != end; ++it) {
+    const std::smatch& m = *it;
+    if (!m[1].matched) {
+      found.insert(m.str());
+      continue;
+    }
+    found.insert(m[1]);
+    if (m[2].matched) {
+      const std::string list = m[3];
+      forms.push_back({m[1].str() + m[2].str()[0],
+                       1 + static_cast<std::size_t>(
+                               std::count(list.begin(), list.end(), '|'))});
+    }
+  }
+  return found;
+}
+
+bool validUtf8(const std::string& text) {
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t length = utf8CharLength(text, at);
+    if (length == 0) return false;
+    at += length;
+  }
+  return true;
+}
+
+// Every key has a text in every language: valid UTF-8, using the arguments
+// and the page's placeholders that the English text uses, each plural and
+// ordinal with as many forms as its language has; a phase with the lead-in
+// that the page takes off.
+TEST(Messages, EveryKeyHasATextInEveryLanguageWithTheSamePlaceholders) {
+  for (std::size_t index = 0; index < kMessageCount; ++index) {
+    const auto key = static_cast<Message>(index);
+    std::vector<std::pair<std::string, std::size_t>> englishForms;
+    const std::set<std::string> english =
+        placeholdersOf(messageText(Language::en, key), englishForms);
+    for (const Language language : kLanguages) {
+      SCOPED_TRACE("message " + std::to_string(index) + " in " +
+                   languageCode(language));
+      const std::string text = messageText(language, key);
+      EXPECT_FALSE(text.empty());
+      EXPECT_TRUE(validUtf8(text)) << text;
+      std::vector<std::pair<std::string, std::size_t>> forms;
+      EXPECT_EQ(placeholdersOf(text, forms), english) << text;
+      if (key == Message::counting || key == Message::sums ||
+          key == Message::placement) {
+        // A lead-in that the page leaves out, and then a lower-case ASCII
+        // letter that it makes a capital.
+        const std::size_t colon = text.find(": ");
+        ASSERT_LT(colon + 2, text.size()) << text;
+        EXPECT_TRUE(text[colon + 2] >= 'a' && text[colon + 2] <= 'z') << text;
+      }
+      for (const auto& [placeholder, count] : forms) {
+        EXPECT_EQ(count, placeholder.back() == ':' ? pluralForms(language)
+                                                   : ordinalForms(language))
+            << placeholder << " in " << text;
+      }
+    }
+  }
+}
+
+// Plural forms by each language's rule: English one and other, Czech one
+// (1), few (2 to 4) and many (0, 5 and up); ordinals in English by their
+// last digits, in Czech as a number and a full stop.
+TEST(Messages, RendersPluralsAndOrdinalsByTheLanguagesRules) {
+  const struct {
+    Language language;
+    Message key;
+    std::int64_t n;
+    std::string part;
+  } cases[] = {
+      {Language::en, Message::title, 1, "of 1 key in"},
+      {Language::en, Message::title, 0, "of 0 keys in"},
+      {Language::en, Message::title, 2, "of 2 keys in"},
+      {Language::en, Message::title, 21, "of 21 keys in"},
+      {Language::cs, Message::title, 1, ": 1 klíč v"},
+      {Language::cs, Message::title, 2, ": 2 klíče v"},
+      {Language::cs, Message::title, 4, ": 4 klíče v"},
+      {Language::cs, Message::title, 5, ": 5 klíčů v"},
+      {Language::cs, Message::title, 0, ": 0 klíčů v"},
+      {Language::cs, Message::title, 11, ": 11 klíčů v"},
+      {Language::cs, Message::title, 22, ": 22 klíčů v"},
+      {Language::en, Message::ordinalNumber, 1, "1st"},
+      {Language::en, Message::ordinalNumber, 2, "2nd"},
+      {Language::en, Message::ordinalNumber, 3, "3rd"},
+      {Language::en, Message::ordinalNumber, 4, "4th"},
+      {Language::en, Message::ordinalNumber, 11, "11th"},
+      {Language::en, Message::ordinalNumber, 12, "12th"},
+      {Language::en, Message::ordinalNumber, 13, "13th"},
+      {Language::en, Message::ordinalNumber, 21, "21st"},
+      {Language::en, Message::ordinalNumber, 22, "22nd"},
+      {Language::en, Message::ordinalNumber, 23, "23rd"},
+      {Language::en, Message::ordinalNumber, 100, "100th"},
+      {Language::en, Message::ordinalNumber, 111, "111th"},
+      {Language::en, Message::ordinalNumber, 112, "112th"},
+      {Language::cs, Message::ordinalNumber, 11, "11."},
+      {Language::cs, Message::ordinalNumber, 22, "22."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(languageCode(c.language)) + " " +
+                 std::to_string(c.n));
+    const std::string text = render(c.language, c.key, {c.n, 4, 5});
+    if (c.key == Message::ordinalNumber) {
+      EXPECT_EQ(text, c.part);
+    } else {
+      EXPECT_NE(text.find(c.part), std::string::npos) << text;
+    }
+  }
+  // Braces that are no placeholder of an argument given stay as they are;
+  // a text where a number is wanted takes the last form.
+  EXPECT_EQ(render(Language::cs, Message::score), "{right} z {asked} správně");
+  EXPECT_EQ(render(Language::en, Message::seed),
+            "Keys drawn as counting_sort_demo draws them, with seed {0}.\n");
+  EXPECT_EQ(render(Language::cs, Message::tooManyKeys, {"mnoho", 101}),
+            "nejvýše mnoho klíčů, ne 101");
+}
+
+// The worked example in Czech, as the reader sees it at 80 columns. The file
+// is the program's own output, read through:
+//   NO_COLOR=1 COLUMNS=80 counting_sort_walkthrough --lang cs 3 1 4 1 0 2
+TEST(Walkthrough, WalksThroughTheWorkedExampleInCzech) {
+  std::string expected;
+  for (const char* piece : kCzechWalkthrough) expected += piece;
+  // A checkout may have given the file CRLF line ends.
+  expected.erase(std::remove(expected.begin(), expected.end(), '\r'),
+                 expected.end());
+  const Outcome run =
+      walk({"--lang", "cs", "3", "1", "4", "1", "0", "2"}, false, 80);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out, expected);
+  // The same tables, under Czech labels: only the words differ.
+  const Outcome english = walk({"3", "1", "4", "1", "0", "2"});
+  EXPECT_EQ(row(run.out, "klíč A[j]"), row(english.out, "key A[j]"));
+  EXPECT_EQ(row(run.out, "z j"), row(english.out, "from j"));
+  EXPECT_EQ(rows(run.out, "hodnota v").size(), 3u);
+}
+
+// A Czech label fills fewer columns than bytes: tables and prose fit the
+// width in characters.
+TEST(Walkthrough, FitsCzechLinesToTheWidthInCharacters) {
+  for (const std::size_t width : {30u, 45u, 80u}) {
+    SCOPED_TRACE(width);
+    const Outcome run = walk({"--lang", "cs", "--seed", "7"}, false, width);
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (const std::string& line : linesOf(run.out)) {
+      EXPECT_LE(utf8Columns(line), width) << line;
+    }
+    // The rows of a block hold as many numbers each, so labels padded to
+    // one width end them all in one column.
+    std::set<std::size_t> ends;
+    for (const std::string& line : linesOf(run.out)) {
+      if (line.rfind("  ", 0) == 0) {
+        ends.insert(utf8Columns(line));
+        continue;
+      }
+      EXPECT_LE(ends.size(), 1u) << "a block before: " << line;
+      ends.clear();
+    }
+  }
+}
+
+// --lang, then LC_ALL, LC_MESSAGES and LANG: the first that is set and not
+// empty decides; then the system's language, where there is one.
+TEST(LanguageChoice, FollowsTheFirstVariableThatIsSet) {
+  using Variables = std::map<std::string, std::string>;
+  const struct {
+    Variables variables;
+    bool czechSystem;
+    Language expected;
+  } cases[] = {
+      {{}, false, Language::en},
+      {{}, true, Language::cs},
+      {{{"LANG", "cs_CZ.UTF-8"}}, false, Language::cs},
+      {{{"LANG", "cs"}}, false, Language::cs},
+      {{{"LANG", "cs_CZ@euro"}}, false, Language::cs},
+      {{{"LANG", "en_US.UTF-8"}}, true, Language::en},
+      {{{"LANG", "csb_PL.UTF-8"}}, false, Language::en},
+      {{{"LANG", "C"}}, false, Language::en},
+      {{{"LANG", ""}}, true, Language::cs},
+      {{{"LC_ALL", "C"}, {"LANG", "cs_CZ.UTF-8"}}, false, Language::en},
+      {{{"LC_ALL", ""}, {"LANG", "cs_CZ.UTF-8"}}, false, Language::cs},
+      {{{"LC_ALL", "cs_CZ.UTF-8"}, {"LC_MESSAGES", "en_GB"}},
+       false,
+       Language::cs},
+      {{{"LC_MESSAGES", "cs_CZ.UTF-8"}, {"LANG", "en_US"}},
+       false,
+       Language::cs},
+      {{{"LC_MESSAGES", "C"}, {"LANG", "cs_CZ.UTF-8"}}, true, Language::en},
+      {{{"LC_MESSAGES", ""}, {"LANG", "cs_CZ"}}, false, Language::cs},
+  };
+  for (const auto& c : cases) {
+    std::string shown = c.czechSystem ? "Czech system" : "";
+    for (const auto& [name, value] : c.variables) {
+      shown += " " + name + "=" + value;
+    }
+    SCOPED_TRACE(shown);
+    const auto variable = [&c](const char* name) -> const char* {
+      const auto found = c.variables.find(name);
+      return found == c.variables.end() ? nullptr : found->second.c_str();
+    };
+    EXPECT_EQ(languageFromEnvironment(variable, c.czechSystem), c.expected);
+  }
+}
+
+TEST(LanguageChoice, IsChosenWithLangOverTheEnvironments) {
+  const std::vector<std::string> keys{"1", "0"};
+  const auto with = [&keys](std::vector<std::string> args) {
+    args.insert(args.end(), keys.begin(), keys.end());
+    return args;
+  };
+  const struct {
+    std::vector<std::string> args;
+    Language asked;  // by the environment
+    bool czech;
+  } cases[] = {
+      {with({}), Language::en, false},
+      {with({}), Language::cs, true},
+      {with({"--lang", "cs"}), Language::en, true},
+      {with({"--lang=cs"}), Language::en, true},
+      {with({"--lang", "en"}), Language::cs, false},
+      {with({"--lang=en"}), Language::cs, false},
+      {with({"--lang", "en", "--lang", "cs"}), Language::en, true},
+      {with({"--practice", "--lang", "cs"}), Language::en, true},
+  };
+  for (const auto& c : cases) {
+    std::string joined;
+    for (const auto& arg : c.args) joined += arg + " ";
+    SCOPED_TRACE(joined + "asked " + languageCode(c.asked));
+    const Outcome run = walk(c.args, false, 80, c.asked);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.find("Třídění počítáním: 2 klíče") != std::string::npos,
+              c.czech)
+        << run.out;
+    EXPECT_EQ(run.out.find("Counting sort of 2 keys") != std::string::npos,
+              !c.czech)
+        << run.out;
+  }
+}
+
+// Usage errors in Czech: --lang anywhere but after "--" decides, also for a
+// problem before it; a --lang that names no language is a problem told in
+// the language the environment asks for.
+TEST(LanguageChoice, TellsUsageErrorsAndHelpInItsLanguage) {
+  const struct {
+    std::vector<std::string> args;
+    Language asked;
+    int status;
+    std::string expected;  // all of standard error, or the start of output
+  } cases[] = {
+      {{"--lang", "cs", "3", "x"},
+       Language::en,
+       2,
+       "counting_sort_walkthrough: klíč 'x' není celé číslo v desítkovém "
+       "zápisu (viz --help)\n"},
+      {{"--bogus", "--lang=cs"},
+       Language::en,
+       2,
+       "counting_sort_walkthrough: neznámá volba '--bogus' (viz --help)\n"},
+      {{"--range", "0", "1"},
+       Language::cs,
+       2,
+       "counting_sort_walkthrough: --range očekává celé číslo od 1 do 100, "
+       "ne '0' (viz --help)\n"},
+      {{"--lang", "cs", "--practice", "--html", "p.html", "1"},
+       Language::en,
+       2,
+       "counting_sort_walkthrough: --practice se ptá zde, ne na stránce: "
+       "vynechte --html (viz --help)\n"},
+      {{"--lang", "cs", "101"},
+       Language::en,
+       2,
+       "counting_sort_walkthrough: klíč 101 leží mimo rozsah klíčů 0..99 "
+       "(viz --help)\n"},
+      {{"--lang", "de", "1"},
+       Language::en,
+       2,
+       "counting_sort_walkthrough: --lang takes cs or en, not 'de' (see "
+       "--help)\n"},
+      {{"--lang", "de", "1"},
+       Language::cs,
+       2,
+       "counting_sort_walkthrough: --lang očekává cs nebo en, ne 'de' (viz "
+       "--help)\n"},
+      {{"--lang=", "1"},
+       Language::en,
+       2,
+       "counting_sort_walkthrough: --lang takes cs or en, not '' (see "
+       "--help)\n"},
+      {{"1", "--lang"},
+       Language::cs,
+       2,
+       "counting_sort_walkthrough: volba --lang potřebuje hodnotu (viz "
+       "--help)\n"},
+      {{"--", "--lang", "cs"},
+       Language::en,
+       2,
+       "counting_sort_walkthrough: key '--lang' is not a decimal integer "
+       "(see --help)\n"},
+      {{"--help", "--lang", "cs"},
+       Language::en,
+       0,
+       "Použití: counting_sort_walkthrough [--range K] [--seed S] [--html "
+       "SOUBOR]\n"},
+      {{"-h"}, Language::cs, 0, "Použití: counting_sort_walkthrough"},
+  };
+  for (const auto& c : cases) {
+    std::string joined;
+    for (const auto& arg : c.args) joined += "'" + arg + "' ";
+    SCOPED_TRACE(joined + "asked " + languageCode(c.asked));
+    const Outcome run = walk(c.args, false, 80, c.asked);
+    EXPECT_EQ(run.status, c.status);
+    if (c.status == 2) {
+      EXPECT_EQ(run.out, "");
+      EXPECT_EQ(run.err, c.expected);
+    } else {
+      EXPECT_EQ(run.out.rfind(c.expected, 0), 0u) << run.out;
+      EXPECT_NE(run.out.find("  --lang L "), std::string::npos);
+      EXPECT_EQ(run.err, "");
+    }
+  }
+}
+
+// Practice in Czech on the worked example: its questions, what was right
+// and why (with a Czech plural for each count of keys), and the score.
+TEST_F(Practice, AsksAndJudgesInCzech) {
+  const std::vector<std::string> args{"--lang", "cs", "--practice", "3", "1",
+                                      "4",      "1",  "0",          "2"};
+  std::vector<std::uint32_t> answers = rightAnswers();
+  const Outcome right = walk(args, false, 1000, Language::en, lines(answers));
+  ASSERT_EQ(right.status, 0) << right.err;
+  EXPECT_EQ(count(right.out, "Správně."), 16u);
+  EXPECT_NE(right.out.find("A[0] je 3. Jakou hodnotu bude mít C[3]?"),
+            std::string::npos);
+  EXPECT_NE(right.out.find("Kam v B patří klíč 1 (druhá 1)?"),
+            std::string::npos);
+  EXPECT_NE(right.out.find("16 z 16 správně (počítání: 6 z 6, prefixové "
+                           "součty: 4 z 4, umisťování: 6 z 6).\n"),
+            std::string::npos)
+      << right.out;
+
+  answers[3] = 1;  // A[3] = 1 is the second key of value 1
+  for (std::size_t sum = 6; sum < 10; ++sum) answers[sum] = 99;
+  answers[12] = 2;  // j = 3 places the second 1 at B[3]
+  const Outcome wrong =
+      walk(args, false, 1000, Language::en, "x\n" + lines(answers));
+  ASSERT_EQ(wrong.status, 0) << wrong.err;
+  EXPECT_EQ(count(wrong.out, "Odpovězte celým číslem."), 1u);
+  for (const char* because : {
+           "C[1] bude 2: je to druhý klíč s hodnotou 1.",
+           "C[1] bude 3: přičte C[0] = 1 ke své hodnotě 2, takže 3 klíče mají "
+           "hodnotu nejvýše 1.",
+           "C[2] bude 4: přičte C[1] = 3 ke své hodnotě 1, takže 4 klíče mají "
+           "hodnotu nejvýše 2.",
+           "C[3] bude 5: přičte C[2] = 4 ke své hodnotě 1, takže 5 klíčů má "
+           "hodnotu nejvýše 3.",
+           "C[4] bude 6: přičte C[3] = 5 ke své hodnotě 1, takže 6 klíčů má "
+           "hodnotu nejvýše 4.",
+           "Klíč 1 (druhá 1) jde na B[3]: C[1] je 3, poslední volná pozice "
+           "pro klíč s hodnotou 1.",
+       }) {
+    EXPECT_NE(wrong.out.find(because), std::string::npos) << because;
+  }
+  EXPECT_NE(wrong.out.find("10 z 16 správně (počítání: 5 z 6, prefixové "
+                           "součty: 0 z 4, umisťování: 5 z 6)."),
+            std::string::npos)
+      << wrong.out;
+}
+
+// Eleven equal keys: ordinals in words up to the tenth, of a key and of a
+// value, and then as numbers, in each language.
+TEST_F(Practice, NamesEqualKeysByTheirOrdinals) {
+  std::vector<std::string> args{"--practice"};
+  args.insert(args.end(), 11, "1");
+  const std::string wrong(23, '0');  // 11 counts, 1 sum, 11 placements
+  std::string answers;
+  for (const char answer : wrong) answers += std::string(1, answer) + "\n";
+  const struct {
+    Language language;
+    std::vector<std::string> parts;
+  } cases[] = {
+      {Language::en,
+       {"C[1] becomes 2: this is the second key of value 1.",
+        "C[1] becomes 10: this is the tenth key of value 1.",
+        "C[1] becomes 11: this is the 11th key of value 1.",
+        "Where in B does key 1 (the 11th 1) go?",
+        "Where in B does key 1 (the tenth 1) go?",
+        "Where in B does key 1 (the first 1) go?"}},
+      {Language::cs,
+       {"C[1] bude 2: je to druhý klíč s hodnotou 1.",
+        "C[1] bude 10: je to desátý klíč s hodnotou 1.",
+        "C[1] bude 11: je to 11. klíč s hodnotou 1.",
+        "Kam v B patří klíč 1 (11. 1)?", "Kam v B patří klíč 1 (desátá 1)?",
+        "Kam v B patří klíč 1 (první 1)?"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(languageCode(c.language));
+    const Outcome run = walk(args, false, 1000, c.language, answers);
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (const std::string& part : c.parts) {
+      EXPECT_NE(run.out.find(part), std::string::npos) << part;
+    }
+  }
+}
+
+// The page's trace in Czech: the same shape and keys, the words, questions
+// and messages of typed keys in Czech, and "lang" to tell.
+TEST(TypedKeys, SpeaksTheLanguageAsked) {
+  const std::string english = traceTypedKeys("3 1 4 1 0 2", "", Language::en);
+  const std::string czech = traceTypedKeys("3 1 4 1 0 2", "", Language::cs);
+  EXPECT_EQ(english.substr(english.size() - 14), ",\n\"lang\":\"en\"}");
+  EXPECT_EQ(czech.substr(czech.size() - 14), ",\n\"lang\":\"cs\"}");
+  // Everything before the questions, the keys and steps, is the same.
+  EXPECT_EQ(czech.substr(0, czech.find("\"questions\"")),
+            english.substr(0, english.find("\"questions\"")));
+  for (const char* part :
+       {"\"title\":\"Třídění počítáním: 6 klíčů v rozsahu klíčů 0..4 (K = "
+        "5).\\u000a\"",
+        "\"counting\":\"Každý klíč přičte jedničku",
+        "\"score\":\"{right} z {asked} správně\"",
+        "[\"Kam v B patří klíč 1\xe2\x82\x82?\",", "\"right\":\"Správně.\""}) {
+    EXPECT_NE(czech.find(part), std::string::npos) << part << "\n" << czech;
+  }
+  // The page's phase texts without their lead-in, with a capital.
+  EXPECT_NE(czech.find("\"sums\":\"Každý čítač"), std::string::npos);
+  EXPECT_NE(czech.find("\"placement\":\"Klíč A[j] jde"), std::string::npos);
+  const struct {
+    std::string keys, range, json;
+  } errors[] = {
+      {"", "", "{\"error\":\"zadejte aspoň jeden klíč\",\"field\":\"keys\"}"},
+      {"1", "0",
+       "{\"error\":\"K očekává celé číslo od 1 do 100, ne '0'\","
+       "\"field\":\"range\"}"},
+      {"1", "5 6",
+       "{\"error\":\"K je jedno celé číslo, ne '5 6'\",\"field\":\"range\"}"},
+      {"3 1", "3",
+       "{\"error\":\"klíč 3 leží mimo rozsah klíčů 0..2\",\"field\":\"keys\"}"},
+  };
+  for (const auto& c : errors) {
+    SCOPED_TRACE(c.keys + " / " + c.range);
+    EXPECT_EQ(traceTypedFields(c.keys + c.range, c.keys.size(), Language::cs),
+              c.json);
+  }
+}
+
+// What a Windows console's wide-character output is given: UTF-16 of the
+// UTF-8 written, a byte that starts no character as U+FFFD; and a character
+// cut at the end of a piece held back for the next.
+TEST(Utf8, ConvertsToUtf16AndHoldsBackACutCharacter) {
+  const struct {
+    std::string utf8;
+    std::u16string utf16;
+  } conversions[] = {
+      {"", u""},
+      {"plain ASCII\n", u"plain ASCII\n"},
+      {"ěščřžýáíéůú ĚŠČŘŽÝÁÍÉŮÚ",
+       u"\u011b\u0161\u010d\u0159\u017e\u00fd\u00e1\u00ed\u00e9\u016f\u00fa "
+       u"\u011a\u0160\u010c\u0158\u017d\u00dd\u00c1\u00cd\u00c9\u016e\u00da"},
+      {"„z j“ €", u"\u201ez j\u201c \u20ac"},
+      {"\xf0\x9f\x98\x80!", u"\xd83d\xde00!"},  // U+1F600: a surrogate pair
+      {"\xf4\x8f\xbf\xbf", u"\xdbff\xdfff"},    // U+10FFFF
+      {"caf\xe9", u"caf\xfffd"},
+      {"\xe2\x82", u"\xfffd\xfffd"},
+      {"\xc0\xaf", u"\xfffd\xfffd"},
+      {"\xed\xa0\x80", u"\xfffd\xfffd\xfffd"},  // a surrogate in UTF-8
+      {"a\x80z", u"a\xfffdz"},
+  };
+  for (const auto& c : conversions) {
+    SCOPED_TRACE(c.utf8);
+    EXPECT_EQ(utf16FromUtf8(c.utf8), c.utf16);
+  }
+  const struct {
+    std::string text;
+    std::size_t complete;
+  } pieces[] = {
+      {"", 0},
+      {"abc", 3},
+      {"kl\xc3\xad\xc4\x8d", 6},
+      {"kl\xc3\xad\xc4", 4},
+      {"x\xe2\x82", 1},
+      {"x\xe2", 1},
+      {"x\xf0\x9f\x98", 1},
+      {"x\xf0\x9f\x98\x80", 5},
+      {"x\xe0\xa0", 1},  // the start of U+0800
+      {"x\xe0\x80", 3},  // an overlong form: nothing to wait for
+      {"x\xed\xa0", 3},  // a surrogate: likewise
+      {"x\xc0", 2},
+      {"x\x80\x80\x80", 4},
+  };
+  for (const auto& c : pieces) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(completeUtf8Length(c.text), c.complete);
+  }
+  EXPECT_EQ(utf8Columns("klíč A[j]"), 9u);
+  EXPECT_EQ(utf8Columns("„z j“"), 5u);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "demo.h"
+#include "walkthrough/messages.h"
 #include "walkthrough/utf8.h"
 
 namespace {
@@ -29,6 +30,12 @@ bool isOption(const std::string& arg) {
 
 Problem keysProblem(std::string message) {
   return {Field::keys, std::move(message)};
+}
+
+// The options that take a value, as "--name value" or "--name=value".
+bool takesValue(const std::string& name) {
+  return name == "--range" || name == "--seed" || name == "--html" ||
+         name == "--lang";
 }
 
 }  // namespace
@@ -56,8 +63,37 @@ std::string asShown(const std::string& arg) {
   return shown + (at < arg.size() ? "...'" : "'");
 }
 
+std::optional<Language> languageArgument(const std::vector<std::string>& args) {
+  std::optional<Language> named;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--") break;
+    if (!isOption(arg)) continue;
+    const std::size_t equals = arg.find('=');
+    const std::string name = arg.substr(0, equals);
+    if (!takesValue(name)) continue;
+    std::string value;
+    if (equals != std::string::npos) {
+      value = arg.substr(equals + 1);
+    } else if (i + 1 < args.size()) {
+      value = args[++i];
+    }
+    if (name == "--lang") {
+      if (const auto language = languageNamed(value)) named = language;
+    }
+  }
+  return named;
+}
+
 std::optional<Problem> parseArguments(const std::vector<std::string>& args,
                                       Request& request) {
+  // The language first, so that a problem anywhere is told in it.
+  request.language = languageArgument(args).value_or(request.language);
+  const Language language = request.language;
+  const auto say = [language](Message key,
+                              std::initializer_list<MessageArg> fills = {}) {
+    return render(language, key, fills);
+  };
   std::vector<std::string> keyTexts;
   bool optionsEnded = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -80,8 +116,8 @@ std::optional<Problem> parseArguments(const std::vector<std::string>& args,
     }
     const std::size_t equals = arg.find('=');
     const std::string name = arg.substr(0, equals);
-    if (name != "--range" && name != "--seed" && name != "--html") {
-      return keysProblem("unknown option " + asShown(arg));
+    if (!takesValue(name)) {
+      return keysProblem(say(Message::unknownOption, {asShown(arg)}));
     }
     std::string value;
     if (equals != std::string::npos) {
@@ -89,26 +125,28 @@ std::optional<Problem> parseArguments(const std::vector<std::string>& args,
     } else if (i + 1 < args.size()) {
       value = args[++i];
     } else {
-      return keysProblem("option " + name + " needs a value");
+      return keysProblem(say(Message::optionNeedsValue, {name}));
     }
     if (name == "--html") {
-      if (value.empty()) return keysProblem("--html needs a file name");
+      if (value.empty()) return keysProblem(say(Message::htmlNeedsFile));
       request.page = value;
+    } else if (name == "--lang") {  // taken before the loop, when good
+      if (!languageNamed(value)) {
+        return keysProblem(say(Message::langTakes, {asShown(value)}));
+      }
     } else if (name == "--range") {
       std::int32_t k = 0;
-      if (auto problem = parseRange(value, name, k)) return problem;
+      if (auto problem = parseRange(value, name, k, language)) return problem;
       request.range = k;
     } else {
       std::uint32_t s = 0;
       if (parseWhole(value, s) != std::errc()) {
-        return keysProblem(
-            "--seed takes a whole number from 0 to 4294967295, not " +
-            asShown(value));
+        return keysProblem(say(Message::seedTakes, {asShown(value)}));
       }
       request.seed = s;
     }
   }
-  return parseKeys(keyTexts, request.keys);
+  return parseKeys(keyTexts, request.keys, language);
 }
 
 std::optional<std::int64_t> wholeNumber(const std::string& text) {
@@ -123,19 +161,22 @@ std::optional<std::int64_t> wholeNumber(const std::string& text) {
 }
 
 std::optional<Problem> parseKeys(const std::vector<std::string>& words,
-                                 std::vector<std::int32_t>& keys) {
+                                 std::vector<std::int32_t>& keys,
+                                 Language language) {
   if (words.size() > kMaxWalkthroughKeys) {
-    return keysProblem("at most " + std::to_string(kMaxWalkthroughKeys) +
-                       " keys, not " + std::to_string(words.size()));
+    return keysProblem(render(language, Message::tooManyKeys,
+                              {kMaxWalkthroughKeys, words.size()}));
   }
   for (const std::string& text : words) {
     std::int32_t key = 0;
     const std::errc ec = parseWhole(text, key);
     if (ec == std::errc::result_out_of_range) {
-      return keysProblem("key " + asShown(text) + " does not fit in 32 bits");
+      return keysProblem(
+          render(language, Message::keyTooLarge, {asShown(text)}));
     }
     if (ec != std::errc()) {
-      return keysProblem("key " + asShown(text) + " is not a decimal integer");
+      return keysProblem(
+          render(language, Message::keyNotInteger, {asShown(text)}));
     }
     keys.push_back(key);
   }
@@ -143,24 +184,24 @@ std::optional<Problem> parseKeys(const std::vector<std::string>& words,
 }
 
 std::optional<Problem> parseRange(const std::string& text,
-                                  const std::string& name, std::int32_t& k) {
+                                  const std::string& name, std::int32_t& k,
+                                  Language language) {
   if (parseWhole(text, k) != std::errc() || k < 1 || k > kMaxWalkthroughRange) {
-    return Problem{Field::range, name + " takes a whole number from 1 to " +
-                                     std::to_string(kMaxWalkthroughRange) +
-                                     ", not " + asShown(text)};
+    return Problem{Field::range,
+                   render(language, Message::rangeTakes,
+                          {name, kMaxWalkthroughRange, asShown(text)})};
   }
   return std::nullopt;
 }
 
 std::optional<Problem> checkKeys(const std::vector<std::int32_t>& keys,
                                  std::optional<std::int32_t> given, bool drawn,
-                                 std::int32_t& range) {
+                                 std::int32_t& range, Language language) {
   const std::int32_t limit = given.value_or(kMaxWalkthroughRange);
   for (const std::int32_t key : keys) {
     if (key < 0 || key >= limit) {
-      return keysProblem("key " + std::to_string(key) +
-                         " is outside the key range 0.." +
-                         std::to_string(limit - 1));
+      return keysProblem(
+          render(language, Message::keyOutside, {key, limit - 1}));
     }
   }
   const std::int32_t largest = *std::max_element(keys.begin(), keys.end());

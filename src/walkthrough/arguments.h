@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "walkthrough/language.h"
+
 // The most keys, and the largest key range, that the walkthrough shows: a
 // table of either still reads well, folded into a few blocks of columns.
 constexpr unsigned kMaxWalkthroughKeys = 100;
@@ -21,6 +23,7 @@ struct Request {
   std::optional<std::uint32_t> seed;  // --seed S, when given
   std::optional<std::string> page;    // where to write the page, if asked
   bool practice = false;              // ask the learner each step
+  Language language = Language::en;   // --lang L, else the caller's choice
 };
 
 // Which input a problem is about: the keys, or the key range K.
@@ -34,21 +37,29 @@ struct Problem {
 };
 
 // Fills `request` from `args` (the program name left out). Returns the
-// problem, if there is one; -h or --help stops parsing with `request.help`
-// set.
+// problem, if there is one, in `request.language`: the language that --lang
+// names wherever it stands, else the one `request` held. -h or --help stops
+// parsing with `request.help` set.
 std::optional<Problem> parseArguments(const std::vector<std::string>& args,
                                       Request& request);
 
+// The language that --lang names in `args`, if any: the last one before
+// "--" that names one ("cs" or "en").
+std::optional<Language> languageArgument(const std::vector<std::string>& args);
+
 // Appends the keys written in `words`, each a decimal integer, to `keys`.
-// At most kMaxWalkthroughKeys. Returns the problem, if any.
+// At most kMaxWalkthroughKeys. Returns the problem, if any, in `language`,
+// as the functions below do.
 std::optional<Problem> parseKeys(const std::vector<std::string>& words,
-                                 std::vector<std::int32_t>& keys);
+                                 std::vector<std::int32_t>& keys,
+                                 Language language);
 
 // Reads the key range K, 1 to kMaxWalkthroughRange, from `text`. `name` is
 // what the user calls it ("--range" on the command line, "K" on the page).
 // Returns the problem, if any.
 std::optional<Problem> parseRange(const std::string& text,
-                                  const std::string& name, std::int32_t& k);
+                                  const std::string& name, std::int32_t& k,
+                                  Language language);
 
 // Checks that every key in `keys` lies in the key range given, or in
 // 0..kMaxWalkthroughRange - 1 when none was, and sets `range` to the range to
@@ -57,7 +68,7 @@ std::optional<Problem> parseRange(const std::string& text,
 // key. Returns the problem, if any.
 std::optional<Problem> checkKeys(const std::vector<std::int32_t>& keys,
                                  std::optional<std::int32_t> given, bool drawn,
-                                 std::int32_t& range);
+                                 std::int32_t& range, Language language);
 
 // All of `text` but the spaces around it as a decimal integer: an optional
 // minus and digits. Nothing when it is not one, or too large.

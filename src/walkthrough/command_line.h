@@ -10,7 +10,8 @@
 // Runs counting_sort_walkthrough with its command-line arguments `args` (the
 // program name left out): sorts the given keys, or 20 keys drawn as the
 // demonstration draws them, with the sort's own steps and writes every stage
-// to `out`, fitted to `terminal`.
+// to `out`, fitted to `terminal`, in the language that --lang names, else in
+// `terminal.language`.
 //
 // With --practice it asks the learner each step instead, reading the answers
 // from `in` (see writePracticeText); nothing else reads `in`.

@@ -75,8 +75,8 @@ std::string jsonString(const std::string& text) {
   return json + '"';
 }
 
-std::string traceJson(const Trace& trace) {
-  const TraceWords words = traceWords(trace, Medium::page);
+std::string traceJson(const Trace& trace, Language language) {
+  const TraceWords words = traceWords(trace, Medium::page, language);
   std::string json =
       "{\"keys\":" + jsonArray(trace.keys) +
       ",\"range\":" + std::to_string(trace.range) +
@@ -91,7 +91,7 @@ std::string traceJson(const Trace& trace) {
   json += "],\n\"questions\":[";
   for (std::size_t i = 0; i < trace.steps.size(); ++i) {
     json += i == 0 ? "" : ",\n";
-    const auto question = stepQuestion(trace, i, Medium::page);
+    const auto question = stepQuestion(trace, i, Medium::page, language);
     json += question ? "[" + jsonString(question->question) + "," +
                            jsonString(question->because) + "]"
                      : "null";
@@ -112,6 +112,7 @@ std::string traceJson(const Trace& trace) {
           ",\"phaseScore\":" + jsonString(words.phaseScore) +
           ",\"countingName\":" + jsonString(words.countingName) +
           ",\"sumsName\":" + jsonString(words.sumsName) +
-          ",\"placementName\":" + jsonString(words.placementName) + "}}";
+          ",\"placementName\":" + jsonString(words.placementName) +
+          "},\n\"lang\":\"" + languageCode(language) + "\"}";
   return json;
 }

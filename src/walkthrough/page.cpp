@@ -7,7 +7,7 @@
 #include "walkthrough/json.h"
 #include "walkthrough_page_file.h"
 
-void writeTracePage(const Trace& trace, std::ostream& out) {
+void writeTracePage(const Trace& trace, std::ostream& out, Language language) {
   // The page as built holds no trace; the one written holds this one. The
   // build checks that the page holds the empty trace once.
   static const std::string kEmpty =
@@ -17,5 +17,6 @@ void writeTracePage(const Trace& trace, std::ostream& out) {
   const std::size_t at = page.find(kEmpty);
   assert(at != std::string::npos);
   out << page.substr(0, at) << "<script type=\"application/json\" id=\"trace\">"
-      << traceJson(trace) << "</script>" << page.substr(at + kEmpty.size());
+      << traceJson(trace, language) << "</script>"
+      << page.substr(at + kEmpty.size());
 }

@@ -3,12 +3,14 @@
 
 #include <iosfwd>
 
+#include "walkthrough/language.h"
 #include "walkthrough/trace.h"
 
 // Writes the walkthrough's page opened on `trace`: one self-contained HTML
 // file, its style, script and WebAssembly module inline, with the trace as
-// JSON; it loads nothing from anywhere. Its script replays the trace, and
-// traces keys typed into it with the module, the walkthrough's own C++.
-void writeTracePage(const Trace& trace, std::ostream& out);
+// JSON, its words in `language`; it loads nothing from anywhere. Its script
+// replays the trace, and traces keys typed into it with the module, the
+// walkthrough's own C++.
+void writeTracePage(const Trace& trace, std::ostream& out, Language language);
 
 #endif  // COUNTING_SORT_WALKTHROUGH_PAGE_H_

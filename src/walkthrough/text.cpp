@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "walkthrough/arguments.h"
+#include "walkthrough/messages.h"
+#include "walkthrough/utf8.h"
 #include "walkthrough/words.h"
 
 namespace {
@@ -49,7 +51,9 @@ class Printer {
     std::istringstream lines(text);
     std::string line;
     bool fits = true;
-    while (std::getline(lines, line)) fits = fits && line.size() <= width_;
+    while (std::getline(lines, line)) {
+      fits = fits && utf8Columns(line) <= width_;
+    }
     if (fits) {
       out_ << text;
       return;
@@ -57,12 +61,13 @@ class Printer {
     std::istringstream words(text);
     std::size_t used = 0;
     for (std::string word; words >> word;) {
-      if (used > 0 && used + 1 + word.size() > width_) {
+      const std::size_t columns = utf8Columns(word);
+      if (used > 0 && used + 1 + columns > width_) {
         out_ << '\n';
         used = 0;
       }
       out_ << (used > 0 ? " " : "") << word;
-      used += (used > 0 ? 1 : 0) + word.size();
+      used += (used > 0 ? 1 : 0) + columns;
     }
     out_ << '\n';
   }
@@ -107,8 +112,9 @@ class Printer {
   // start their columns at the same place.
   static constexpr std::size_t kMinLabelWidth = 10;
 
+  // In columns: a label may hold letters of more than one byte.
   static std::size_t labelLength(const Row& row) {
-    return row.label.size() + row.markedLabel.size() + row.labelEnd.size();
+    return utf8Columns(row.label + row.markedLabel + row.labelEnd);
   }
 
   std::string mark(const std::string& text) const {
@@ -123,68 +129,77 @@ class Printer {
 
 // A placement step as a line of the placement table: where the key went, and
 // the count table after it, the key and its counter marked.
-Row placementRow(const TraceStep& step) {
+Row placementRow(const TraceStep& step, Language language) {
   return {"j=" + std::to_string(step.at) + ": ", step.counts,
-          "key " + std::to_string(step.key),
-          " -> B[" + std::to_string(step.position) + "]",
+          render(language, Message::placedKey, {step.key}),
+          render(language, Message::placedWhere, {step.position}),
           static_cast<std::size_t>(step.key)};
+}
+
+// A row labelled with the message `label`.
+template <typename Cells>
+Row row(Language language, Message label, const Cells& cells) {
+  return {render(language, label), cellsOf(cells)};
 }
 
 }  // namespace
 
 void writeTraceText(const Trace& trace, std::ostream& out, bool colour,
-                    std::size_t width) {
+                    std::size_t width, Language language) {
   const std::size_t n = trace.keys.size();
   const std::uint32_t k = trace.range;
-  const TraceWords words = traceWords(trace, Medium::text);
+  const TraceWords words = traceWords(trace, Medium::text, language);
   Printer print(out, colour, std::to_string(std::max<std::size_t>(n, k)).size(),
                 width);
+  const Row values = row(language, Message::valueLabel, indices(0, k));
   if (!words.seed.empty()) print.prose(words.seed);
   print.prose(words.title);
   out << '\n';
 
   print.prose(words.keys);
-  print.table(
-      {{"position j", indices(0, n)}, {"key A[j]", cellsOf(trace.keys)}});
+  print.table({row(language, Message::positionJLabel, indices(0, n)),
+               row(language, Message::keyLabel, trace.keys)});
 
   print.prose(words.counting);
-  print.table(
-      {{"value v", indices(0, k)}, {"count C[v]", cellsOf(trace.counts)}});
+  print.table({values, row(language, Message::countLabel, trace.counts)});
 
   print.prose(words.sums);
-  print.table({{"value v", indices(0, k)}, {"sum C[v]", cellsOf(trace.sums)}});
+  print.table({values, row(language, Message::sumLabel, trace.sums)});
 
   print.prose(words.placement);
-  std::vector<Row> placements{{"value v", indices(0, k)}};
+  std::vector<Row> placements{values};
   for (const TraceStep& step : trace.steps) {
-    if (step.phase == Phase::place) placements.push_back(placementRow(step));
+    if (step.phase == Phase::place) {
+      placements.push_back(placementRow(step, language));
+    }
   }
   print.table(placements);
 
   print.prose(words.output);
-  print.table({{"position p", indices(1, n)},
-               {"B[p]", cellsOf(trace.placed)},
-               {"from j", trace.origins}});
+  print.table({row(language, Message::positionPLabel, indices(1, n)),
+               row(language, Message::placedLabel, trace.placed),
+               row(language, Message::fromLabel, trace.origins)});
 
   print.prose(words.copy);
-  print.table({{"sorted A", cellsOf(trace.sorted)}});
+  print.table({row(language, Message::sortedLabel, trace.sorted)});
 }
 
 void writePracticeText(const Trace& trace, std::istream& in, std::ostream& out,
-                       bool colour, std::size_t width) {
+                       bool colour, std::size_t width, Language language) {
   const std::size_t n = trace.keys.size();
   const std::uint32_t k = trace.range;
-  const TraceWords words = traceWords(trace, Medium::text);
+  const TraceWords words = traceWords(trace, Medium::text, language);
   Printer print(out, colour, std::to_string(std::max<std::size_t>(n, k)).size(),
                 width);
+  const std::string counterLabel = render(language, Message::counterLabel);
   if (!words.seed.empty()) print.prose(words.seed);
   print.prose(words.title);
   out << '\n';
   print.prose(words.practice);
   out << '\n';
   print.prose(words.keys);
-  print.table(
-      {{"position j", indices(0, n)}, {"key A[j]", cellsOf(trace.keys)}});
+  print.table({row(language, Message::positionJLabel, indices(0, n)),
+               row(language, Message::keyLabel, trace.keys)});
 
   // Right answers and questions asked, for counting, sums and placement.
   struct Tally {
@@ -193,6 +208,8 @@ void writePracticeText(const Trace& trace, std::istream& in, std::ostream& out,
   } tallies[] = {{words.countingName}, {words.sumsName}, {words.placementName}};
   bool ended = false;
   std::optional<Phase> phase;
+  // Each step's line of the table under the values, which it lines up with.
+  const Row values = row(language, Message::valueLabel, indices(0, k));
   for (std::size_t i = 0; i < trace.steps.size() && !ended; ++i) {
     const TraceStep& step = trace.steps[i];
     if (step.phase == Phase::copy) break;
@@ -203,11 +220,9 @@ void writePracticeText(const Trace& trace, std::istream& in, std::ostream& out,
                   : step.phase == Phase::sum   ? words.sums
                                                : words.placement);
     }
-    // Each step's line of the table under the values, which it lines up with.
-    const Row values{"value v", indices(0, k)};
-    const auto question = stepQuestion(trace, i, Medium::text);
+    const auto question = stepQuestion(trace, i, Medium::text, language);
     if (!question) {  // clearing: shown, not asked
-      print.table({values, {"C[v]", step.counts}});
+      print.table({values, {counterLabel, step.counts}});
       continue;
     }
     std::optional<std::int64_t> answer;
@@ -231,21 +246,21 @@ void writePracticeText(const Trace& trace, std::istream& in, std::ostream& out,
     tally.right += right ? 1 : 0;
     print.prose((right ? words.right : question->because) + "\n");
     if (step.phase == Phase::place) {
-      print.table({values, placementRow(step)});
+      print.table({values, placementRow(step, language)});
     } else {
       const std::uint32_t counter = step.phase == Phase::sum
                                         ? step.at
                                         : static_cast<std::uint32_t>(step.key);
-      print.table({values, {"C[v]", step.counts, "", "", counter}});
+      print.table({values, {counterLabel, step.counts, "", "", counter}});
     }
   }
   if (!ended) {
     print.prose(words.output);
-    print.table({{"position p", indices(1, n)},
-                 {"B[p]", cellsOf(trace.placed)},
-                 {"from j", trace.origins}});
+    print.table({row(language, Message::positionPLabel, indices(1, n)),
+                 row(language, Message::placedLabel, trace.placed),
+                 row(language, Message::fromLabel, trace.origins)});
     print.prose(words.copy);
-    print.table({{"sorted A", cellsOf(trace.sorted)}});
+    print.table({row(language, Message::sortedLabel, trace.sorted)});
   }
   std::size_t right = 0, asked = 0;
   std::string phases;

@@ -4,16 +4,18 @@
 #include <cstddef>
 #include <iosfwd>
 
+#include "walkthrough/language.h"
 #include "walkthrough/trace.h"
 
-// Writes a trace as text for a reader who has not met the algorithm: each
-// phase explained, then its tables. A table wider than `width` columns is
-// split into blocks of columns, each repeating the row labels, so that no
-// line is wider than `width` unless a single column and its label are; prose
-// is rewrapped only where a line would be too wide. With `colour`, the key
-// being placed and its counter are marked with terminal escape codes.
+// Writes a trace as text for a reader who has not met the algorithm, in
+// `language`: each phase explained, then its tables. A table wider than
+// `width` columns is split into blocks of columns, each repeating the row
+// labels, so that no line is wider than `width` unless a single column and
+// its label are; prose is rewrapped only where a line would be too wide.
+// Widths count characters, not bytes. With `colour`, the key being placed
+// and its counter are marked with terminal escape codes.
 void writeTraceText(const Trace& trace, std::ostream& out, bool colour,
-                    std::size_t width);
+                    std::size_t width, Language language);
 
 // Practice on a trace, as text: before each count, prefix sum and placement,
 // asks on `out` what it will do and reads the answer, a whole number, as a
@@ -21,6 +23,6 @@ void writeTraceText(const Trace& trace, std::ostream& out, bool colour,
 // or what was right and why, and shows the step's line of the table. At the
 // end of the trace, or of `in`, writes the score, in all and per phase.
 void writePracticeText(const Trace& trace, std::istream& in, std::ostream& out,
-                       bool colour, std::size_t width);
+                       bool colour, std::size_t width, Language language);
 
 #endif  // COUNTING_SORT_WALKTHROUGH_TEXT_H_

@@ -8,6 +8,7 @@
 
 #include "walkthrough/arguments.h"
 #include "walkthrough/json.h"
+#include "walkthrough/messages.h"
 #include "walkthrough/trace.h"
 
 namespace {
@@ -43,36 +44,42 @@ std::string errorJson(const Problem& problem) {
 std::optional<Problem> readTypedKeys(const std::string& keys,
                                      const std::string& range,
                                      std::vector<std::int32_t>& parsed,
-                                     std::int32_t& k) {
+                                     std::int32_t& k, Language language) {
   const std::vector<std::string> keyWords = words(keys);
   const std::vector<std::string> rangeWords = words(range);
-  if (keyWords.empty()) return Problem{Field::keys, "type at least one key"};
+  if (keyWords.empty()) {
+    return Problem{Field::keys, render(language, Message::typeAKey)};
+  }
   std::optional<std::int32_t> given;
   if (rangeWords.size() > 1) {
     return Problem{Field::range,
-                   "K is one whole number, not " + asShown(range)};
+                   render(language, Message::oneK, {asShown(range)})};
   }
   if (!rangeWords.empty()) {
     std::int32_t value = 0;
-    if (auto problem = parseRange(rangeWords.front(), "K", value)) {
+    if (auto problem = parseRange(rangeWords.front(), "K", value, language)) {
       return problem;
     }
     given = value;
   }
-  if (auto problem = parseKeys(keyWords, parsed)) return problem;
-  return checkKeys(parsed, given, false, k);
+  if (auto problem = parseKeys(keyWords, parsed, language)) return problem;
+  return checkKeys(parsed, given, false, k, language);
 }
 
-std::string traceTypedKeys(const std::string& keys, const std::string& range) {
+std::string traceTypedKeys(const std::string& keys, const std::string& range,
+                           Language language) {
   std::vector<std::int32_t> parsed;
   std::int32_t k = 0;
-  if (const auto problem = readTypedKeys(keys, range, parsed, k)) {
+  if (const auto problem = readTypedKeys(keys, range, parsed, k, language)) {
     return errorJson(*problem);
   }
-  return traceJson(traceCountingSort(parsed, static_cast<std::uint32_t>(k)));
+  return traceJson(traceCountingSort(parsed, static_cast<std::uint32_t>(k)),
+                   language);
 }
 
-std::string traceTypedFields(const std::string& fields, std::size_t keysSize) {
+std::string traceTypedFields(const std::string& fields, std::size_t keysSize,
+                             Language language) {
   const std::size_t split = std::min(keysSize, fields.size());
-  return traceTypedKeys(fields.substr(0, split), fields.substr(split));
+  return traceTypedKeys(fields.substr(0, split), fields.substr(split),
+                        language);
 }

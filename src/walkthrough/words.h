@@ -6,13 +6,15 @@
 #include <optional>
 #include <string>
 
+#include "walkthrough/messages.h"
 #include "walkthrough/trace.h"
 
 // Where the words are read: beside the text's tables, or on the page, which
 // shows rows of boxes and one step at a time.
 enum class Medium { text, page };
 
-// The words that explain a trace, stage by stage, each ending in a newline.
+// The words that explain a trace, stage by stage, each ending in a newline,
+// in the language asked for.
 // Both renderings take them from here; only what speaks of the text's lines
 // and tables, or of the page's boxes, differs between the two.
 struct TraceWords {
@@ -34,7 +36,7 @@ struct TraceWords {
   std::string countingName, sumsName, placementName;  // for the score
 };
 
-TraceWords traceWords(const Trace& trace, Medium medium);
+TraceWords traceWords(const Trace& trace, Medium medium, Language language);
 
 // What practice asks before a step, and the one sentence that says what is
 // right and why, for a learner whose answer was wrong.
@@ -47,7 +49,7 @@ struct StepQuestion {
 // placement; none for clearing and copying. Its words take the values from
 // the step and the table before it.
 std::optional<StepQuestion> stepQuestion(const Trace& trace, std::size_t index,
-                                         Medium medium);
+                                         Medium medium, Language language);
 
 // The number that answers a step's question: the counter's new value after a
 // count or a sum, the position in B after a placement.
