@@ -55,6 +55,9 @@ function one() {
   if (times.length === count) return done(times);
   if (key === 'ArrowRight' && at() === last) document.getElementById('restart').click();
   if (key === 'ArrowLeft' && at() === 1) {
+    // Once the page has written step 1 to the address (when the steps
+    // pause), a link to the last step changes it.
+    if (location.hash !== '#step=1') return setTimeout(one, 10);
     window.addEventListener('hashchange', () => setTimeout(one, 0), {once: true});
     location.hash = '#step=' + last;
     return;
@@ -98,10 +101,14 @@ function toFirst() {
   void document.body.offsetHeight;
   restart.push(performance.now() - started);
   if (!counter.textContent.startsWith('Step 1 ')) return done('restart: ' + counter.textContent);
-  settle(() => {
+  // The page writes the address once the steps pause: then a link to the
+  // last step is a change of address.
+  const jump = () => {
+    if (location.hash !== '#step=1') return setTimeout(jump, 10);
     started = performance.now();
     location.hash = '#step=' + last;
-  });
+  };
+  settle(jump);
 }
 toFirst();
 """

@@ -405,6 +405,15 @@ class PageTest(unittest.TestCase):
             return ['keys', 'range'].map((f) => [document.getElementById(f + '-error').textContent,
                     document.getElementById(f).getAttribute('aria-invalid')]);""")
 
+    def address(self, now, expected):
+        """The address's fragment once it shows `expected`, or after a second:
+        the page writes it when the steps pause."""
+        deadline = time.monotonic() + 1
+        while now != expected and time.monotonic() < deadline:
+            time.sleep(0.02)
+            now = self.browser.execute_script("return location.hash")
+        return now
+
     def check_step(self, steps, number, fragment="#step=%d"):
         """`fragment`: the address's, with %d for the step, or as it is."""
         want = steps[number - 1]
@@ -414,7 +423,9 @@ class PageTest(unittest.TestCase):
         # The counter alone shows the step's number.
         self.assertTrue(got["status"] and "Step" not in got["status"], where)
         self.assertEqual(got["slider"], [number, len(steps)], where)
-        self.assertEqual(got["hash"], fragment % number if "%d" in fragment else fragment, where)
+        self.assertEqual(self.address(got["hash"], fragment % number if "%d" in fragment
+                                      else fragment), fragment % number if "%d" in fragment
+                         else fragment, where)
         self.assertEqual(got["vars"], want["vars"], where)
         self.assertEqual(got["order"], ["", "", "1", "2", "3"] if want["phase"] == "place"
                          else [""] * len(want["vars"]), where)
@@ -604,8 +615,9 @@ class TypedKeys(PageTest):
         self.type_keys("9 2 7 2", "12")
         for _ in range(9):
             self.press(Keys.ARROW_RIGHT)
+        self.assertEqual(self.address("", "#keys=9,2,7,2&range=12&step=10"),
+                         "#keys=9,2,7,2&range=12&step=10")
         link = self.browser.current_url
-        self.assertTrue(link.endswith("#keys=9,2,7,2&range=12&step=10"), link)
         before = self.shown()
         for base in (self.url, self.app):
             self.browser.get("about:blank")

@@ -795,6 +795,18 @@
     }
   }
 
+  // The address follows once the steps pause for a moment: writing it costs
+  // as much as drawing a step, and the browser ignores a flood of writes (an
+  // arrow key held down).
+  let addressTimer = null;
+  function scheduleAddress() {
+    if (addressTimer !== null) clearTimeout(addressTimer);
+    addressTimer = setTimeout(() => {
+      addressTimer = null;
+      syncAddress();
+    }, 100);
+  }
+
   // Updates the model with `msg` and with the module's answers to it, then
   // renders once and brings the timer and the address in line.
   function dispatch(msg) {
@@ -804,7 +816,7 @@
     }
     render(model);
     syncTimer();
-    syncAddress();
+    scheduleAddress();
   }
 
   async function start() {
