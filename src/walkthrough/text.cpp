@@ -142,6 +142,19 @@ Row row(Language language, Message label, const Cells& cells) {
   return {render(language, label), cellsOf(cells)};
 }
 
+// How both the text and practice end: B, with where each key came from,
+// then the keys copied back.
+void writeOutput(Printer& print, const TraceWords& words, const Trace& trace,
+                 Language language) {
+  print.prose(words.output);
+  print.table(
+      {row(language, Message::positionPLabel, indices(1, trace.keys.size())),
+       row(language, Message::placedLabel, trace.placed),
+       row(language, Message::fromLabel, trace.origins)});
+  print.prose(words.copy);
+  print.table({row(language, Message::sortedLabel, trace.sorted)});
+}
+
 }  // namespace
 
 void writeTraceText(const Trace& trace, std::ostream& out, bool colour,
@@ -175,13 +188,7 @@ void writeTraceText(const Trace& trace, std::ostream& out, bool colour,
   }
   print.table(placements);
 
-  print.prose(words.output);
-  print.table({row(language, Message::positionPLabel, indices(1, n)),
-               row(language, Message::placedLabel, trace.placed),
-               row(language, Message::fromLabel, trace.origins)});
-
-  print.prose(words.copy);
-  print.table({row(language, Message::sortedLabel, trace.sorted)});
+  writeOutput(print, words, trace, language);
 }
 
 void writePracticeText(const Trace& trace, std::istream& in, std::ostream& out,
@@ -254,14 +261,7 @@ void writePracticeText(const Trace& trace, std::istream& in, std::ostream& out,
       print.table({values, {counterLabel, step.counts, "", "", counter}});
     }
   }
-  if (!ended) {
-    print.prose(words.output);
-    print.table({row(language, Message::positionPLabel, indices(1, n)),
-                 row(language, Message::placedLabel, trace.placed),
-                 row(language, Message::fromLabel, trace.origins)});
-    print.prose(words.copy);
-    print.table({row(language, Message::sortedLabel, trace.sorted)});
-  }
+  if (!ended) writeOutput(print, words, trace, language);
   std::size_t right = 0, asked = 0;
   std::string phases;
   for (const Tally& tally : tallies) {
