@@ -46,8 +46,10 @@
   // A trace as JSON has it, with step 0 (the keys alone) put first and each
   // step's fields named; and where each phase begins, for the slider.
   function prepare(json) {
-    const steps = [{ phase: "keys" }].concat(json.steps.map(([phase, at, key, position, value]) =>
-      ({ phase, at, key, position, value })));
+    // A step's question, when it has one: [question, why the answer is right].
+    const questions = json.questions || [];
+    const steps = [{ phase: "keys" }].concat(json.steps.map(([phase, at, key, position, value], i) =>
+      ({ phase, at, key, position, value, question: questions[i] || null })));
     const starts = [];
     steps.forEach((s, i) => {
       if (i === 0 || steps[i - 1].phase !== s.phase) starts.push({ phase: s.phase, at: i });
@@ -197,12 +199,17 @@
     module: { loaded: false, problem: WITHOUT_MODULE },
     kept: false, // a link that was refused: the address keeps it as it came
     focus: 0, // counts requests to move the focus to the step slider
+    practice: false, // each count, sum and placement is asked before it is shown
+    answered: new Map(), // practice, this trace: step index -> answered right
+    asking: null, // the step whose question waits; the figure shows the one before
+    verdict: "", // what the last answer got: "right", "wrong" or "invalid"
+    focusAnswer: 0, // counts requests to move the focus to the answer field
   };
 
   // The address that shows the model: its step, and typed keys as typed.
   function fragmentOf(m) {
     if (!m.trace || m.kept) return null;
-    const step = "step=" + (m.step + 1);
+    const step = "step=" + (m.step + 1) + (m.practice ? "&practice=1" : "");
     if (m.trace === m.own) return "#" + step;
     return "#keys=" + m.trace.keys.join(",") + "&range=" + m.trace.range + "&" + step;
   }
@@ -210,7 +217,8 @@
   function parseFragment(hash) {
     const params = new URLSearchParams(hash.slice(1));
     const step = /^\d+$/.test(params.get("step") || "") ? Number(params.get("step")) - 1 : 0;
-    return { keys: params.get("keys"), range: params.get("range") || "", step };
+    return { keys: params.get("keys"), range: params.get("range") || "", step,
+             practice: params.get("practice") === "1" };
   }
 
   // One field's error, the other's cleared; no field: both cleared.
@@ -219,15 +227,76 @@
     if (field) m.errors[field] = message;
   }
 
-  function goTo(m, index) {
-    if (m.trace) m.step = Math.max(0, Math.min(m.trace.steps.length - 1, index));
+  function clampStep(m, index) {
+    return Math.max(0, Math.min(m.trace.steps.length - 1, index));
   }
 
-  // Shows `trace` from step `index`, paused.
+  // Whether going forward onto step `index` asks its question first.
+  function asks(m, index) {
+    return m.practice && !!m.trace.steps[index].question && !m.answered.has(index);
+  }
+
+  // Moves to step `index`. In practice, forward onto a question not yet
+  // answered: the question waits, and the figure stays at the step before.
+  function goTo(m, index) {
+    if (!m.trace) return;
+    const target = clampStep(m, index);
+    m.verdict = "";
+    if (target > m.step && asks(m, target)) {
+      m.asking = target;
+      m.step = target - 1;
+      m.playing = false;
+      m.focusAnswer += 1;
+    } else {
+      m.asking = null;
+      m.step = target;
+    }
+  }
+
+  // Shows `trace` from step `index`, paused, asking nothing yet; another
+  // trace starts with no answers.
   function load(m, trace, index) {
     m.playing = false;
+    if (m.trace !== trace) m.answered = new Map();
     m.trace = trace;
-    goTo(m, index);
+    m.asking = null;
+    m.verdict = "";
+    m.step = clampStep(m, index);
+  }
+
+  // The learner's answer to the waiting question, judged against the value
+  // the trace's step carries: a count's or a sum's new counter, a
+  // placement's position.
+  function answer(m, text) {
+    if (m.asking === null) return;
+    const typed = text.trim();
+    if (!/^[+-]?\d+$/.test(typed)) {
+      m.verdict = "invalid";
+      m.focusAnswer += 1;
+      return;
+    }
+    const s = m.trace.steps[m.asking];
+    const right = Number(typed) === (s.phase === "place" ? s.position : s.value);
+    m.answered.set(m.asking, right);
+    m.step = m.asking;
+    m.asking = null;
+    m.verdict = right ? "right" : "wrong";
+    m.focus += 1; // the slider: → steps on
+  }
+
+  // Right and asked, in all and per phase, for the trace's answers.
+  function scoreOf(m) {
+    const score = { right: 0, asked: 0, count: [0, 0], sum: [0, 0], place: [0, 0] };
+    for (const [index, right] of m.answered) {
+      const phase = score[m.trace.steps[index].phase];
+      score.asked += 1;
+      phase[1] += 1;
+      if (right) {
+        score.right += 1;
+        phase[0] += 1;
+      }
+    }
+    return score;
   }
 
   // What a link to typed keys that cannot be traced opens instead; the
@@ -252,6 +321,7 @@
   function open(m, hash) {
     const f = parseFragment(hash);
     m.kept = false;
+    m.practice = f.practice;
     if (f.keys !== null) {
       m.fields = { keys: f.keys.replace(/,/g, " "), range: f.range };
       return traceFields(m, f.step, true);
@@ -288,7 +358,7 @@
         goTo(m, msg.type === "restart" ? 0 : m.step + (msg.type === "next" ? 1 : -1));
         return [];
       case "play":
-        if (m.playing || !m.trace) {
+        if (m.playing || !m.trace || m.asking !== null) {
           m.playing = false;
         } else {
           if (m.step === m.trace.steps.length - 1) m.step = 0;
@@ -296,8 +366,24 @@
         }
         return [];
       case "tick":
-        if (m.trace && m.step < m.trace.steps.length - 1) m.step += 1;
+        if (m.trace && m.step < m.trace.steps.length - 1) goTo(m, m.step + 1);
         else m.playing = false;
+        return [];
+      case "practice":
+        m.practice = !m.practice;
+        m.asking = null;
+        m.verdict = "";
+        return [];
+      case "answer":
+        answer(m, msg.text);
+        return [];
+      case "again":
+        m.answered = new Map();
+        m.playing = false;
+        m.asking = null;
+        m.verdict = "";
+        m.step = 0;
+        m.focus += 1;
         return [];
       case "speed":
         m.speed = msg.ms;
@@ -359,6 +445,9 @@
     variables: undefined,
     focus: 0,
     step: undefined, // the step shown, with its marks in view and the arrow drawn
+    asking: null, // the question the answer field was emptied for
+    focusAnswer: 0,
+    phaseScores: undefined,
   };
 
   function setText(element, text) {
@@ -585,10 +674,71 @@
     const counter = "Step " + (m.step + 1) + " of " + trace.steps.length;
     setText($("counter"), counter);
     setText($("status"), describe(trace, m.step, state));
-    if (slider.value !== String(m.step + 1)) slider.value = String(m.step + 1);
     setAttribute(slider, "aria-valuetext", counter + ", " + titles[s.phase]);
     setAttribute($("previous"), "disabled", m.step === 0 ? "" : null);
     setAttribute($("next"), "disabled", m.step === trace.steps.length - 1 ? "" : null);
+  }
+
+  const quiz = {
+    panel: $("practice-panel"), toggle: $("practice"), intro: $("practice-intro"),
+    question: $("question"), row: $("answer-row"), answer: $("answer"), verdict: $("verdict"),
+    score: $("score"), summary: $("summary"), phases: $("phase-scores"),
+  };
+
+  // Practice: the waiting question and its field, or the question just
+  // answered with its verdict; the score; at the last step, the score of
+  // each phase. Every sentence is the trace's own.
+  function renderPractice(m) {
+    const on = m.practice && !!m.trace;
+    // While a question waits, the figure is the step before's, its marks
+    // dimmed: they are not what the question is about.
+    setAttribute($("figure"), "data-asking", on && m.asking !== null ? "" : null);
+    if (quiz.toggle.checked !== m.practice) quiz.toggle.checked = m.practice;
+    setAttribute(quiz.panel, "hidden", on ? null : "");
+    if (!on) return;
+    const w = m.trace.words;
+    const asked = m.asking !== null ? m.trace.steps[m.asking] : m.verdict ? m.trace.steps[m.step] : null;
+    const score = scoreOf(m);
+    // What practice is, until the first answer; then the room is the figure's.
+    setText(quiz.intro, score.asked ? "" : w.practice.trim());
+    setText(quiz.question, asked && asked.question ? asked.question[0] : "");
+    setAttribute(quiz.row, "hidden", m.asking !== null ? null : "");
+    if (shown.asking !== m.asking) {
+      shown.asking = m.asking;
+      quiz.answer.value = "";
+    }
+    const verdicts = { right: w.right, invalid: w.notANumber,
+                       wrong: asked && asked.question ? asked.question[1] : "" };
+    setText(quiz.verdict, verdicts[m.verdict] || "");
+    setAttribute(quiz.verdict, "class", "verdict " + m.verdict);
+    setText(quiz.score, w.score.replace("{right}", score.right).replace("{asked}", score.asked));
+    const end = m.asking === null && m.step === m.trace.steps.length - 1;
+    setAttribute(quiz.summary, "hidden", end ? null : "");
+    const lines = !end ? [] : [["count", w.countingName], ["sum", w.sumsName],
+                               ["place", w.placementName]].map(([phase, name]) =>
+      w.phaseScore.replace("{phase}", name).replace("{right}", score[phase][0])
+        .replace("{asked}", score[phase][1]));
+    const key = lines.join("\n");
+    if (shown.phaseScores !== key) {
+      shown.phaseScores = key;
+      quiz.phases.replaceChildren(...lines.map((text) => {
+        const li = document.createElement("li");
+        li.textContent = text;
+        return li;
+      }));
+    }
+    if (shown.focusAnswer !== m.focusAnswer) {
+      shown.focusAnswer = m.focusAnswer;
+      if (m.asking !== null) {
+        // The field, and under it the figure the question is about, in view.
+        quiz.answer.focus({ preventScroll: true });
+        const figure = scroller.getBoundingClientRect();
+        if (quiz.panel.getBoundingClientRect().top < 0 ||
+            figure.bottom > document.documentElement.clientHeight) {
+          quiz.panel.scrollIntoView({ block: "start" });
+        }
+      }
+    }
   }
 
   // Writes the page from the model; reads nothing back from it but layout.
@@ -601,6 +751,8 @@
     if (m.trace && moved) renderStep(m);
     else if (!m.trace && m.started) setText($("status"), "Nothing to show: " + m.module.problem + ".");
     setAttribute(slider, "disabled", m.trace ? null : "");
+    // Also when the slider moved onto a question: it goes back to the figure's step.
+    if (m.trace && slider.value !== String(m.step + 1)) slider.value = String(m.step + 1);
 
     for (const field of ["keys", "range"]) {
       if (shown.fields[field] !== m.fields[field]) {
@@ -616,8 +768,10 @@
     if (shown.speed !== m.speed) $("speed").value = String(shown.speed = m.speed);
     if (shown.focus !== m.focus) {
       shown.focus = m.focus;
-      slider.focus();
+      // Practice keeps the figure where the answer left it in view.
+      slider.focus({ preventScroll: m.practice });
     }
+    renderPractice(m);
 
     // Layout, once a step: the marked cells into view, and the arrow.
     if (moved) placeMarks();
@@ -850,6 +1004,13 @@
   $("previous").addEventListener("click", () => dispatch({ type: "previous" }));
   $("next").addEventListener("click", () => dispatch({ type: "next" }));
   $("play").addEventListener("click", () => dispatch({ type: "play" }));
+  $("practice").addEventListener("change", () => dispatch({ type: "practice" }));
+  $("quiz").addEventListener("submit", (event) => {
+    event.preventDefault();
+    dispatch({ type: "answer", text: $("answer").value });
+  });
+  $("again").addEventListener("click", () => dispatch({ type: "again" }));
+  $("practice-random").addEventListener("click", () => $("random-keys").click());
   $("speed").addEventListener("change", (event) =>
     dispatch({ type: "speed", ms: Number(event.target.value) }));
   // The slider steps itself with ← →, Home and End; its input is the step.
