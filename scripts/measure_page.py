@@ -68,7 +68,7 @@ function one() {
     document.dispatchEvent(new KeyboardEvent('keydown', {key, bubbles: true, cancelable: true}));
     line.getBoundingClientRect();
     void document.body.offsetHeight;
-    times.push(performance.now() - started);
+    times.push([performance.now() - started, before]);
     if (at() === before) return done('the step did not move from ' + before);
     one();
   }, 0));
@@ -151,16 +151,22 @@ def main():
         browser = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
         try:
             browser.set_script_timeout(300)
-            browser.get("file://" + os.path.join(build, "counting_sort_walkthrough.html"))
-            browser.find_element(By.ID, "keys").clear()
-            browser.find_element(By.ID, "keys").send_keys(" ".join(hundred))
-            browser.find_element(By.ID, "range").send_keys("100")
-            runs = [browser.execute_async_script(ENTER) for _ in range(5)]
+            # Each time on the page as it opens, on the worked example of 6
+            # keys: the rows grow from 7 columns to 101.
+            runs = []
+            for _ in range(5):
+                browser.get("file://" + os.path.join(build, "counting_sort_walkthrough.html"))
+                browser.find_element(By.ID, "keys").clear()
+                browser.find_element(By.ID, "keys").send_keys(" ".join(hundred))
+                browser.find_element(By.ID, "range").send_keys("100")
+                runs.append(browser.execute_async_script(ENTER))
             print("Enter to first step drawn, 100 keys, K = 100 (%s): traced and shown in "
-                  "%.1f ms, laid out after %.1f ms, drawn after %.1f ms (median of 5)" % (
+                  "%.1f ms, laid out after %.1f ms, drawn after %.1f ms (median of 5, each on "
+                  "the page as it opens; laid out after %s ms)" % (
                       runs[-1][2], statistics.median(r[0] for r in runs),
                       statistics.median(r[3] for r in runs),
-                      statistics.median(r[1] for r in runs)))
+                      statistics.median(r[1] for r in runs),
+                      ", ".join("%.1f" % r[3] for r in runs)))
             for name, page in pages:
                 browser.get("file://" + page + "#step=1")
                 browser.execute_script("document.activeElement.blur()")
@@ -175,7 +181,10 @@ def main():
                     times = browser.execute_async_script(STEPS, key, 200)
                     if isinstance(times, str):
                         sys.exit(times)
-                    print("  one step %s (%s, then layout): %s" % (word, key, summary(times)))
+                    slowest = max(times)
+                    print("  one step %s (%s, then layout): %s; the slowest is number %d, "
+                          "from step %d" % (word, key, summary([t for t, _ in times]),
+                                            times.index(slowest) + 1, slowest[1]))
                 browser.get("file://" + page + "#step=%d" % total)
                 jumps = browser.execute_async_script(JUMPS, 20)
                 if isinstance(jumps, str):

@@ -486,36 +486,37 @@
     return parts.map((p) => (typeof p === "string" ? p : keyText("", p.sub))).join("");
   }
 
-  // One column of a row, indexed from 0: its index over its box, and under
-  // it where the key came from. The list item is what a screen reader says,
-  // the parts are hidden from it.
-  const slotTemplate = (function () {
+  // One column of a row, indexed from 0: its index over its box and, in B,
+  // under it where the key came from. The list item is what a screen reader
+  // says, the parts are hidden from it. Every element costs style and layout
+  // when a trace of 100 keys comes in, so a column has no more than these.
+  function slotTemplate(withOrigin) {
     const slot = document.createElement("div");
     slot.className = "slot";
     slot.setAttribute("role", "listitem");
-    for (const name of ["index", "cell", "origin"]) {
+    for (const name of withOrigin ? ["index", "cell", "origin"] : ["index", "cell"]) {
       const part = document.createElement("span");
       part.className = name;
       part.setAttribute("aria-hidden", "true");
       slot.appendChild(part);
     }
-    slot.children[1].appendChild(document.createElement("span")).className = "key";
     return slot;
-  })();
+  }
 
   // Fills a row with `count` boxes and returns what each shows: nothing yet.
   function makeRow(name, count) {
+    const template = slotTemplate(name === "B");
     const records = [];
     const boxes = document.createDocumentFragment();
     for (let i = 0; i < count; i++) {
-      const slot = slotTemplate.cloneNode(true);
+      const slot = template.cloneNode(true);
       const [index, cell, origin] = slot.children;
       index.textContent = String(i);
       cell.dataset.row = name;
       cell.dataset.index = String(i);
       boxes.appendChild(slot);
-      records.push({ slot, cell, key: cell.firstChild, origin, content: undefined, cls: "cell",
-                     label: undefined, from: "" });
+      records.push({ slot, cell, origin, value: undefined, occurrence: undefined, mark: "",
+                     old: false, from: null });
     }
     rows[name].replaceChildren(boxes);
     return records;
@@ -555,7 +556,7 @@
     shown.cells = { A: makeRow("A", n), C: makeRow("C", trace.range), B: makeRow("B", n + 1) };
     const unused = shown.cells.B[0];
     unused.cell.className = "cell unused";
-    unused.key.textContent = "–";
+    unused.cell.textContent = "–";
     unused.slot.setAttribute("aria-label", "B[0], never used");
     // Every row has the same columns, as wide as the widest cell needs:
     // a key with its subscript, or a count up to n.
@@ -569,27 +570,30 @@
     buildSlider(trace);
   }
 
-  // Shows a value (null: empty) with its mark (null: none) in a cell; the
-  // list item says it aloud. `old`: a key that copying back has yet to
-  // overwrite.
-  function showCell(record, value, occurrence, label, mark, old) {
-    const content = value === null ? "" : value + "/" + occurrence;
-    if (record.content !== content) {
-      record.content = content;
+  // Shows a value (null: empty) with its mark (none: "") in cell `index`
+  // of row `name`; the list item says it aloud. `old`: a key that copying
+  // back has yet to overwrite. A step changes a few of the 300 cells of 100
+  // keys: the others return at the first comparison.
+  function showCell(record, name, index, value, occurrence, mark, old) {
+    if (record.value === value && record.occurrence === occurrence && record.mark === mark &&
+        record.old === old) {
+      return;
+    }
+    if (record.value !== value || record.occurrence !== occurrence) {
       if (value === null) {
-        record.key.replaceChildren();
+        record.cell.replaceChildren();
         delete record.cell.dataset.value;
       } else {
-        writeParts(record.key, keyParts(value, occurrence));
+        writeParts(record.cell, keyParts(value, occurrence));
         record.cell.dataset.value = String(value);
       }
     }
-    const cls = "cell" + (value === null ? " empty" : "") + (mark ? " " + mark : "") +
+    Object.assign(record, { value, occurrence, mark, old });
+    record.cell.className = "cell" + (value === null ? " empty" : "") + (mark ? " " + mark : "") +
       (old ? " old" : "");
-    if (record.cls !== cls) record.cell.className = record.cls = cls;
-    label += value === null ? " empty" : " " + keyText(value, occurrence);
-    if (old) label += ", old, not yet overwritten";
-    if (record.label !== label) record.slot.setAttribute("aria-label", record.label = label);
+    record.slot.setAttribute("aria-label", name + "[" + index + "]" +
+      (value === null ? " empty" : " " + keyText(value, occurrence)) +
+      (old ? ", old, not yet overwritten" : ""));
   }
 
   function paragraphs(text) {
@@ -639,19 +643,21 @@
     const cells = shown.cells;
     const copying = s.phase === "copy";
     for (let j = 0; j < n; j++) {
-      showCell(cells.A[j], state.A[j], state.Aocc[j], "A[" + j + "]", at.A[j],
+      showCell(cells.A[j], "A", j, state.A[j], state.Aocc[j], at.A[j] || "",
                copying && j >= state.copied);
     }
     for (let v = 0; v < trace.range; v++) {
-      showCell(cells.C[v], state.C[v], 0, "C[" + v + "]", at.C[v], false);
+      showCell(cells.C[v], "C", v, state.C[v], 0, at.C[v] || "", false);
     }
     for (let p = 1; p <= n; p++) {
       const record = cells.B[p];
       const j = state.from[p];
-      showCell(record, state.B[p], j === null ? 0 : trace.occurrence[j], "B[" + p + "]",
-               at.B[p], false);
-      const from = j === null ? "" : "j=" + j;
-      if (record.from !== from) record.origin.textContent = record.from = from;
+      showCell(record, "B", p, state.B[p], j === null ? 0 : trace.occurrence[j], at.B[p] || "",
+               false);
+      if (record.from !== j) {
+        record.from = j;
+        record.origin.textContent = j === null ? "" : "j=" + j;
+      }
     }
     shown.marked = [];
     for (const name of ["A", "C", "B"]) {
