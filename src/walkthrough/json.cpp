@@ -75,8 +75,46 @@ std::string jsonString(const std::string& text) {
   return json + '"';
 }
 
-std::string traceJson(const Trace& trace, Language language) {
+namespace {
+
+// Practice's question and its reason for each step that asks one: for
+// steps[i] at [i], null for the others.
+std::string questionsJson(const Trace& trace, Language language) {
+  std::string json = "[";
+  for (std::size_t i = 0; i < trace.steps.size(); ++i) {
+    json += i == 0 ? "" : ",\n";
+    const auto question = stepQuestion(trace, i, Medium::page, language);
+    json += question ? "[" + jsonString(question->question) + "," +
+                           jsonString(question->because) + "]"
+                     : "null";
+  }
+  return json + ']';
+}
+
+std::string wordsJson(const Trace& trace, Language language) {
   const TraceWords words = traceWords(trace, Medium::page, language);
+  return "{\"seed\":" + jsonString(words.seed) +
+         ",\"title\":" + jsonString(words.title) +
+         ",\"keys\":" + jsonString(words.keys) +
+         ",\"clearing\":" + jsonString(words.clearing) +
+         ",\"counting\":" + jsonString(words.counting) +
+         ",\"sums\":" + jsonString(words.sums) +
+         ",\"placement\":" + jsonString(words.placement) +
+         ",\"output\":" + jsonString(words.output) +
+         ",\"copy\":" + jsonString(words.copy) +
+         ",\"practice\":" + jsonString(words.practice) +
+         ",\"right\":" + jsonString(words.right) +
+         ",\"notANumber\":" + jsonString(words.notANumber) +
+         ",\"score\":" + jsonString(words.score) +
+         ",\"phaseScore\":" + jsonString(words.phaseScore) +
+         ",\"countingName\":" + jsonString(words.countingName) +
+         ",\"sumsName\":" + jsonString(words.sumsName) +
+         ",\"placementName\":" + jsonString(words.placementName) + "}";
+}
+
+}  // namespace
+
+std::string traceJson(const Trace& trace, Language language, WordsIn wordsIn) {
   std::string json =
       "{\"keys\":" + jsonArray(trace.keys) +
       ",\"range\":" + std::to_string(trace.range) +
@@ -86,33 +124,20 @@ std::string traceJson(const Trace& trace, Language language) {
   for (std::size_t i = 0; i < trace.steps.size(); ++i) {
     json += (i == 0 ? "" : i % 8 == 0 ? ",\n" : ",") + stepJson(trace.steps[i]);
   }
-  // Practice's question and its reason for each step that asks one: for
-  // steps[i] at questions[i], null for the others.
-  json += "],\n\"questions\":[";
-  for (std::size_t i = 0; i < trace.steps.size(); ++i) {
-    json += i == 0 ? "" : ",\n";
-    const auto question = stepQuestion(trace, i, Medium::page, language);
-    json += question ? "[" + jsonString(question->question) + "," +
-                           jsonString(question->because) + "]"
-                     : "null";
+  // The languages written: the one asked for first.
+  std::vector<Language> languages{language};
+  if (wordsIn == WordsIn::everyLanguage) {
+    for (const Language other : kLanguages) {
+      if (other != language) languages.push_back(other);
+    }
   }
-  json += "],\n\"words\":{\"seed\":" + jsonString(words.seed) +
-          ",\"title\":" + jsonString(words.title) +
-          ",\"keys\":" + jsonString(words.keys) +
-          ",\"clearing\":" + jsonString(words.clearing) +
-          ",\"counting\":" + jsonString(words.counting) +
-          ",\"sums\":" + jsonString(words.sums) +
-          ",\"placement\":" + jsonString(words.placement) +
-          ",\"output\":" + jsonString(words.output) +
-          ",\"copy\":" + jsonString(words.copy) +
-          ",\"practice\":" + jsonString(words.practice) +
-          ",\"right\":" + jsonString(words.right) +
-          ",\"notANumber\":" + jsonString(words.notANumber) +
-          ",\"score\":" + jsonString(words.score) +
-          ",\"phaseScore\":" + jsonString(words.phaseScore) +
-          ",\"countingName\":" + jsonString(words.countingName) +
-          ",\"sumsName\":" + jsonString(words.sumsName) +
-          ",\"placementName\":" + jsonString(words.placementName) +
-          "},\n\"lang\":\"" + languageCode(language) + "\"}";
-  return json;
+  std::string questions, words;
+  for (const Language each : languages) {
+    const std::string code = std::string("\"") + languageCode(each) + "\":";
+    questions +=
+        (questions.empty() ? "" : ",\n") + code + questionsJson(trace, each);
+    words += (words.empty() ? "" : ",\n") + code + wordsJson(trace, each);
+  }
+  return json + "],\n\"questions\":{" + questions + "},\n\"words\":{" + words +
+         "},\n\"lang\":\"" + languageCode(language) + "\"}";
 }

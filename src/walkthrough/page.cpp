@@ -17,6 +17,6 @@ void writeTracePage(const Trace& trace, std::ostream& out, Language language) {
   const std::size_t at = page.find(kEmpty);
   assert(at != std::string::npos);
   out << page.substr(0, at) << "<script type=\"application/json\" id=\"trace\">"
-      << traceJson(trace, language) << "</script>"
+      << traceJson(trace, language, WordsIn::everyLanguage) << "</script>"
       << page.substr(at + kEmpty.size());
 }

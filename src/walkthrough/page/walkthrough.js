@@ -13,18 +13,6 @@
 (function () {
   const $ = (id) => document.getElementById(id);
   const SUB = "₀₁₂₃₄₅₆₇₈₉";
-  const titles = {
-    keys: "Before sorting",
-    clear: "Clearing C",
-    count: "Phase 1: counting",
-    sum: "Phase 2: prefix sums",
-    place: "Phase 3: placement",
-    copy: "Finally, back into A",
-  };
-  // The slider's bar: the phases that get a name under it.
-  const barNames = { count: "counting", sum: "sums", place: "placement", copy: "copying" };
-  const WITHOUT_MODULE = "this page was built without its WebAssembly module";
-
   // A key as shown: its value, and which of equal keys it is when several.
   function keyText(value, occurrence) {
     if (!occurrence) return String(value);
@@ -36,26 +24,233 @@
     return occurrence ? [String(value), { sub: occurrence }] : [String(value)];
   }
 
-  // A number with its noun: "1 key", "2 keys".
-  function keysCount(count) {
-    return count + (count === 1 ? " key" : " keys");
+  // A number with its noun, in the form its language asks for: English has
+  // one and other ("1 key", "2 keys"); Czech one, few (2 to 4) and many
+  // ("1 klíč", "2 klíče", "5 klíčů", "0 klíčů").
+  function plural(n, forms) {
+    if (forms.length === 2) return forms[n === 1 ? 0 : 1];
+    return forms[n === 1 ? 0 : n >= 2 && n <= 4 ? 1 : 2];
+  }
+
+  // ---- The page's own words ---------------------------------------------------
+
+  // Every word the page says itself, in each language it speaks; the trace
+  // brings its own words (the phases, practice, the module's errors) in the
+  // same languages. Elements of the page name theirs in data-word (their
+  // text) and data-word-label (their accessible name).
+  const WORDS = {
+    en: {
+      title: "Counting sort, step by step",
+      language: "Language",
+      keysLabel: "Keys, separated by spaces or commas",
+      rangeLabel: "K (empty: largest key + 1)",
+      sortKeys: "Sort these keys",
+      randomKeys: "20 random keys",
+      steps: "Steps",
+      restart: "↺ Restart",
+      restartLabel: "Restart from step 1",
+      previous: "◀ Previous",
+      previousLabel: "Previous step",
+      play: "▶ Play",
+      playLabel: "Play",
+      pause: "‖ Pause",
+      pauseLabel: "Pause",
+      practice: "Practice",
+      next: "Next ▶",
+      nextLabel: "Next step",
+      speed: "Speed",
+      slow: "slow, 2.4 s a step",
+      normal: "normal, 1.2 s a step",
+      fast: "fast, 0.5 s a step",
+      fastest: "fastest, 0.15 s a step",
+      goToStep: "Go to step",
+      keysHelp: "Keys: ← previous, → next, Space play or pause (not while typing in a field); " +
+        "on the slider, Home and End go to the first and the last step.",
+      answer: "Answer",
+      again: "Try these keys again",
+      newRandomKeys: "20 new random keys",
+      arrays: "The arrays",
+      nameA: "the keys",
+      nameC: "the count table",
+      nameB: "the output block",
+      rows: "A, C and B",
+      variables: "Variables",
+      code: "The step in code",
+      codeClear: "clearCounts:  C[v] = 0 for every v",
+      codeUpI: "for i = 0 up to n − 1:",
+      codeUpV: "for v = 1 up to K − 1:",
+      codeDownJ: "for j = n − 1 down to 0:",
+      legend: "How to read it",
+      legendSrc: "what the step reads",
+      legendCtr: "the counter it changes",
+      legendDst: "where a key lands",
+      legendEqual: "equal keys, numbered in their order in A",
+      legendOrigin: "under B: the key came from A[5]",
+      legendUnused: "B[0] is never used: B counts from 1",
+      legendOld: "copying back: a key of A not yet overwritten",
+      // The phases' headings, and their names under the slider.
+      phases: { keys: "Before sorting", clear: "Clearing C", count: "Phase 1: counting",
+                sum: "Phase 2: prefix sums", place: "Phase 3: placement",
+                copy: "Finally, back into A" },
+      bar: { count: "counting", sum: "sums", place: "placement", copy: "copying" },
+      phaseFrom: (title, step) => title + ", from step " + step,
+      counter: (step, last) => "Step " + step + " of " + last,
+      empty: "empty",
+      old: "old, not yet overwritten",
+      unused: "B[0], never used",
+      keys: (n) => n + plural(n, [" key", " keys"]),
+      // What a step did, in one sentence.
+      start: (n, last, k) => WORDS.en.keys(n) + " to sort, A[0" + (last ? ".." + last : "") +
+        "], with K = " + k + ". Press → or Play to start.",
+      clear: (k, value) => (k === 1 ? "C[0] is" : "Every counter of C, C[0] to C[" + (k - 1) +
+        "], is") + " set to " + value + ".",
+      count: (i, key, v, value) => "A[" + i + "] is " + key + ", so C[" + v + "] counts up to " +
+        value + ".",
+      sum: (v, value) => "C[" + v + "] adds C[" + (v - 1) + "] and becomes " + value + ": " +
+        (value === 0 ? "no key is" : WORDS.en.keys(value) + (value === 1 ? " is" : " are")) +
+        " " + v + " or less.",
+      place: (j, key, p, v, value) => "j = " + j + ": key " + key + " goes to B[" + p +
+        "], the position C[" + v + "] held; C[" + v + "] counts down to " + value + ".",
+      copy: (i, p, key, last) => "A[" + i + "] takes B[" + p + "], key " + key +
+        (last ? ": the keys are sorted." : "."),
+      // Why typed keys are not traced, or nothing is shown.
+      withoutModule: "this page was built without its WebAssembly module",
+      noWebAssembly: "this browser does not run WebAssembly",
+      wouldNotRun: (why) => "this browser would not run its WebAssembly module (" + why + ")",
+      moduleFailed: (why) => "its WebAssembly module failed (" + why + ")",
+      cannotTrace: (problem) => "Typed keys cannot be traced: " + problem + ".",
+      failed: (why) => "These keys could not be traced: the WebAssembly module failed (" +
+        why + ").",
+      nothing: (problem) => "Nothing to show: " + problem + ".",
+    },
+    cs: {
+      title: "Třídění počítáním krok za krokem",
+      language: "Jazyk",
+      keysLabel: "Klíče oddělené mezerami nebo čárkami",
+      rangeLabel: "K (prázdné: největší klíč + 1)",
+      sortKeys: "Setřídit tyto klíče",
+      randomKeys: "20 náhodných klíčů",
+      steps: "Kroky",
+      restart: "↺ Znovu",
+      restartLabel: "Znovu od kroku 1",
+      previous: "◀ Předchozí",
+      previousLabel: "Předchozí krok",
+      play: "▶ Přehrát",
+      playLabel: "Přehrát",
+      pause: "‖ Pozastavit",
+      pauseLabel: "Pozastavit",
+      practice: "Procvičování",
+      next: "Další ▶",
+      nextLabel: "Další krok",
+      speed: "Rychlost",
+      slow: "pomalu, 2,4 s na krok",
+      normal: "normálně, 1,2 s na krok",
+      fast: "rychle, 0,5 s na krok",
+      fastest: "nejrychleji, 0,15 s na krok",
+      goToStep: "Přejít na krok",
+      keysHelp: "Klávesy: ← předchozí, → další, mezerník přehrát nebo pozastavit (ne při " +
+        "psaní do pole); na posuvníku Home a End přejdou na první a poslední krok.",
+      answer: "Odpovědět",
+      again: "Zkusit tyto klíče znovu",
+      newRandomKeys: "20 nových náhodných klíčů",
+      arrays: "Pole",
+      nameA: "klíče",
+      nameC: "tabulka čítačů",
+      nameB: "výstupní blok",
+      rows: "A, C a B",
+      variables: "Proměnné",
+      code: "Krok v kódu",
+      codeClear: "clearCounts:  C[v] = 0 pro každé v",
+      codeUpI: "pro i = 0 až n − 1:",
+      codeUpV: "pro v = 1 až K − 1:",
+      codeDownJ: "pro j = n − 1 dolů až 0:",
+      legend: "Jak to číst",
+      legendSrc: "co krok čte",
+      legendCtr: "čítač, který mění",
+      legendDst: "kam klíč přijde",
+      legendEqual: "stejné klíče, očíslované v pořadí v A",
+      legendOrigin: "pod B: klíč přišel z A[5]",
+      legendUnused: "B[0] se nikdy nepoužije: B se čísluje od 1",
+      legendOld: "kopírování zpět: klíč v A, který ještě nebyl přepsán",
+      phases: { keys: "Před tříděním", clear: "Nulování C", count: "Fáze 1: počítání",
+                sum: "Fáze 2: prefixové součty", place: "Fáze 3: umisťování",
+                copy: "Nakonec zpět do A" },
+      bar: { count: "počítání", sum: "součty", place: "umisťování", copy: "kopírování" },
+      phaseFrom: (title, step) => title + ", od kroku " + step,
+      counter: (step, last) => "Krok " + step + " z " + last,
+      empty: "prázdné",
+      old: "staré, ještě nepřepsané",
+      unused: "B[0], nikdy se nepoužije",
+      keys: (n) => n + plural(n, [" klíč", " klíče", " klíčů"]),
+      start: (n, last, k) => WORDS.cs.keys(n) + " k setřídění, A[0" + (last ? ".." + last : "") +
+        "], s K = " + k + ". Začněte klávesou → nebo tlačítkem Přehrát.",
+      clear: (k, value) => (k === 1 ? "C[0] se nastaví" : "Každý čítač v C, C[0] až C[" +
+        (k - 1) + "], se nastaví") + " na " + value + ".",
+      count: (i, key, v, value) => "A[" + i + "] je " + key + ", takže C[" + v + "] vzroste na " +
+        value + ".",
+      sum: (v, value) => "C[" + v + "] přičte C[" + (v - 1) + "] a bude " + value + ": " +
+        (value === 0 ? "žádný klíč nemá"
+          : value + plural(value, [" klíč má", " klíče mají", " klíčů má"])) +
+        " hodnotu nejvýše " + v + ".",
+      place: (j, key, p, v, value) => "j = " + j + ": klíč " + key + " jde na B[" + p +
+        "], pozici, kterou držel C[" + v + "]; C[" + v + "] klesne na " + value + ".",
+      copy: (i, p, key, last) => "A[" + i + "] převezme B[" + p + "], klíč " + key +
+        (last ? ": klíče jsou setříděné." : "."),
+      withoutModule: "tato stránka byla sestavena bez svého modulu WebAssembly",
+      noWebAssembly: "tento prohlížeč nespouští WebAssembly",
+      wouldNotRun: (why) => "tento prohlížeč nespustil modul WebAssembly stránky (" + why + ")",
+      moduleFailed: (why) => "modul WebAssembly stránky selhal (" + why + ")",
+      cannotTrace: (problem) => "Zadané klíče nelze projít krok za krokem: " + problem + ".",
+      failed: (why) => "Tyto klíče se nepodařilo projít krok za krokem: modul WebAssembly " +
+        "selhal (" + why + ").",
+      nothing: (problem) => "Není co ukázat: " + problem + ".",
+    },
+  };
+
+  // A message held in the model, [word, ...arguments], in `lang`: an
+  // argument may be a message itself. ["given", text] is a text that the
+  // module gave, in the language it was asked in.
+  function spoken(lang, message) {
+    const [word, ...args] = message;
+    if (word === "given") return args[0];
+    const text = WORDS[lang][word];
+    return typeof text === "function"
+      ? text(...args.map((a) => (Array.isArray(a) ? spoken(lang, a) : a))) : text;
+  }
+
+  // The language the browser asks for first, where the page speaks it.
+  function browserLanguage() {
+    const first = (navigator.languages && navigator.languages[0]) || navigator.language || "";
+    return first.toLowerCase().startsWith("cs") ? "cs" : "en";
   }
 
   // ---- Traces ---------------------------------------------------------------
 
   // A trace as JSON has it, with step 0 (the keys alone) put first and each
-  // step's fields named; and where each phase begins, for the slider.
+  // step's fields named; and where each phase begins, for the slider. Its
+  // words and questions are by language: all that the page speaks, or the
+  // one the module was asked in (`lang`).
   function prepare(json) {
-    // A step's question, when it has one: [question, why the answer is right].
-    const questions = json.questions || [];
+    const asked = json.questions[json.lang];
     const steps = [{ phase: "keys" }].concat(json.steps.map(([phase, at, key, position, value], i) =>
-      ({ phase, at, key, position, value, question: questions[i] || null })));
+      ({ phase, at, key, position, value, asks: asked[i] !== null })));
     const starts = [];
     steps.forEach((s, i) => {
       if (i === 0 || steps[i - 1].phase !== s.phase) starts.push({ phase: s.phase, at: i });
     });
-    return { keys: json.keys, occurrence: json.occurrence, range: json.range,
-             words: json.words, steps, starts };
+    return { keys: json.keys, occurrence: json.occurrence, range: json.range, lang: json.lang,
+             words: json.words, questions: json.questions, steps, starts };
+  }
+
+  // The trace's words in `lang`, or in the language it came in until the
+  // module has given them.
+  function wordsIn(trace, lang) {
+    return trace.words[lang] || trace.words[trace.lang];
+  }
+
+  // Step `index`'s question, [question, why the answer is right], or null.
+  function questionOf(trace, lang, index) {
+    return index > 0 ? (trace.questions[lang] || trace.questions[trace.lang])[index - 1] : null;
   }
 
   // A, C and B after steps 0 .. index, replayed from the trace's values:
@@ -146,35 +341,23 @@
   }
 
   // What the step did, in one sentence; the counter shows its number.
-  function describe(trace, index, state) {
+  function describe(lang, trace, index, state) {
+    const say = WORDS[lang];
     const s = trace.steps[index];
     const n = trace.keys.length;
     switch (s.phase) {
-      case "clear":
-        return (trace.range === 1 ? "C[0] is" : "Every counter of C, C[0] to C[" +
-          (trace.range - 1) + "], is") + " set to " + s.value + ".";
-      case "count":
-        return "A[" + s.at + "] is " + keyText(s.key, trace.occurrence[s.at]) +
-          ", so C[" + s.key + "] counts up to " + s.value + ".";
-      case "sum":
-        return "C[" + s.at + "] adds C[" + (s.at - 1) + "] and becomes " + s.value + ": " +
-          (s.value === 0 ? "no key is" : keysCount(s.value) + (s.value === 1 ? " is" : " are")) +
-          " " + s.at + " or less.";
+      case "clear": return say.clear(trace.range, s.value);
+      case "count": return say.count(s.at, keyText(s.key, trace.occurrence[s.at]), s.key, s.value);
+      case "sum": return say.sum(s.at, s.value);
       case "place":
-        return "j = " + s.at + ": key " + keyText(s.key, trace.occurrence[s.at]) +
-          " goes to B[" + s.position + "], the position C[" + s.key + "] held; C[" + s.key +
-          "] counts down to " + s.value + ".";
+        return say.place(s.at, keyText(s.key, trace.occurrence[s.at]), s.position, s.key, s.value);
       case "copy":
-        return "A[" + s.at + "] takes B[" + s.position + "], key " +
-          keyText(s.value, state.Aocc[s.at]) + (s.at === n - 1 ? ": the keys are sorted." : ".");
-      default:
-        return keysCount(n) + " to sort, A[0" + (n > 1 ? ".." + (n - 1) : "") + "], with K = " +
-          trace.range + ". Press → or Play to start.";
+        return say.copy(s.at, s.position, keyText(s.value, state.Aocc[s.at]), s.at === n - 1);
+      default: return say.start(n, n - 1, trace.range);
     }
   }
 
-  function wordsOf(trace, phase) {
-    const w = trace.words;
+  function phaseWords(w, phase) {
     switch (phase) {
       case "clear": return w.clearing || "";
       case "count": return w.counting;
@@ -195,8 +378,10 @@
     playing: false,
     speed: Number($("speed").value), // ms a step; the browser may have kept a choice
     fields: { keys: $("keys").value, range: $("range").value },
-    errors: { keys: "", range: "" },
-    module: { loaded: false, problem: WITHOUT_MODULE },
+    errors: { keys: null, range: null }, // per field, a message as spoken() takes it
+    module: { loaded: false, problem: ["withoutModule"] },
+    lang: "en", // the language the page speaks
+    defaultLang: "en", // what it speaks unless the link asks: the page's, or the browser's
     kept: false, // a link that was refused: the address keeps it as it came
     focus: 0, // counts requests to move the focus to the step slider
     practice: false, // each count, sum and placement is asked before it is shown
@@ -206,10 +391,12 @@
     focusAnswer: 0, // counts requests to move the focus to the answer field
   };
 
-  // The address that shows the model: its step, and typed keys as typed.
+  // The address that shows the model: its step, typed keys as typed, and
+  // the language when it is not the one the page would choose.
   function fragmentOf(m) {
     if (!m.trace || m.kept) return null;
-    const step = "step=" + (m.step + 1) + (m.practice ? "&practice=1" : "");
+    const step = "step=" + (m.step + 1) + (m.practice ? "&practice=1" : "") +
+      (m.lang !== m.defaultLang ? "&lang=" + m.lang : "");
     if (m.trace === m.own) return "#" + step;
     return "#keys=" + m.trace.keys.join(",") + "&range=" + m.trace.range + "&" + step;
   }
@@ -217,13 +404,14 @@
   function parseFragment(hash) {
     const params = new URLSearchParams(hash.slice(1));
     const step = /^\d+$/.test(params.get("step") || "") ? Number(params.get("step")) - 1 : 0;
+    const lang = params.get("lang");
     return { keys: params.get("keys"), range: params.get("range") || "", step,
-             practice: params.get("practice") === "1" };
+             practice: params.get("practice") === "1", lang: lang in WORDS ? lang : null };
   }
 
   // One field's error, the other's cleared; no field: both cleared.
   function setError(m, field, message) {
-    m.errors = { keys: "", range: "" };
+    m.errors = { keys: null, range: null };
     if (field) m.errors[field] = message;
   }
 
@@ -233,7 +421,7 @@
 
   // Whether going forward onto step `index` asks its question first.
   function asks(m, index) {
-    return m.practice && !!m.trace.steps[index].question && !m.answered.has(index);
+    return m.practice && m.trace.steps[index].asks && !m.answered.has(index);
   }
 
   // Moves to step `index`. In practice, forward onto a question not yet
@@ -310,11 +498,27 @@
   // `focus`: once traced, the slider takes the focus, so that the keys step.
   function traceFields(m, index, fallback, focus) {
     if (m.module.loaded) {
-      return [{ keys: m.fields.keys, range: m.fields.range, step: index, fallback, focus }];
+      return [{ keys: m.fields.keys, range: m.fields.range, lang: m.lang, step: index, fallback,
+                focus }];
     }
-    setError(m, "keys", "Typed keys cannot be traced: " + m.module.problem + ".");
+    setError(m, "keys", ["cannotTrace", m.module.problem]);
     if (fallback) loadOwn(m, index);
     return [];
+  }
+
+  // In a language just chosen, what the module said in another: the shown
+  // trace's words and questions, and an error of the fields as typed.
+  function translate(m) {
+    const requests = [];
+    if (m.trace && !m.trace.words[m.lang]) {
+      requests.push({ keys: m.trace.keys.join(" "), range: String(m.trace.range), lang: m.lang,
+                      words: m.trace });
+    }
+    const given = Object.values(m.errors).find((e) => e && e[0] === "given");
+    if (given && given[2] !== m.lang && m.module.loaded) {
+      requests.push({ keys: m.fields.keys, range: m.fields.range, lang: m.lang, error: true });
+    }
+    return requests;
   }
 
   // Opens what the fragment names: typed keys, or the page's own at a step.
@@ -322,6 +526,7 @@
     const f = parseFragment(hash);
     m.kept = false;
     m.practice = f.practice;
+    m.lang = f.lang || m.defaultLang;
     if (f.keys !== null) {
       m.fields = { keys: f.keys.replace(/,/g, " "), range: f.range };
       return traceFields(m, f.step, true);
@@ -330,7 +535,7 @@
       const largest = Math.max(...m.own.keys);
       m.fields = { keys: m.own.keys.join(" "),
                    range: m.own.range === largest + 1 ? "" : String(m.own.range) };
-      setError(m, null, "");
+      setError(m, null);
       load(m, m.own, f.step);
     }
     return [];
@@ -344,6 +549,7 @@
         m.started = true;
         m.own = msg.own;
         m.module = msg.module;
+        m.defaultLang = msg.lang;
         return open(m, msg.fragment);
       case "opened":
         return open(m, msg.fragment);
@@ -388,6 +594,9 @@
       case "speed":
         m.speed = msg.ms;
         return [];
+      case "language":
+        m.lang = msg.lang;
+        return translate(m);
       case "typed":
         m.fields[msg.field] = msg.text;
         return [];
@@ -396,21 +605,31 @@
       case "random":
         m.fields = { keys: msg.keys.join(" "), range: "20" };
         return traceFields(m, 0, false);
-      case "traced":
-        if (msg.answer.error) {
-          setError(m, msg.answer.field, msg.answer.error);
-          if (msg.fallback) loadOwn(m, msg.step);
+      case "traced": {
+        const { answer, request } = msg;
+        if (request.words) {
+          // The same keys and K in another language: the trace gains its words.
+          if (!answer.error) {
+            Object.assign(request.words.words, answer.words);
+            Object.assign(request.words.questions, answer.questions);
+          }
+        } else if (request.error) {
+          setError(m, answer.error ? answer.field : null, ["given", answer.error, request.lang]);
+        } else if (answer.error) {
+          setError(m, answer.field, ["given", answer.error, request.lang]);
+          if (request.fallback) loadOwn(m, request.step);
         } else {
-          setError(m, null, "");
+          setError(m, null);
           m.kept = false;
-          load(m, prepare(msg.answer), msg.step);
-          if (msg.focus) m.focus += 1;
+          load(m, prepare(answer), request.step);
+          if (request.focus) m.focus += 1;
         }
         return [];
+      }
       case "failed":
-        setError(m, "keys", "These keys could not be traced: the WebAssembly module failed (" +
-          msg.reason + ").");
-        if (msg.fallback) loadOwn(m, msg.step);
+        if (msg.request.words) return [];
+        setError(m, "keys", ["failed", msg.reason]);
+        if (msg.request.fallback) loadOwn(m, msg.request.step);
         return [];
       default:
         return [];
@@ -448,6 +667,7 @@
     asking: null, // the question the answer field was emptied for
     focusAnswer: 0,
     phaseScores: undefined,
+    lang: undefined,
   };
 
   function setText(element, text) {
@@ -524,7 +744,7 @@
 
   // The slider's range, and under it where each phase begins, placed as the
   // slider places its thumb: a half thumb in from either end.
-  function buildSlider(trace) {
+  function buildSlider(trace, say) {
     const last = trace.steps.length;
     slider.max = String(last);
     const bar = $("phases");
@@ -532,19 +752,19 @@
     const span = Math.max(1, last - 1);
     const at = (step) => "calc(var(--thumb) / 2 + (100% - var(--thumb)) * " + (step / span) + ")";
     trace.starts.forEach((start, i) => {
-      if (!barNames[start.phase]) return;
+      if (!say.bar[start.phase]) return;
       const end = i + 1 < trace.starts.length ? trace.starts[i + 1].at : last - 1;
       const mark = document.createElement("span");
       mark.className = "phase-mark " + start.phase;
-      mark.textContent = barNames[start.phase];
-      mark.title = titles[start.phase] + ", from step " + (start.at + 1);
+      mark.textContent = say.bar[start.phase];
+      mark.title = say.phaseFrom(say.phases[start.phase], start.at + 1);
       mark.style.left = at(start.at);
       mark.style.width = "calc((100% - var(--thumb)) * " + ((end - start.at) / span) + ")";
       bar.appendChild(mark);
     });
   }
 
-  function buildRows(trace) {
+  function buildRows(trace, lang) {
     shown.trace = trace;
     shown.phase = undefined;
     shown.marked = [];
@@ -557,7 +777,7 @@
     const unused = shown.cells.B[0];
     unused.cell.className = "cell unused";
     unused.cell.textContent = "–";
-    unused.slot.setAttribute("aria-label", "B[0], never used");
+    unused.slot.setAttribute("aria-label", WORDS[lang].unused);
     // Every row has the same columns, as wide as the widest cell needs:
     // a key with its subscript, or a count up to n.
     const largestOccurrence = trace.occurrence.reduce((a, b) => Math.max(a, b), 0);
@@ -566,15 +786,16 @@
                            String(n).length);
     $("figure").style.setProperty("--cols", String(Math.max(n + 1, trace.range)));
     $("figure").style.setProperty("--chars", String(chars));
-    setText($("intro"), (trace.words.seed + trace.words.title).trim());
-    buildSlider(trace);
+    const words = wordsIn(trace, lang);
+    setText($("intro"), (words.seed + words.title).trim());
+    buildSlider(trace, WORDS[lang]);
   }
 
   // Shows a value (null: empty) with its mark (none: "") in cell `index`
   // of row `name`; the list item says it aloud. `old`: a key that copying
   // back has yet to overwrite. A step changes a few of the 300 cells of 100
   // keys: the others return at the first comparison.
-  function showCell(record, name, index, value, occurrence, mark, old) {
+  function showCell(say, record, name, index, value, occurrence, mark, old) {
     if (record.value === value && record.occurrence === occurrence && record.mark === mark &&
         record.old === old) {
       return;
@@ -592,8 +813,8 @@
     record.cell.className = "cell" + (value === null ? " empty" : "") + (mark ? " " + mark : "") +
       (old ? " old" : "");
     record.slot.setAttribute("aria-label", name + "[" + index + "]" +
-      (value === null ? " empty" : " " + keyText(value, occurrence)) +
-      (old ? ", old, not yet overwritten" : ""));
+      " " + (value === null ? say.empty : keyText(value, occurrence)) +
+      (old ? ", " + say.old : ""));
   }
 
   function paragraphs(text) {
@@ -633,6 +854,7 @@
   }
 
   function renderStep(m) {
+    const say = WORDS[m.lang];
     const trace = m.trace;
     const s = trace.steps[m.step];
     const state = stateAt(trace, m.step);
@@ -643,16 +865,16 @@
     const cells = shown.cells;
     const copying = s.phase === "copy";
     for (let j = 0; j < n; j++) {
-      showCell(cells.A[j], "A", j, state.A[j], state.Aocc[j], at.A[j] || "",
+      showCell(say, cells.A[j], "A", j, state.A[j], state.Aocc[j], at.A[j] || "",
                copying && j >= state.copied);
     }
     for (let v = 0; v < trace.range; v++) {
-      showCell(cells.C[v], "C", v, state.C[v], 0, at.C[v] || "", false);
+      showCell(say, cells.C[v], "C", v, state.C[v], 0, at.C[v] || "", false);
     }
     for (let p = 1; p <= n; p++) {
       const record = cells.B[p];
       const j = state.from[p];
-      showCell(record, "B", p, state.B[p], j === null ? 0 : trace.occurrence[j], at.B[p] || "",
+      showCell(say, record, "B", p, state.B[p], j === null ? 0 : trace.occurrence[j], at.B[p] || "",
                false);
       if (record.from !== j) {
         record.from = j;
@@ -668,8 +890,8 @@
 
     if (shown.phase !== s.phase) {
       shown.phase = s.phase;
-      setText($("phase-title"), titles[s.phase]);
-      paragraphs(wordsOf(trace, s.phase));
+      setText($("phase-title"), say.phases[s.phase]);
+      paragraphs(phaseWords(wordsIn(trace, m.lang), s.phase));
       for (const li of codeLines) {
         const on = li.dataset.phase === s.phase;
         li.classList.toggle("current", on);
@@ -677,10 +899,10 @@
       }
     }
     showVariables(variablesOf(trace, m.step, state));
-    const counter = "Step " + (m.step + 1) + " of " + trace.steps.length;
+    const counter = say.counter(m.step + 1, trace.steps.length);
     setText($("counter"), counter);
-    setText($("status"), describe(trace, m.step, state));
-    setAttribute(slider, "aria-valuetext", counter + ", " + titles[s.phase]);
+    setText($("status"), describe(m.lang, trace, m.step, state));
+    setAttribute(slider, "aria-valuetext", counter + ", " + say.phases[s.phase]);
     setAttribute($("previous"), "disabled", m.step === 0 ? "" : null);
     setAttribute($("next"), "disabled", m.step === trace.steps.length - 1 ? "" : null);
   }
@@ -702,19 +924,19 @@
     if (quiz.toggle.checked !== m.practice) quiz.toggle.checked = m.practice;
     setAttribute(quiz.panel, "hidden", on ? null : "");
     if (!on) return;
-    const w = m.trace.words;
-    const asked = m.asking !== null ? m.trace.steps[m.asking] : m.verdict ? m.trace.steps[m.step] : null;
+    const w = wordsIn(m.trace, m.lang);
+    const asked = questionOf(m.trace, m.lang, m.asking !== null ? m.asking : m.verdict ? m.step : 0);
     const score = scoreOf(m);
     // What practice is, until the first answer; then the room is the figure's.
     setText(quiz.intro, score.asked ? "" : w.practice.trim());
-    setText(quiz.question, asked && asked.question ? asked.question[0] : "");
+    setText(quiz.question, asked ? asked[0] : "");
     setAttribute(quiz.row, "hidden", m.asking !== null ? null : "");
     if (shown.asking !== m.asking) {
       shown.asking = m.asking;
       quiz.answer.value = "";
     }
     const verdicts = { right: w.right, invalid: w.notANumber,
-                       wrong: asked && asked.question ? asked.question[1] : "" };
+                       wrong: asked ? asked[1] : "" };
     setText(quiz.verdict, verdicts[m.verdict] || "");
     setAttribute(quiz.verdict, "class", "verdict " + m.verdict);
     setText(quiz.score, w.score.replace("{right}", score.right).replace("{asked}", score.asked));
@@ -747,15 +969,33 @@
     }
   }
 
+  // The page's own words in `lang`, wherever an element names one, and the
+  // document's language and title.
+  function showLanguage(lang) {
+    shown.lang = lang;
+    const say = WORDS[lang];
+    document.documentElement.lang = lang;
+    document.title = say.title;
+    for (const e of document.querySelectorAll("[data-word]")) setText(e, say[e.dataset.word]);
+    for (const e of document.querySelectorAll("[data-word-label]")) {
+      setAttribute(e, "aria-label", say[e.dataset.wordLabel]);
+    }
+    $("lang").value = lang;
+  }
+
   // Writes the page from the model; reads nothing back from it but layout.
   function render(m) {
-    if (m.trace !== shown.trace) buildRows(m.trace);
+    if (shown.lang !== m.lang) {
+      showLanguage(m.lang);
+      shown.trace = undefined; // its rows, labels and words again
+    }
+    if (m.trace !== shown.trace) buildRows(m.trace, m.lang);
     // A step's cells, texts and marks depend on the trace and the step alone.
     const step = m.trace ? m.step : undefined;
     const moved = shown.step !== step;
     shown.step = step;
     if (m.trace && moved) renderStep(m);
-    else if (!m.trace && m.started) setText($("status"), "Nothing to show: " + m.module.problem + ".");
+    else if (!m.trace && m.started) setText($("status"), spoken(m.lang, ["nothing", m.module.problem]));
     setAttribute(slider, "disabled", m.trace ? null : "");
     // Also when the slider moved onto a question: it goes back to the figure's step.
     if (m.trace && slider.value !== String(m.step + 1)) slider.value = String(m.step + 1);
@@ -764,12 +1004,12 @@
       if (shown.fields[field] !== m.fields[field]) {
         inputs[field].value = shown.fields[field] = m.fields[field];
       }
-      setText(errorBoxes[field], m.errors[field]);
+      setText(errorBoxes[field], m.errors[field] ? spoken(m.lang, m.errors[field]) : "");
       setAttribute(inputs[field], "aria-invalid", m.errors[field] ? "true" : null);
     }
     const play = $("play");
-    setText(play, m.playing ? "‖ Pause" : "▶ Play");
-    setAttribute(play, "aria-label", m.playing ? "Pause" : "Play");
+    setText(play, WORDS[m.lang][m.playing ? "pause" : "play"]);
+    setAttribute(play, "aria-label", WORDS[m.lang][m.playing ? "pauseLabel" : "playLabel"]);
     setAttribute(play, "aria-pressed", m.playing ? "true" : "false");
     if (shown.speed !== m.speed) $("speed").value = String(shown.speed = m.speed);
     if (shown.focus !== m.focus) {
@@ -889,29 +1129,26 @@
 
   async function loadModule() {
     const text = $("module").textContent.trim();
-    if (!text) return { loaded: false, problem: WITHOUT_MODULE };
-    if (typeof WebAssembly !== "object") {
-      return { loaded: false, problem: "this browser does not run WebAssembly" };
-    }
+    if (!text) return { loaded: false, problem: ["withoutModule"] };
+    if (typeof WebAssembly !== "object") return { loaded: false, problem: ["noWebAssembly"] };
     try {
       const bytes = Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
       const { instance } = await WebAssembly.instantiate(bytes, {});
       instance.exports._initialize();
       module = instance.exports;
-      return { loaded: true, problem: "" };
+      return { loaded: true, problem: null };
     } catch (e) {
-      return { loaded: false,
-               problem: "this browser would not run its WebAssembly module (" + e.message + ")" };
+      return { loaded: false, problem: ["wouldNotRun", e.message] };
     }
   }
 
-  // The module's answer for the keys and K as typed: a trace, or
+  // The module's answer for the keys and K as typed, in `lang`: a trace, or
   // {error, field}. Throws what the module throws.
-  function traceTyped(keys, range) {
+  function traceTyped(keys, range, lang) {
     const encoder = new TextEncoder();
     const keyBytes = encoder.encode(keys);
     const rangeBytes = encoder.encode(range);
-    const at = module.input(keyBytes.length, rangeBytes.length);
+    const at = module.input(keyBytes.length, rangeBytes.length, lang === "cs" ? 1 : 0);
     new Uint8Array(module.memory.buffer, at, keyBytes.length).set(keyBytes);
     new Uint8Array(module.memory.buffer, at + keyBytes.length, rangeBytes.length).set(rangeBytes);
     const out = module.trace();
@@ -921,12 +1158,11 @@
 
   // A module call, made; its answer or its failure as a message.
   function call(request) {
-    const { step, fallback, focus } = request;
     try {
-      return { type: "traced", answer: traceTyped(request.keys, request.range), step, fallback,
-               focus };
+      return { type: "traced", answer: traceTyped(request.keys, request.range, request.lang),
+               request };
     } catch (e) {
-      return { type: "failed", reason: e instanceof Error ? e.message : String(e), step, fallback };
+      return { type: "failed", reason: e instanceof Error ? e.message : String(e), request };
     }
   }
 
@@ -983,12 +1219,22 @@
     const loaded = await loadModule();
     const json = JSON.parse($("trace").textContent);
     let own = json ? prepare(json) : null;
-    if (!own && loaded.loaded) {
-      const answer = call({ keys: $("input").dataset.defaultKeys, range: "" });
-      if (answer.type === "traced" && !answer.answer.error) own = prepare(answer.answer);
-      if (answer.type === "failed") loaded.problem = "its WebAssembly module failed (" + answer.reason + ")";
+    // The page built on its own: the worked example, traced by the module
+    // in every language, as a written page holds it.
+    for (const lang of json || !loaded.loaded ? [] : Object.keys(WORDS)) {
+      const answer = call({ keys: $("input").dataset.defaultKeys, range: "", lang });
+      if (answer.type === "failed") {
+        loaded.problem = ["moduleFailed", answer.reason];
+        own = null;
+        break;
+      }
+      if (!own) own = prepare(answer.answer);
+      Object.assign(own.words, answer.answer.words);
+      Object.assign(own.questions, answer.answer.questions);
     }
-    dispatch({ type: "started", own, module: loaded, fragment: location.hash });
+    // The language: a written page's own, else the browser's.
+    const lang = json && json.lang in WORDS ? json.lang : browserLanguage();
+    dispatch({ type: "started", own, module: loaded, lang, fragment: location.hash });
   }
 
   // ---- Events, as messages ----------------------------------------------------
@@ -1019,6 +1265,8 @@
   $("practice-random").addEventListener("click", () => $("random-keys").click());
   $("speed").addEventListener("change", (event) =>
     dispatch({ type: "speed", ms: Number(event.target.value) }));
+  $("lang").addEventListener("change", (event) =>
+    dispatch({ type: "language", lang: event.target.value }));
   // The slider steps itself with ← →, Home and End; its input is the step.
   slider.addEventListener("input", () => dispatch({ type: "go", step: Number(slider.value) - 1 }));
   document.addEventListener("keydown", (event) => {
