@@ -158,9 +158,11 @@ def matches_program(keys, steps, k=None):
             and steps[-1]["A"] == text["sorted"])
 
 
-def chromium():
+def chromium(languages="en-US,en"):
+    """Headless Chromium whose reader asks for `languages`, first first."""
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
+    options.add_experimental_option("prefs", {"intl.accept_languages": languages})
     for flag in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
                  "--window-size=1280,900", "--disable-background-networking",
                  "--disable-component-update", "--no-first-run"):
@@ -1051,6 +1053,162 @@ class Accessibility(PageTest):
             self.unview()
 
 
+# Words of the page's English, none of which its Czech may show.
+ENGLISH = re.compile(r"\b(the|of|and|is|from|step|steps|key|keys|phase|previous|next|play|"
+                     r"pause|restart|speed|answer|practice|read|variables|code|sort|sorting|"
+                     r"counter|empty|never|right|go)\b", re.IGNORECASE)
+
+# All that the page says, in what a reader sees and what is said aloud:
+# texts, accessible names and titles; not the code's own identifiers.
+SAID = """
+    const $ = (id) => document.getElementById(id);
+    const texts = [document.title, ...document.querySelectorAll('[aria-label], [title]')]
+      .map((e) => typeof e === 'string' ? e : e.getAttribute('aria-label') || e.title);
+    texts.push(document.body.innerText.replace($('code').innerText, '')
+               .replace($('vars').innerText, '').replace('English', ''));
+    return {lang: document.documentElement.lang, title: document.title,
+            chosen: $('lang').value, said: texts.join('\\n'),
+            counter: $('counter').textContent, status: $('status').textContent,
+            phase: $('phase-text').textContent, hash: location.hash,
+            errors: [$('keys-error').textContent, $('range-error').textContent]};
+"""
+
+
+class Czech(PageTest):
+    """The page in Czech: the switch, links that ask for it, pages written in
+    it, practice and errors, and the browser's own language."""
+
+    def said(self):
+        return self.browser.execute_script(SAID)
+
+    def choose(self, lang):
+        Select(self.browser.find_element(By.ID, "lang")).select_by_value(lang)
+
+    def assert_czech(self, got, where):
+        self.assertEqual([got["lang"], got["chosen"], got["title"]],
+                         ["cs", "cs", "Třídění počítáním krok za krokem"], where)
+        self.assertEqual(ENGLISH.findall(got["said"]), [], where)
+
+    def test_the_switch_speaks_czech_and_back(self):
+        self.open(self.url, "#step=12")
+        figure = self.shown()
+        self.choose("cs")
+        got = self.said()
+        self.assert_czech(got, "switched")
+        self.assertEqual([got["counter"], got["status"]],
+                         ["Krok 12 z %d" % len(self.steps),
+                          "C[2] přičte C[1] a bude 4: 4 klíče mají hodnotu nejvýše 2."])
+        self.assertTrue(got["phase"].startswith("Každý čítač přičte ten před sebou"),
+                        got["phase"])
+        self.assertEqual(self.address(got["hash"], "#step=12&lang=cs"), "#step=12&lang=cs")
+        # The same step, figure and all, and it steps on in Czech.
+        now = self.shown()
+        for name in ("A", "C", "B", "marks", "vars", "slider"):
+            self.assertEqual(now[name], figure[name], name)
+        self.press(Keys.ARROW_RIGHT)
+        self.assertEqual(self.said()["status"],
+                         "C[3] přičte C[2] a bude 7: 7 klíčů má hodnotu nejvýše 3.")
+        self.choose("en")
+        got = self.said()
+        self.assertEqual([got["lang"], got["counter"]], ["en", "Step 13 of %d" % len(self.steps)])
+        self.assertEqual(self.address(got["hash"], "#step=13"), "#step=13")
+
+    def test_links_and_written_pages_open_in_their_language(self):
+        self.open(self.url, "#step=4&lang=cs")
+        got = self.said()
+        self.assert_czech(got, "a link")
+        self.assertEqual(got["status"], "A[1] je 5, takže C[5] vzroste na 1.")
+        if HAS_MODULE:
+            # Typed keys, traced by the module in Czech.
+            self.open(self.app, "#keys=3,1,4,1&range=5&step=4&lang=cs")
+            got = self.said()
+            self.assert_czech(got, "typed keys")
+            self.assertEqual([got["status"], got["counter"]],
+                             ["A[1] je 1\u2081, takže C[1] vzroste na 1.", "Krok 4 z 18"])
+            self.assertTrue(got["phase"].startswith("Každý klíč přičte jedničku"), got["phase"])
+            self.choose("en")
+            got = self.said()
+            self.assertEqual(got["status"], "A[1] is 1\u2081, so C[1] counts up to 1.")
+            self.assertTrue(got["phase"].startswith("Every key adds one"), got["phase"])
+        # A page written in Czech speaks Czech without asking; English is
+        # what its link must then ask for.
+        page = self.write_page("czech.html", KEYS, "--lang", "cs")
+        self.open("file://" + page, "#step=1")
+        got = self.said()
+        self.assert_czech(got, "written in Czech")
+        self.assertTrue(got["status"].startswith("8 klíčů k setřídění, A[0..7], s K = 6."),
+                        got["status"])
+        self.assertEqual(self.address(got["hash"], "#step=1"), "#step=1")
+        self.choose("en")
+        self.assertEqual(self.address(self.said()["hash"], "#step=1&lang=en"), "#step=1&lang=en")
+
+    def test_practice_and_errors_in_czech(self):
+        self.browser.get("about:blank")  # no answers kept from another test
+        self.open(self.url, "#step=2&practice=1&lang=cs")
+        self.press(Keys.ARROW_RIGHT)
+        practice = self.browser.execute_script(PRACTICE)
+        self.assertEqual(practice["question"], "A[0] je 2. Jakou hodnotu bude mít C[2]?")
+        self.browser.switch_to.active_element.send_keys("5", Keys.ENTER)
+        practice = self.browser.execute_script(PRACTICE)
+        self.assertEqual([practice["verdict"], practice["score"]],
+                         ["C[2] bude 1: je to první klíč s hodnotou 2.", "0 z 1 správně"])
+        self.assert_czech(self.said(), "practice")
+        # The other language at once: the page's trace holds both.
+        self.choose("en")
+        practice = self.browser.execute_script(PRACTICE)
+        self.assertEqual([practice["verdict"], practice["score"]],
+                         ["C[2] becomes 1: this is the first key of value 2.", "0 of 1 right"])
+        self.choose("cs")
+        if HAS_MODULE:
+            cases = [("3 x", "", ["klíč 'x' není celé číslo v desítkovém zápisu", ""],
+                      ["key 'x' is not a decimal integer", ""]),
+                     ("3 1", "0", ["", "K očekává celé číslo od 1 do 100, ne '0'"],
+                      ["", "K takes a whole number from 1 to 100, not '0'"])]
+        else:
+            cases = [("3 x", "", ["Zadané klíče nelze projít krok za krokem: tato stránka byla "
+                                  "sestavena bez svého modulu WebAssembly.", ""],
+                      ["Typed keys cannot be traced: this page was built without its "
+                       "WebAssembly module.", ""])]
+        for keys, k, czech, english in cases:
+            self.type_keys(keys, k)
+            got = self.said()
+            self.assertEqual(got["errors"], czech, keys)
+            self.assert_czech(got, "error " + keys)
+            self.choose("en")
+            self.assertEqual(self.said()["errors"], english, keys)
+            self.choose("cs")
+            self.assertEqual(self.said()["errors"], czech, keys)
+
+    def test_no_serious_violations_in_czech(self):
+        Accessibility.setUp(self)
+        self.browser.set_script_timeout(60)
+        for number in (1, 12, 20, len(self.steps)):
+            self.open(self.url, "#step=%d&lang=cs" % number)
+            Accessibility.audit(self, "step %d" % number)
+        self.open(self.url, "#step=2&practice=1&lang=cs")
+        self.press(Keys.ARROW_RIGHT)
+        Accessibility.audit(self, "a question waiting")
+        self.type_keys("3 x")
+        Accessibility.audit(self, "with an error shown")
+
+    def test_the_browsers_first_language_is_the_default(self):
+        czech = chromium("cs-CZ,cs,en")
+        try:
+            for url, lang in ((self.app, "cs"), (self.url, "en")):
+                czech.get(url)
+                for _ in range(100):
+                    if czech.execute_script("return document.getElementById('status').textContent"):
+                        break
+                    time.sleep(0.05)
+                # The page on its own follows the browser; a written page
+                # speaks the walkthrough's language.
+                self.assertEqual(czech.execute_script(
+                    "return [document.documentElement.lang, document.getElementById('lang').value]"),
+                    [lang, lang], url)
+        finally:
+            czech.quit()
+
+
 def right_answers(steps):
     """Practice: each asked step's right answer, by step number (1 is the
     keys): a count's or a sum's new counter, a placement's position in B."""
@@ -1326,9 +1484,10 @@ def main():
         argv.append("OwnKeys.test_saves_a_screenshot_of_typed_keys_being_placed")
     elif HAS_MODULE:
         argv += ["OwnKeys", "Reading", "TypedKeys", "ModuleFails", "WithoutWebAssembly",
-                 "Accessibility", "Practice"]
+                 "Accessibility", "Practice", "Czech"]
     else:
-        argv += ["OwnKeys", "Reading", "WithoutModule", "WithoutWebAssembly", "Accessibility"]
+        argv += ["OwnKeys", "Reading", "WithoutModule", "WithoutWebAssembly", "Accessibility",
+                 "Czech"]
     result = unittest.main(argv=argv, exit=False).result
     print("browser test: %.1f s" % (time.monotonic() - started))
     return 0 if result.wasSuccessful() else 1

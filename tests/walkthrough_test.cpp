@@ -454,6 +454,33 @@ TEST_F(WalkthroughPage, WritesOneSelfContainedPageWithTheTrace) {
   EXPECT_EQ(closings, 3u);
 }
 
+// A written page switches language without its module: its trace holds the
+// words and questions of every language, the walkthrough's first, and names
+// that one as the page's own.
+TEST_F(WalkthroughPage, HoldsTheWordsOfEveryLanguageTheWalkthroughsFirst) {
+  const auto page = folder_ / "sort.html";
+  const struct {
+    std::string lang, other;
+  } cases[] = {{"cs", "en"}, {"en", "cs"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lang);
+    const Outcome run =
+        walk({"--lang", c.lang, "--html", page.string(), "3", "1"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string html = read(page);
+    const auto npos = std::string::npos;
+    EXPECT_NE(html.find("\"questions\":{\"" + c.lang + "\":[null,"), npos);
+    EXPECT_NE(html.find("],\n\"" + c.other + "\":[null,"), npos);
+    EXPECT_NE(html.find("\"words\":{\"" + c.lang + "\":{\"seed\""), npos);
+    EXPECT_NE(html.find("},\n\"" + c.other + "\":{\"seed\""), npos);
+    EXPECT_NE(html.find("\"lang\":\"" + c.lang + "\"}</script>"), npos);
+    EXPECT_NE(html.find("Counting sort of 2 keys"), npos);
+    EXPECT_NE(html.find("Třídění počítáním: 2 klíče"), npos);
+    EXPECT_NE(html.find("What does C[3] become?"), npos);
+    EXPECT_NE(html.find("Jakou hodnotu bude mít C[3]?"), npos);
+  }
+}
+
 // The temporary page is created exclusively: a file or a link planted at a
 // temporary name is left as it is, and the next name is taken.
 TEST_F(WalkthroughPage, NeverWritesThroughAFileOrLinkAtTheTemporaryName) {
@@ -1280,6 +1307,10 @@ TEST(TypedKeys, SpeaksTheLanguageAsked) {
   const std::string czech = traceTypedKeys("3 1 4 1 0 2", "", Language::cs);
   EXPECT_EQ(english.substr(english.size() - 14), ",\n\"lang\":\"en\"}");
   EXPECT_EQ(czech.substr(czech.size() - 14), ",\n\"lang\":\"cs\"}");
+  // Its words and questions in the language asked alone.
+  EXPECT_NE(czech.find("\"words\":{\"cs\":{"), std::string::npos);
+  EXPECT_NE(czech.find("\"questions\":{\"cs\":["), std::string::npos);
+  EXPECT_EQ(czech.find("\"en\":"), std::string::npos);
   // Everything before the questions, the keys and steps, is the same.
   EXPECT_EQ(czech.substr(0, czech.find("\"questions\"")),
             english.substr(0, english.find("\"questions\"")));
