@@ -286,8 +286,8 @@ SIZES = """
 # The page's parts, none of which may overlap another; and the rows' names,
 # whose words must stay within their row.
 PARTS = """
-    const parts = ['#input', '.controls', '.stepper', '#keys-help', '#status', '#label-A',
-                   '#label-C', '#label-B', '#scroller', '.vars-panel', '.code-panel',
+    const parts = ['h1', '.language', '#input', '.controls', '.stepper', '#keys-help', '#status',
+                   '#label-A', '#label-C', '#label-B', '#scroller', '.vars-panel', '.code-panel',
                    '.legend-panel', '.explanation'];
     const boxes = parts.map((p) => [p, document.querySelector(p).getBoundingClientRect()]);
     const overlaps = [];
@@ -839,10 +839,12 @@ class Reading(PageTest):
         try:
             for width, height, scale in ((1280, 720, 1.5), (960, 540, 2), (390, 844, 1)):
                 self.view(width, height, scale)
-                for url, number in ((self.url, 19), (self.url, 27), (self.random, 52)):
-                    self.open(url, "#step=%d" % number)
+                for url, number, lang in ((self.url, 19, ""), (self.url, 27, ""),
+                                          (self.random, 52, ""), (self.url, 27, "&lang=cs"),
+                                          (self.random, 52, "&lang=cs")):
+                    self.open(url, "#step=%d%s" % (number, lang))
                     got = self.browser.execute_script(PARTS)
-                    where = "%dx%d at %s, step %d" % (width, height, scale, number)
+                    where = "%dx%d at %s, step %d%s" % (width, height, scale, number, lang)
                     self.assertEqual(got["overlaps"], [], where)
                     self.assertLessEqual(got["page"][0], got["page"][1], where)
         finally:
