@@ -142,6 +142,8 @@ def main():
             pages.append((name, page))
         options = webdriver.ChromeOptions()
         options.binary_location = "/usr/bin/chromium"
+        # In English, whatever the machine's language: the counter is read.
+        options.add_experimental_option("prefs", {"intl.accept_languages": "en-US,en"})
         # Chromium ignores a page's fragment changes past 200 in 10 s, as it
         # would these steps' without the flag, which would time steps that
         # skip writing their link.
