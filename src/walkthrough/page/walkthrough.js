@@ -925,7 +925,8 @@
     setAttribute(quiz.panel, "hidden", on ? null : "");
     if (!on) return;
     const w = wordsIn(m.trace, m.lang);
-    const asked = questionOf(m.trace, m.lang, m.asking !== null ? m.asking : m.verdict ? m.step : 0);
+    const askedAt = m.asking !== null ? m.asking : m.verdict ? m.step : 0;
+    const asked = questionOf(m.trace, m.lang, askedAt);
     const score = scoreOf(m);
     // What practice is, until the first answer; then the room is the figure's.
     setText(quiz.intro, score.asked ? "" : w.practice.trim());
@@ -995,7 +996,9 @@
     const moved = shown.step !== step;
     shown.step = step;
     if (m.trace && moved) renderStep(m);
-    else if (!m.trace && m.started) setText($("status"), spoken(m.lang, ["nothing", m.module.problem]));
+    else if (!m.trace && m.started) {
+      setText($("status"), spoken(m.lang, ["nothing", m.module.problem]));
+    }
     setAttribute(slider, "disabled", m.trace ? null : "");
     // Also when the slider moved onto a question: it goes back to the figure's step.
     if (m.trace && slider.value !== String(m.step + 1)) slider.value = String(m.step + 1);
