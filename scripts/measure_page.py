@@ -154,21 +154,24 @@ def main():
         try:
             browser.set_script_timeout(300)
             # Each time on the page as it opens, on the worked example of 6
-            # keys: the rows grow from 7 columns to 101.
-            runs = []
+            # keys: the rows grow from 7 columns to 101. Then Enter again on
+            # the same page: the same keys traced and drawn anew.
+            runs, again = [], []
             for _ in range(10):
                 browser.get("file://" + os.path.join(build, "counting_sort_walkthrough.html"))
                 browser.find_element(By.ID, "keys").clear()
                 browser.find_element(By.ID, "keys").send_keys(" ".join(hundred))
                 browser.find_element(By.ID, "range").send_keys("100")
                 runs.append(browser.execute_async_script(ENTER))
-            print("Enter to first step drawn, 100 keys, K = 100 (%s): traced and shown in "
-                  "%.1f ms, laid out after %.1f ms, drawn after %.1f ms (median of 10, each on "
-                  "the page as it opens; laid out after %s ms)" % (
-                      runs[-1][2], statistics.median(r[0] for r in runs),
-                      statistics.median(r[3] for r in runs),
-                      statistics.median(r[1] for r in runs),
-                      ", ".join("%.1f" % r[3] for r in runs)))
+                again.append(browser.execute_async_script(ENTER))
+            for name, times in (("on the page as it opens", runs), ("again", again)):
+                print("Enter to first step drawn, 100 keys, K = 100 (%s), %s: traced and shown "
+                      "in %.1f ms, laid out after %.1f ms, drawn after %.1f ms (median of 10; "
+                      "laid out after %s ms)" % (
+                          times[-1][2], name, statistics.median(r[0] for r in times),
+                          statistics.median(r[3] for r in times),
+                          statistics.median(r[1] for r in times),
+                          ", ".join("%.1f" % r[3] for r in times)))
             for name, page in pages:
                 browser.get("file://" + page + "#step=1")
                 browser.execute_script("document.activeElement.blur()")

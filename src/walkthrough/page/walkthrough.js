@@ -148,8 +148,9 @@
       fast: "rychle, 0,5 s na krok",
       fastest: "nejrychleji, 0,15 s na krok",
       goToStep: "Přejít na krok",
-      keysHelp: "Klávesy: ← předchozí, → další, mezerník přehrát nebo pozastavit (ne při " +
-        "psaní do pole); na posuvníku Home a End přejdou na první a poslední krok.",
+      keysHelp: "Klávesy: ← předchozí krok, → další krok, mezerník spustí nebo pozastaví " +
+        "přehrávání (ne při psaní do pole); na posuvníku přejde Home na první a End na " +
+        "poslední krok.",
       answer: "Odpovědět",
       again: "Zkusit tyto klíče znovu",
       newRandomKeys: "20 nových náhodných klíčů",
@@ -168,7 +169,7 @@
       legendSrc: "co krok čte",
       legendCtr: "čítač, který mění",
       legendDst: "kam klíč přijde",
-      legendEqual: "stejné klíče, očíslované v pořadí v A",
+      legendEqual: "stejné klíče, očíslované podle pořadí v A",
       legendOrigin: "pod B: klíč přišel z A[5]",
       legendUnused: "B[0] se nikdy nepoužije: B se čísluje od 1",
       legendOld: "kopírování zpět: klíč v A, který ještě nebyl přepsán",
