@@ -1099,7 +1099,7 @@ class Czech(PageTest):
         self.assert_czech(got, "switched")
         self.assertEqual([got["counter"], got["status"]],
                          ["Krok 12 z %d" % len(self.steps),
-                          "C[2] přičte C[1] a bude 4: 4 klíče mají hodnotu nejvýše 2."])
+                          "C[2] se zvětší o C[1] na 4: 4 klíče mají hodnotu nejvýše 2."])
         self.assertTrue(got["phase"].startswith("Každý čítač přičte ten před sebou"),
                         got["phase"])
         self.assertEqual(self.address(got["hash"], "#step=12&lang=cs"), "#step=12&lang=cs")
@@ -1109,7 +1109,7 @@ class Czech(PageTest):
             self.assertEqual(now[name], figure[name], name)
         self.press(Keys.ARROW_RIGHT)
         self.assertEqual(self.said()["status"],
-                         "C[3] přičte C[2] a bude 7: 7 klíčů má hodnotu nejvýše 3.")
+                         "C[3] se zvětší o C[2] na 7: 7 klíčů má hodnotu nejvýše 3.")
         self.choose("en")
         got = self.said()
         self.assertEqual([got["lang"], got["counter"]], ["en", "Step 13 of %d" % len(self.steps)])

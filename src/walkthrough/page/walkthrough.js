@@ -149,8 +149,8 @@
       fastest: "nejrychleji, 0,15 s na krok",
       goToStep: "Přejít na krok",
       keysHelp: "Klávesy: ← předchozí krok, → další krok, mezerník spustí nebo pozastaví " +
-        "přehrávání (ne při psaní do pole); na posuvníku přejde Home na první a End na " +
-        "poslední krok.",
+        "přehrávání (ne při psaní do pole); na posuvníku skočí Home na první krok a End " +
+        "na poslední.",
       answer: "Odpovědět",
       again: "Zkusit tyto klíče znovu",
       newRandomKeys: "20 nových náhodných klíčů",
@@ -164,10 +164,10 @@
       codeClear: "clearCounts:  C[v] = 0 pro každé v",
       codeUpI: "pro i = 0 až n − 1:",
       codeUpV: "pro v = 1 až K − 1:",
-      codeDownJ: "pro j = n − 1 dolů až 0:",
+      codeDownJ: "pro j = n − 1 až 0, sestupně:",
       legend: "Jak to číst",
       legendSrc: "co krok čte",
-      legendCtr: "čítač, který mění",
+      legendCtr: "čítač, který krok mění",
       legendDst: "kam klíč přijde",
       legendEqual: "stejné klíče, očíslované podle pořadí v A",
       legendOrigin: "pod B: klíč přišel z A[5]",
@@ -189,13 +189,13 @@
         (k - 1) + "], se nastaví") + " na " + value + ".",
       count: (i, key, v, value) => "A[" + i + "] je " + key + ", takže C[" + v + "] vzroste na " +
         value + ".",
-      sum: (v, value) => "C[" + v + "] přičte C[" + (v - 1) + "] a bude " + value + ": " +
+      sum: (v, value) => "C[" + v + "] se zvětší o C[" + (v - 1) + "] na " + value + ": " +
         (value === 0 ? "žádný klíč nemá"
           : value + plural(value, [" klíč má", " klíče mají", " klíčů má"])) +
         " hodnotu nejvýše " + v + ".",
       place: (j, key, p, v, value) => "j = " + j + ": klíč " + key + " jde na B[" + p +
-        "], pozici, kterou držel C[" + v + "]; C[" + v + "] klesne na " + value + ".",
-      copy: (i, p, key, last) => "A[" + i + "] převezme B[" + p + "], klíč " + key +
+        "], pozici udanou v C[" + v + "]; C[" + v + "] klesne na " + value + ".",
+      copy: (i, p, key, last) => "Do A[" + i + "] se zkopíruje B[" + p + "], klíč " + key +
         (last ? ": klíče jsou setříděné." : "."),
       withoutModule: "tato stránka byla sestavena bez svého modulu WebAssembly",
       noWebAssembly: "tento prohlížeč nespouští WebAssembly",
@@ -1078,7 +1078,8 @@
     const x1 = right ? a.right + half : a.left - half;
     const fromLeft = x1 < (b.left + b.right) / 2;
     const x2 = fromLeft ? b.left - half : b.right + half;
-    const tip = fromLeft ? b.left + 3 : b.right - 3;
+    // The head stops at the cell's side, clear of a wide key inside.
+    const tip = fromLeft ? b.left : b.right;
     drawArrowAlong({ points: [[x0, ay], [x1, ay], [x1, lane], [x2, lane], [x2, by], [tip, by]],
                      size: Math.min(half + 3, 12) });
   }
