@@ -171,6 +171,15 @@ def chromium(languages="en-US,en"):
     return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
 
 
+def open_page(browser, url):
+    """Opens `url` and waits until the page has started: its module compiled."""
+    browser.get(url)
+    for _ in range(100):
+        if browser.execute_script("return document.getElementById('status').textContent"):
+            break
+        time.sleep(0.05)
+
+
 # At a phone's width: the page's and the scroller's widths, the rows'
 # columns, the marked cells and the scroller's view, where the variables and
 # the current line of code are, and how far the rows move when scrolled.
@@ -366,12 +375,7 @@ class PageTest(unittest.TestCase):
         return page
 
     def open(self, url, fragment=""):
-        self.browser.get(url + fragment)
-        # The page starts once its module is compiled.
-        for _ in range(100):
-            if self.browser.execute_script("return document.getElementById('status').textContent"):
-                break
-            time.sleep(0.05)
+        open_page(self.browser, url + fragment)
         self.browser.execute_script("document.activeElement.blur()")
 
     def view(self, width, height, scale=1):
@@ -1197,11 +1201,7 @@ class Czech(PageTest):
         czech = chromium("cs-CZ,cs,en")
         try:
             for url, lang in ((self.app, "cs"), (self.url, "en")):
-                czech.get(url)
-                for _ in range(100):
-                    if czech.execute_script("return document.getElementById('status').textContent"):
-                        break
-                    time.sleep(0.05)
+                open_page(czech, url)
                 # The page on its own follows the browser; a written page
                 # speaks the walkthrough's language.
                 self.assertEqual(czech.execute_script(

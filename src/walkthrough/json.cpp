@@ -43,40 +43,6 @@ std::string stepJson(const TraceStep& step) {
          std::to_string(changedValue(step)) + "]";
 }
 
-}  // namespace
-
-std::string jsonString(const std::string& text) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string json = "\"";
-  for (std::size_t at = 0; at < text.size();) {
-    const std::size_t length = utf8CharLength(text, at);
-    const char c = text[at];
-    const auto byte = static_cast<unsigned char>(c);
-    if (length == 0) {
-      // Not UTF-8: the byte as the text "\xHH".
-      json += "\\\\x";
-      json += kHex[byte >> 4];
-      json += kHex[byte & 0xf];
-      ++at;
-      continue;
-    }
-    if (c == '"' || c == '\\') {
-      json += '\\';
-      json += c;
-    } else if (byte < 0x20 || c == '<' || c == '>' || c == '&') {
-      json += "\\u00";
-      json += kHex[byte >> 4];
-      json += kHex[byte & 0xf];
-    } else {
-      json.append(text, at, length);
-    }
-    at += length;
-  }
-  return json + '"';
-}
-
-namespace {
-
 // Practice's question and its reason for each step that asks one: for
 // steps[i] at [i], null for the others.
 std::string questionsJson(const Trace& trace, Language language) {
@@ -113,6 +79,36 @@ std::string wordsJson(const Trace& trace, Language language) {
 }
 
 }  // namespace
+
+std::string jsonString(const std::string& text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string json = "\"";
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t length = utf8CharLength(text, at);
+    const char c = text[at];
+    const auto byte = static_cast<unsigned char>(c);
+    if (length == 0) {
+      // Not UTF-8: the byte as the text "\xHH".
+      json += "\\\\x";
+      json += kHex[byte >> 4];
+      json += kHex[byte & 0xf];
+      ++at;
+      continue;
+    }
+    if (c == '"' || c == '\\') {
+      json += '\\';
+      json += c;
+    } else if (byte < 0x20 || c == '<' || c == '>' || c == '&') {
+      json += "\\u00";
+      json += kHex[byte >> 4];
+      json += kHex[byte & 0xf];
+    } else {
+      json.append(text, at, length);
+    }
+    at += length;
+  }
+  return json + '"';
+}
 
 std::string traceJson(const Trace& trace, Language language, WordsIn wordsIn) {
   std::string json =

@@ -243,6 +243,13 @@
              words: json.words, questions: json.questions, steps, starts };
   }
 
+  // Adds to `trace` the words and questions of another language, from the
+  // module's JSON for the same keys and K.
+  function addLanguage(trace, json) {
+    Object.assign(trace.words, json.words);
+    Object.assign(trace.questions, json.questions);
+  }
+
   // The trace's words in `lang`, or in the language it came in until the
   // module has given them.
   function wordsIn(trace, lang) {
@@ -513,7 +520,7 @@
     const requests = [];
     if (m.trace && !m.trace.words[m.lang]) {
       requests.push({ keys: m.trace.keys.join(" "), range: String(m.trace.range), lang: m.lang,
-                      words: m.trace });
+                      wordsFor: m.trace });
     }
     const given = Object.values(m.errors).find((e) => e && e[0] === "given");
     if (given && given[2] !== m.lang && m.module.loaded) {
@@ -608,12 +615,9 @@
         return traceFields(m, 0, false);
       case "traced": {
         const { answer, request } = msg;
-        if (request.words) {
+        if (request.wordsFor) {
           // The same keys and K in another language: the trace gains its words.
-          if (!answer.error) {
-            Object.assign(request.words.words, answer.words);
-            Object.assign(request.words.questions, answer.questions);
-          }
+          if (!answer.error) addLanguage(request.wordsFor, answer);
         } else if (request.error) {
           setError(m, answer.error ? answer.field : null, ["given", answer.error, request.lang]);
         } else if (answer.error) {
@@ -628,7 +632,7 @@
         return [];
       }
       case "failed":
-        if (msg.request.words) return [];
+        if (msg.request.wordsFor) return [];
         setError(m, "keys", ["failed", msg.reason]);
         if (msg.request.fallback) loadOwn(m, msg.request.step);
         return [];
@@ -1233,9 +1237,8 @@
         own = null;
         break;
       }
-      if (!own) own = prepare(answer.answer);
-      Object.assign(own.words, answer.answer.words);
-      Object.assign(own.questions, answer.answer.questions);
+      if (own) addLanguage(own, answer.answer);
+      else own = prepare(answer.answer);
     }
     // The language: a written page's own, else the browser's.
     const lang = json && json.lang in WORDS ? json.lang : browserLanguage();
