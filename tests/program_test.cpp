@@ -288,26 +288,21 @@ std::optional<std::time_t> walkthroughSeed(const std::string& out) {
   return static_cast<std::time_t>(std::stoll(m[1]));
 }
 
-// Started together, the two usually read the clock in the same second; when
-// they do, the walkthrough shows the demonstration's first cycle.
+// Given no keys, the walkthrough draws the keys of the first cycle that the
+// demonstration lists when started in the same second. That second is the
+// seed the walkthrough names, so the test compares with the demonstration's
+// exact output for that seed rather than hoping to start both programs in
+// one second, which a slow, busy machine may never do.
 TEST(Walkthrough, WalksThroughTheFirstCycleOfADemonstrationInTheSameSecond) {
-  bool sameSecond = false;
-  for (int attempt = 0; attempt < 5 && !sameSecond; ++attempt) {
-    const std::time_t from = std::time(nullptr);
-    ChildProcess demoChild(kProgram), walkChild(kWalkthrough);
-    const ChildResult demo = demoChild.finish(), walk = walkChild.finish();
-    const std::time_t to = std::time(nullptr);
-    ASSERT_EQ(walk.exitCode, 0);
-    const auto seed = walkthroughSeed(walk.out);
-    ASSERT_TRUE(seed && *seed >= from && *seed <= to) << walk.out;
-    if (seedOf(demo.out, *seed, *seed)) {
-      sameSecond = true;
-      const auto cycles = parseRun(demo.out);
-      ASSERT_FALSE(cycles.empty());
-      EXPECT_EQ(walkthroughKeys(walk.out), cycles[0].drawn) << walk.out;
-    }
-  }
-  EXPECT_TRUE(sameSecond) << "the two never started in the same second";
+  const std::time_t from = std::time(nullptr);
+  const ChildResult walk = runChild(kWalkthrough, "");
+  const std::time_t to = std::time(nullptr);
+  ASSERT_EQ(walk.exitCode, 0);
+  const auto seed = walkthroughSeed(walk.out);
+  ASSERT_TRUE(seed && *seed >= from && *seed <= to) << walk.out;
+  const auto cycles = parseRun(expectedRun(static_cast<unsigned>(*seed)));
+  ASSERT_FALSE(cycles.empty());
+  EXPECT_EQ(walkthroughKeys(walk.out), cycles[0].drawn) << walk.out;
 }
 
 TEST(Walkthrough, ReportsBadInputOnStandardErrorWithStatusTwo) {
