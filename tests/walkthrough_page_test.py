@@ -511,21 +511,24 @@ class OwnKeys(PageTest):
         def played(speed, seconds):
             Select(self.browser.find_element(By.ID, "speed")).select_by_value(speed)
             self.open(self.url, "#step=1")
+            start = time.monotonic()
             self.press(" ")
             self.assertEqual(play.get_attribute("aria-pressed"), "true")
             time.sleep(seconds)
             self.press(" ")
+            elapsed = time.monotonic() - start
             self.assertEqual(play.get_attribute("aria-pressed"), "false")
             reached = int(re.match(r"Step (\d+)", self.shown()["counter"])[1])
             self.check_step(self.steps, reached)
+            # A step comes a whole interval after Play or the step before,
+            # never sooner, however slow the machine makes the presses.
+            self.assertLessEqual(reached - 1, elapsed * 1000 / int(speed))
             return reached - 1
 
         # The default, normal speed: a step every 1.2 s.
-        self.assertIn(played("1200", 2.6), (2, 3))
+        self.assertGreaterEqual(played("1200", 3.0), 2)
         # Fastest, a step every 0.15 s; the select keeps its choice on reload.
-        fast = played("150", 2.6)
-        self.assertGreaterEqual(fast, 10)
-        self.assertLessEqual(fast, 18)
+        self.assertGreaterEqual(played("150", 2.6), 10)
         status = self.browser.find_element(By.ID, "status")
         self.assertEqual(status.get_attribute("aria-live"), "polite")
 
