@@ -2,8 +2,10 @@
 """Measures the walkthrough's page: its sizes, and in headless Chromium the
 time from pressing Enter on 100 typed keys (K = 100) to the first step drawn,
 and the time of a step as a learner takes it: a keydown of → or ← on the
-document, then the layout that the step leaves forced. Also jumps across the
-whole trace: Restart from the last step, and a link (a new fragment) from
+document, then the layout that the step leaves forced: the first step at once
+as the page opens (the browser still drawing the page and compiling the module
+beside it), and 200 steps each way once the page has settled for a second, as
+a learner reads it before stepping. Also jumps across the whole trace: Restart from the last step, and a link (a new fragment) from
 step 1 to the last. Figures depend on the machine; nothing here is a pass or
 a fail.
 
@@ -16,6 +18,7 @@ import statistics
 import subprocess
 import sys
 import tempfile
+import time
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
@@ -114,6 +117,10 @@ toFirst();
 """
 
 
+# Seconds for the page to settle after it opens before steps are timed.
+SETTLE = 1.0
+
+
 def summary(times):
     """Median, 90th percentile (nearest rank) and maximum, in ms."""
     ordered = sorted(times)
@@ -181,7 +188,17 @@ def main():
                 # placements and copies, the arrow drawn), from step 1 again
                 # when the trace is shorter.
                 start = max(1, total - 200)
+                # The first step at once as the page opens, while the browser
+                # still draws the page and compiles the module.
+                first = []
+                for _ in range(10):
+                    browser.get("file://" + page + "#step=%d" % start)
+                    first.append(browser.execute_async_script(STEPS, "ArrowRight", 1)[0][0])
+                print("  the first step, as the page opens: %s" % summary(first))
+                # Then steps as a learner takes them, after reading the page
+                # for a moment.
                 browser.get("file://" + page + "#step=%d" % start)
+                time.sleep(SETTLE)
                 for key, word in (("ArrowRight", "forward"), ("ArrowLeft", "backward")):
                     times = browser.execute_async_script(STEPS, key, 200)
                     if isinstance(times, str):
