@@ -2,12 +2,13 @@
 """Measures the walkthrough's page: its sizes, and in headless Chromium the
 time from pressing Enter on 100 typed keys (K = 100) to the first step drawn,
 and the time of a step as a learner takes it: a keydown of → or ← on the
-document, then the layout that the step leaves forced: the first step at once
-as the page opens (the browser still drawing the page and compiling the module
-beside it), and 200 steps each way once the page has settled for a second, as
-a learner reads it before stepping. Also jumps across the whole trace: Restart from the last step, and a link (a new fragment) from
-step 1 to the last. Figures depend on the machine; nothing here is a pass or
-a fail.
+document, then the layout that the step leaves forced. It times the first
+step at once as the page opens (the browser still drawing the page and
+compiling the module beside it), and 200 steps each way once the page has
+settled for a second, as a learner reads it before stepping. Also jumps
+across the whole trace: Restart from the last step, and a link (a new
+fragment) from step 1 to the last. Figures depend on the machine; nothing
+here is a pass or a fail.
 
 Usage: scripts/measure_page.py BUILD_DIR
 (Debian's chromium, chromium-driver and python3-selenium.)
