@@ -1,7 +1,7 @@
 # The walkthrough's page, built on the host whatever the target:
 # - its WebAssembly module, the walkthrough's own parser, trace and JSON
 #   compiled by clang for wasm32-wasi. A custom command calls clang directly:
-#   the module is twelve sources with no libraries beyond the standard one,
+#   the module is the walkthrough's core and the sort with no libraries beyond the standard one,
 #   built the same in the native, MinGW and i686 builds, and a second CMake
 #   project (ExternalProject) with a toolchain file of its own would add a
 #   configure step and a build tree for no more than one compiler call;
@@ -13,13 +13,6 @@
 # module: it replays the traces the program writes into it, and says that
 # it cannot trace typed keys.
 
-set(csort_wasm_sources
-  src/walkthrough/module.cpp src/walkthrough/typed_keys.cpp
-  src/walkthrough/arguments.cpp src/walkthrough/json.cpp
-  src/walkthrough/words.cpp src/walkthrough/trace.cpp
-  src/walkthrough/utf8.cpp src/walkthrough/language.cpp
-  src/walkthrough/messages.cpp src/walkthrough/messages_cs.cpp
-  src/walkthrough/messages_en.cpp src/sort/counting_sort.cpp)
 # NDEBUG: an assert's message would make the module import WASI's output
 # functions, and the page gives it no imports.
 set(csort_wasm_flags
@@ -57,20 +50,20 @@ add_feature_info("page's WebAssembly module" CSORT_WASM_WORKS
   "the page traces keys typed in the browser (Debian: ${csort_wasm_packages})")
 
 file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/generated)
-set(csort_page_dir ${PROJECT_SOURCE_DIR}/src/walkthrough/page)
+set(csort_page_dir ${PROJECT_SOURCE_DIR}/src/walkthrough/page/web)
 set(csort_page ${PROJECT_BINARY_DIR}/counting_sort_walkthrough.html)
 set(csort_module_args)
 set(csort_module_depends)
 if(CSORT_WASM_WORKS)
   set(csort_module ${PROJECT_BINARY_DIR}/generated/walkthrough.wasm)
-  file(GLOB csort_wasm_headers ${PROJECT_SOURCE_DIR}/src/walkthrough/*.h
+  file(GLOB_RECURSE csort_wasm_headers ${PROJECT_SOURCE_DIR}/src/walkthrough/*.h
        ${PROJECT_SOURCE_DIR}/src/sort/*.h ${PROJECT_SOURCE_DIR}/src/demo.h)
   add_custom_command(
     OUTPUT ${csort_module}
     COMMAND ${CSORT_WASM_CXX} ${csort_wasm_flags} -I${PROJECT_SOURCE_DIR}/src
-            ${csort_wasm_sources} -o ${csort_module}
+            ${csort_walkthrough_module_sources} -o ${csort_module}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-    DEPENDS ${csort_wasm_sources} ${csort_wasm_headers}
+    DEPENDS ${csort_walkthrough_module_sources} ${csort_wasm_headers}
     COMMENT "Building the page's WebAssembly module"
     COMMAND_EXPAND_LISTS
     VERBATIM)

@@ -28,10 +28,12 @@
 #include <string>
 #include <vector>
 
-#include "walkthrough/command_line.h"
-#include "walkthrough/typed_keys.h"
+#include "walkthrough/cli/command_line.h"
+#include "walkthrough/page/typed_keys.h"
 
 namespace {
+
+using namespace walkthrough;
 
 namespace fs = std::filesystem;
 

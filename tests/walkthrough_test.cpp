@@ -22,17 +22,19 @@
 #include <utility>
 #include <vector>
 
-#include "walkthrough/command_line.h"
-#include "walkthrough/json.h"
-#include "walkthrough/language.h"
-#include "walkthrough/messages.h"
-#include "walkthrough/replace_file.h"
-#include "walkthrough/trace.h"
-#include "walkthrough/typed_keys.h"
-#include "walkthrough/utf8.h"
+#include "walkthrough/cli/command_line.h"
+#include "walkthrough/page/trace_json.h"
+#include "walkthrough/page/typed_keys.h"
+#include "walkthrough/platform/replace_file.h"
+#include "walkthrough/trace/trace.h"
+#include "walkthrough/words/catalogue.h"
+#include "walkthrough/words/language.h"
+#include "walkthrough/words/utf8.h"
 #include "walkthrough_cs_file.h"
 
 namespace {
+
+using namespace walkthrough;
 
 // Whether this build's page carries its WebAssembly module, as configured.
 constexpr bool kPageHasModule = CSORT_PAGE_HAS_MODULE;

@@ -1,0 +1,86 @@
+#ifndef COUNTING_SORT_WALKTHROUGH_CLI_ARGUMENTS_H_
+#define COUNTING_SORT_WALKTHROUGH_CLI_ARGUMENTS_H_
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "walkthrough/words/language.h"
+
+namespace walkthrough {
+
+// The most keys, and the largest key range, that the walkthrough shows: a
+// table of either still reads well, folded into a few blocks of columns.
+constexpr unsigned kMaxWalkthroughKeys = 100;
+constexpr int kMaxWalkthroughRange = 100;
+
+// What the walkthrough is asked for. The command line and the page's fields
+// both go through parseKeys, parseRange and checkKeys, so that they take the
+// same input, with the same limits, and say the same about what they refuse.
+struct Request {
+  bool help = false;
+  std::vector<std::int32_t> keys;     // empty: none were given
+  std::optional<std::int32_t> range;  // K, when given
+  std::optional<std::uint32_t> seed;  // --seed S, when given
+  std::optional<std::string> page;    // where to write the page, if asked
+  bool practice = false;              // ask the learner each step
+  Language language = Language::en;   // --lang L, else the caller's choice
+};
+
+// Which input a problem is about: the keys, or the key range K.
+enum class Field { keys, range };
+
+// A problem with the input: the field at fault, and one line that says what
+// is wrong, without a line end.
+struct Problem {
+  Field field;
+  std::string message;
+};
+
+// Fills `request` from `args` (the program name left out). Returns the
+// problem, if there is one, in `request.language`: the language that --lang
+// names wherever it stands, else the one `request` held. -h or --help stops
+// parsing with `request.help` set.
+std::optional<Problem> parseArguments(const std::vector<std::string>& args,
+                                      Request& request);
+
+// The language that --lang names in `args`, if any: the last one before
+// "--" that names one ("cs" or "en").
+std::optional<Language> languageArgument(const std::vector<std::string>& args);
+
+// Appends the keys written in `words`, each a decimal integer, to `keys`.
+// At most kMaxWalkthroughKeys. Returns the problem, if any, in `language`,
+// as the functions below do.
+std::optional<Problem> parseKeys(const std::vector<std::string>& words,
+                                 std::vector<std::int32_t>& keys,
+                                 Language language);
+
+// Reads the key range K, 1 to kMaxWalkthroughRange, from `text`. `name` is
+// what the user calls it ("--range" on the command line, "K" on the page).
+// Returns the problem, if any.
+std::optional<Problem> parseRange(const std::string& text,
+                                  const std::string& name, std::int32_t& k,
+                                  Language language);
+
+// Checks that every key in `keys` lies in the key range given, or in
+// 0..kMaxWalkthroughRange - 1 when none was, and sets `range` to the range to
+// sort with: the one given, else kKeyRange for keys drawn as the
+// demonstration draws them, else the largest key + 1. Requires at least one
+// key. Returns the problem, if any.
+std::optional<Problem> checkKeys(const std::vector<std::int32_t>& keys,
+                                 std::optional<std::int32_t> given, bool drawn,
+                                 std::int32_t& range, Language language);
+
+// All of `text` but the spaces around it as a decimal integer: an optional
+// minus and digits. Nothing when it is not one, or too large.
+std::optional<std::int64_t> wholeNumber(const std::string& text);
+
+// An argument as a message shows it: quoted, on one line, cut short at a
+// character boundary when long, always valid UTF-8: a control character
+// shows as '?', a byte that is not UTF-8 as \xHH.
+std::string asShown(const std::string& arg);
+
+}  // namespace walkthrough
+
+#endif  // COUNTING_SORT_WALKTHROUGH_CLI_ARGUMENTS_H_

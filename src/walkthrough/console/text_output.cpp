@@ -1,0 +1,278 @@
+#include "walkthrough/console/text_output.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <istream>
+#include <optional>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "walkthrough/cli/arguments.h"
+#include "walkthrough/words/catalogue.h"
+#include "walkthrough/words/explanations.h"
+#include "walkthrough/words/utf8.h"
+
+namespace walkthrough {
+
+namespace {
+
+constexpr const char* kMark = "\x1b[1;7m";  // bold, reversed: any theme
+constexpr const char* kUnmark = "\x1b[0m";
+
+// One line of a table: a label, then one number per column. Part of the
+// label and one column can be marked.
+struct Row {
+  std::string label;
+  std::vector<std::uint32_t> cells;
+  std::string markedLabel = {};  // shown marked, right after `label`
+  std::string labelEnd = {};
+  std::size_t markedCell = SIZE_MAX;
+};
+
+template <typename T>
+std::vector<std::uint32_t> cellsOf(const std::vector<T>& values) {
+  return std::vector<std::uint32_t>(values.begin(), values.end());
+}
+
+std::vector<std::uint32_t> indices(std::uint32_t first, std::size_t count) {
+  std::vector<std::uint32_t> cells(count);
+  for (auto& cell : cells) cell = first++;
+  return cells;
+}
+
+class Printer {
+ public:
+  Printer(std::ostream& out, bool colour, std::size_t cellWidth,
+          std::size_t width)
+      : out_(out), colour_(colour), cellWidth_(cellWidth), width_(width) {}
+
+  // Writes prose as it stands when every line fits, else rewrapped to fit.
+  void prose(const std::string& text) {
+    std::istringstream lines(text);
+    std::string line;
+    bool fits = true;
+    while (std::getline(lines, line)) {
+      fits = fits && utf8Columns(line) <= width_;
+    }
+    if (fits) {
+      out_ << text;
+      return;
+    }
+    std::istringstream words(text);
+    std::size_t used = 0;
+    for (std::string word; words >> word;) {
+      const std::size_t columns = utf8Columns(word);
+      if (used > 0 && used + 1 + columns > width_) {
+        out_ << '\n';
+        used = 0;
+      }
+      out_ << (used > 0 ? " " : "") << word;
+      used += (used > 0 ? 1 : 0) + columns;
+    }
+    out_ << '\n';
+  }
+
+  // Writes rows with their labels padded to one width, so that columns line
+  // up. Columns that do not fit the width go on in further blocks of rows,
+  // as evenly sized as can be; every block ends with an empty line.
+  void table(const std::vector<Row>& rows) {
+    std::size_t labelWidth = kMinLabelWidth;
+    std::size_t columns = 0;
+    for (const Row& row : rows) {
+      labelWidth = std::max(labelWidth, labelLength(row));
+      columns = std::max(columns, row.cells.size());
+    }
+    const std::size_t lead = 2 + labelWidth + 1;
+    const std::size_t fit = std::max<std::size_t>(
+        1, width_ > lead ? (width_ - lead) / (cellWidth_ + 1) : 0);
+    const std::size_t blocks =
+        std::max<std::size_t>(1, (columns + fit - 1) / fit);
+    std::size_t first = 0;
+    for (std::size_t block = 0; block < blocks; ++block) {
+      // The first columns % blocks blocks take one column more.
+      const std::size_t end =
+          first + columns / blocks + (block < columns % blocks ? 1 : 0);
+      for (const Row& row : rows) {
+        out_ << "  " << row.label << mark(row.markedLabel) << row.labelEnd
+             << std::string(labelWidth - labelLength(row) + 1, ' ');
+        for (std::size_t i = first; i < std::min(end, row.cells.size()); ++i) {
+          const std::string cell = std::to_string(row.cells[i]);
+          out_ << ' ' << std::string(cellWidth_ - cell.size(), ' ')
+               << (i == row.markedCell ? mark(cell) : cell);
+        }
+        out_ << '\n';
+      }
+      out_ << '\n';
+      first = end;
+    }
+  }
+
+ private:
+  // Wide enough for every label but a placement step's, so that most tables
+  // start their columns at the same place.
+  static constexpr std::size_t kMinLabelWidth = 10;
+
+  // In columns: a label may hold letters of more than one byte.
+  static std::size_t labelLength(const Row& row) {
+    return utf8Columns(row.label + row.markedLabel + row.labelEnd);
+  }
+
+  std::string mark(const std::string& text) const {
+    return colour_ && !text.empty() ? kMark + text + kUnmark : text;
+  }
+
+  std::ostream& out_;
+  bool colour_;
+  std::size_t cellWidth_;
+  std::size_t width_;
+};
+
+// A placement step as a line of the placement table: where the key went, and
+// the count table after it, the key and its counter marked.
+Row placementRow(const TraceStep& step, Language language) {
+  return {"j=" + std::to_string(step.at) + ": ", step.counts,
+          render(language, Message::placedKey, {step.key}),
+          render(language, Message::placedWhere, {step.position}),
+          static_cast<std::size_t>(step.key)};
+}
+
+// A row labelled with the message `label`.
+template <typename Cells>
+Row row(Language language, Message label, const Cells& cells) {
+  return {render(language, label), cellsOf(cells)};
+}
+
+// How both the text and practice end: B, with where each key came from,
+// then the keys copied back.
+void writeOutput(Printer& print, const TraceWords& words, const Trace& trace,
+                 Language language) {
+  print.prose(words.output);
+  print.table(
+      {row(language, Message::positionPLabel, indices(1, trace.keys.size())),
+       row(language, Message::placedLabel, trace.placed),
+       row(language, Message::fromLabel, trace.origins)});
+  print.prose(words.copy);
+  print.table({row(language, Message::sortedLabel, trace.sorted)});
+}
+
+}  // namespace
+
+void writeTraceText(const Trace& trace, std::ostream& out, bool colour,
+                    std::size_t width, Language language) {
+  const std::size_t n = trace.keys.size();
+  const std::uint32_t k = trace.range;
+  const TraceWords words = traceWords(trace, Medium::text, language);
+  Printer print(out, colour, std::to_string(std::max<std::size_t>(n, k)).size(),
+                width);
+  const Row values = row(language, Message::valueLabel, indices(0, k));
+  if (!words.seed.empty()) print.prose(words.seed);
+  print.prose(words.title);
+  out << '\n';
+
+  print.prose(words.keys);
+  print.table({row(language, Message::positionJLabel, indices(0, n)),
+               row(language, Message::keyLabel, trace.keys)});
+
+  print.prose(words.counting);
+  print.table({values, row(language, Message::countLabel, trace.counts)});
+
+  print.prose(words.sums);
+  print.table({values, row(language, Message::sumLabel, trace.sums)});
+
+  print.prose(words.placement);
+  std::vector<Row> placements{values};
+  for (const TraceStep& step : trace.steps) {
+    if (step.phase == Phase::place) {
+      placements.push_back(placementRow(step, language));
+    }
+  }
+  print.table(placements);
+
+  writeOutput(print, words, trace, language);
+}
+
+void writePracticeText(const Trace& trace, std::istream& in, std::ostream& out,
+                       bool colour, std::size_t width, Language language) {
+  const std::size_t n = trace.keys.size();
+  const std::uint32_t k = trace.range;
+  const TraceWords words = traceWords(trace, Medium::text, language);
+  Printer print(out, colour, std::to_string(std::max<std::size_t>(n, k)).size(),
+                width);
+  const std::string counterLabel = render(language, Message::counterLabel);
+  if (!words.seed.empty()) print.prose(words.seed);
+  print.prose(words.title);
+  out << '\n';
+  print.prose(words.practice);
+  out << '\n';
+  print.prose(words.keys);
+  print.table({row(language, Message::positionJLabel, indices(0, n)),
+               row(language, Message::keyLabel, trace.keys)});
+
+  // Right answers and questions asked, for counting, sums and placement.
+  struct Tally {
+    const std::string& name;
+    std::size_t right = 0, asked = 0;
+  } tallies[] = {{words.countingName}, {words.sumsName}, {words.placementName}};
+  bool ended = false;
+  std::optional<Phase> phase;
+  // Each step's line of the table under the values, which it lines up with.
+  const Row values = row(language, Message::valueLabel, indices(0, k));
+  for (std::size_t i = 0; i < trace.steps.size() && !ended; ++i) {
+    const TraceStep& step = trace.steps[i];
+    if (step.phase == Phase::copy) break;
+    if (step.phase != phase) {
+      phase = step.phase;
+      print.prose(step.phase == Phase::clear   ? words.clearing
+                  : step.phase == Phase::count ? words.counting
+                  : step.phase == Phase::sum   ? words.sums
+                                               : words.placement);
+    }
+    const auto question = stepQuestion(trace, i, Medium::text, language);
+    if (!question) {  // clearing: shown, not asked
+      print.table({values, {counterLabel, step.counts}});
+      continue;
+    }
+    std::optional<std::int64_t> answer;
+    while (!answer) {
+      out << question->question << ' ' << std::flush;
+      std::string line;
+      if (!std::getline(in, line)) {
+        out << '\n';
+        ended = true;
+        break;
+      }
+      answer = wholeNumber(line);
+      if (!answer) out << words.notANumber << '\n';
+    }
+    if (ended) break;
+    Tally& tally = tallies[step.phase == Phase::count ? 0
+                           : step.phase == Phase::sum ? 1
+                                                      : 2];
+    ++tally.asked;
+    const bool right = *answer == stepAnswer(step);
+    tally.right += right ? 1 : 0;
+    print.prose((right ? words.right : question->because) + "\n");
+    if (step.phase == Phase::place) {
+      print.table({values, placementRow(step, language)});
+    } else {
+      const std::uint32_t counter = step.phase == Phase::sum
+                                        ? step.at
+                                        : static_cast<std::uint32_t>(step.key);
+      print.table({values, {counterLabel, step.counts, "", "", counter}});
+    }
+  }
+  if (!ended) writeOutput(print, words, trace, language);
+  std::size_t right = 0, asked = 0;
+  std::string phases;
+  for (const Tally& tally : tallies) {
+    right += tally.right;
+    asked += tally.asked;
+    phases += (phases.empty() ? "" : ", ") +
+              scoreText(words.phaseScore, tally.right, tally.asked, tally.name);
+  }
+  print.prose(scoreText(words.score, right, asked) + " (" + phases + ").\n");
+}
+
+}  // namespace walkthrough

@@ -1,0 +1,32 @@
+#ifndef COUNTING_SORT_WALKTHROUGH_CONSOLE_TEXT_OUTPUT_H_
+#define COUNTING_SORT_WALKTHROUGH_CONSOLE_TEXT_OUTPUT_H_
+
+#include <cstddef>
+#include <iosfwd>
+
+#include "walkthrough/trace/trace.h"
+#include "walkthrough/words/language.h"
+
+namespace walkthrough {
+
+// Writes a trace as text for a reader who has not met the algorithm, in
+// `language`: each phase explained, then its tables. A table wider than
+// `width` columns is split into blocks of columns, each repeating the row
+// labels, so that no line is wider than `width` unless a single column and
+// its label are; prose is rewrapped only where a line would be too wide.
+// Widths count characters, not bytes. With `colour`, the key being placed
+// and its counter are marked with terminal escape codes.
+void writeTraceText(const Trace& trace, std::ostream& out, bool colour,
+                    std::size_t width, Language language);
+
+// Practice on a trace, as text: before each count, prefix sum and placement,
+// asks on `out` what it will do and reads the answer, a whole number, as a
+// line of `in`; a line that is not one is asked again. Then says "Right."
+// or what was right and why, and shows the step's line of the table. At the
+// end of the trace, or of `in`, writes the score, in all and per phase.
+void writePracticeText(const Trace& trace, std::istream& in, std::ostream& out,
+                       bool colour, std::size_t width, Language language);
+
+}  // namespace walkthrough
+
+#endif  // COUNTING_SORT_WALKTHROUGH_CONSOLE_TEXT_OUTPUT_H_

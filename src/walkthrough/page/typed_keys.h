@@ -1,0 +1,41 @@
+#ifndef COUNTING_SORT_WALKTHROUGH_PAGE_TYPED_KEYS_H_
+#define COUNTING_SORT_WALKTHROUGH_PAGE_TYPED_KEYS_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "walkthrough/cli/arguments.h"
+#include "walkthrough/words/language.h"
+
+namespace walkthrough {
+
+// Reads keys typed on the page: `keys` holds them separated by spaces or
+// commas, `range` holds K or nothing (K is then the largest key + 1). They go
+// through the command line's own parsers, with its limits; the messages call
+// the key range K. Appends the keys to `parsed` and sets `k`, or returns the
+// problem, in `language`, with the field at fault.
+std::optional<Problem> readTypedKeys(const std::string& keys,
+                                     const std::string& range,
+                                     std::vector<std::int32_t>& parsed,
+                                     std::int32_t& k, Language language);
+
+// Traces typed keys, as readTypedKeys reads them, with the sort's own steps.
+// Returns the trace as traceJson writes it, or {"error":MESSAGE,"field":F},
+// where F names the field at fault: "keys" or "range"; its words and
+// message in `language`. Never throws for any input; cost O((n + K) * K) for
+// n keys.
+std::string traceTypedKeys(const std::string& keys, const std::string& range,
+                           Language language);
+
+// traceTypedKeys on the two fields as the page hands them over, one after
+// the other in `fields`: the keys field is its first `keysSize` bytes (all of
+// them when it is longer), the K field the rest.
+std::string traceTypedFields(const std::string& fields, std::size_t keysSize,
+                             Language language);
+
+}  // namespace walkthrough
+
+#endif  // COUNTING_SORT_WALKTHROUGH_PAGE_TYPED_KEYS_H_

@@ -1,0 +1,30 @@
+#ifndef COUNTING_SORT_WALKTHROUGH_PLATFORM_REPLACE_FILE_H_
+#define COUNTING_SORT_WALKTHROUGH_PLATFORM_REPLACE_FILE_H_
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace walkthrough {
+
+// How many temporary names replaceFile tries before it gives up.
+constexpr int kTemporaryNameTries = 16;
+
+// Writes `content` to `path` through a new file beside it, then renames that
+// over `path`, so that a failure leaves neither a partial file nor a
+// temporary one. The temporary file is created exclusively: a name that
+// exists already, as a file or as a link, is never opened, written or
+// followed; the next name is tried instead. Each name is `path`.N.tmp, with
+// N from `nameNumber`. Returns the problem, as one line, if there is one.
+std::optional<std::string> replaceFile(
+    const std::string& path, const std::string& content,
+    const std::function<std::uint32_t()>& nameNumber);
+
+// A random number for temporary names, from std::random_device, or from the
+// clock where random_device cannot give one. Never throws.
+std::uint32_t randomNameNumber();
+
+}  // namespace walkthrough
+
+#endif  // COUNTING_SORT_WALKTHROUGH_PLATFORM_REPLACE_FILE_H_

@@ -1,0 +1,166 @@
+#ifndef COUNTING_SORT_WALKTHROUGH_WORDS_CATALOGUE_H_
+#define COUNTING_SORT_WALKTHROUGH_WORDS_CATALOGUE_H_
+
+// Everything the walkthrough says, in every language it speaks: each
+// message has a key, and each language a text for every key (a catalogue
+// per language, compiled in). render() fills a text with its arguments.
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <utility>
+
+#include "walkthrough/words/language.h"
+
+namespace walkthrough {
+
+enum class Message {
+  // How the trace is explained, stage by stage (see TraceWords).
+  seed,
+  title,
+  keysText,
+  keysPage,
+  clearing,
+  counting,   // "Phase 1, counting: ...": the page leaves out the lead-in
+  sums,       // "Phase 2, prefix sums: ..."
+  placement,  // "Phase 3, placement, ...: ...", then one of the two notes
+  placementTextNote,
+  placementPageNote,
+  outputText,
+  outputPage,
+  copyText,
+  copyPage,
+  practice,
+  right,
+  notANumber,
+  score,       // the page fills "{right}", "{asked}" and "{phase}" itself
+  phaseScore,  // so do scoreText and the page
+  countingName,
+  sumsName,
+  placementName,
+  // Practice's questions, and what is right and why.
+  countQuestion,
+  countBecause,
+  sumQuestion,
+  sumBecause,
+  placeQuestion,
+  placeBecause,
+  equalKeyName,  // "1 (the second 1)"
+  // Ordinals: of a key ("the second key"), of a value that several keys
+  // share ("the second 1"), and past the tenth as a number ("11th"). The
+  // first ten of each in order, one after the other.
+  keyOrdinal1,
+  keyOrdinal2,
+  keyOrdinal3,
+  keyOrdinal4,
+  keyOrdinal5,
+  keyOrdinal6,
+  keyOrdinal7,
+  keyOrdinal8,
+  keyOrdinal9,
+  keyOrdinal10,
+  valueOrdinal1,
+  valueOrdinal2,
+  valueOrdinal3,
+  valueOrdinal4,
+  valueOrdinal5,
+  valueOrdinal6,
+  valueOrdinal7,
+  valueOrdinal8,
+  valueOrdinal9,
+  valueOrdinal10,
+  ordinalNumber,
+  // The text's table labels.
+  positionJLabel,
+  keyLabel,
+  valueLabel,
+  countLabel,
+  sumLabel,
+  positionPLabel,
+  placedLabel,
+  fromLabel,
+  sortedLabel,
+  counterLabel,
+  placedKey,    // a placement row's "key 2"
+  placedWhere,  // and its " -> B[4]"
+  // Problems with the input, and what the program says around them.
+  unknownOption,
+  optionNeedsValue,
+  htmlNeedsFile,
+  seedTakes,
+  langTakes,
+  tooManyKeys,
+  keyTooLarge,
+  keyNotInteger,
+  rangeTakes,
+  keyOutside,
+  typeAKey,
+  oneK,
+  practiceNotInPage,
+  rangeTooSmall,
+  cannotWrite,
+  seeHelp,
+  usage,
+  pressEnter,  // the last key
+};
+
+constexpr std::size_t kMessageCount =
+    static_cast<std::size_t>(Message::pressEnter) + 1;
+
+// The text of `key` in `language`, as written in its catalogue, with its
+// placeholders. Never null, for every key and language (the compiler checks
+// that each catalogue's switch names every key).
+const char* messageText(Language language, Message key);
+
+// Each language's catalogue, in a file of its own, which messageText reads.
+const char* englishText(Message key);
+const char* czechText(Message key);
+
+// An argument of a message: a number, which plural forms are chosen by, or
+// a text. Implicit, so that arguments are written as they are:
+// render(language, key, {n, "B[2]"}).
+class MessageArg {
+ public:
+  template <typename T, std::enable_if_t<std::is_integral_v<T>, int> = 0>
+  MessageArg(T number)
+      : text_(std::to_string(number)),
+        number_(static_cast<std::int64_t>(number)) {}
+  MessageArg(std::string text) : text_(std::move(text)) {}
+  MessageArg(const char* text) : text_(text) {}
+
+  const std::string& text() const { return text_; }
+  const std::optional<std::int64_t>& number() const { return number_; }
+
+ private:
+  std::string text_;
+  std::optional<std::int64_t> number_;
+};
+
+// How many plural forms a "{N:...}" placeholder lists in `language`
+// (English one|other: 2; Czech one|few|many: 3), and which of them fits
+// `n` (English: 1 is one; Czech: 1 is one, 2 to 4 few, 0 and 5 up many).
+std::size_t pluralForms(Language language);
+std::size_t pluralForm(Language language, std::int64_t n);
+
+// The same for ordinals, "{N#...}": English one|two|few|other, chosen as
+// 1st, 2nd, 3rd and 4th (11th, 12th, 13th); Czech writes "11." and has one
+// form.
+std::size_t ordinalForms(Language language);
+std::size_t ordinalForm(Language language, std::int64_t n);
+
+// The message `key` in `language`, its placeholders filled from `args`:
+//   {N}          argument N
+//   {N:a|b|c}    the plural form of argument N's number, in the order
+//                pluralForms names them
+//   {N#a|b|c|d}  the ordinal form of argument N's number, likewise
+// An argument that is not a number takes the last form. Any other braces
+// ("{right}", which the page fills) are text. O(length of the text).
+std::string render(Language language, Message key,
+                   std::initializer_list<MessageArg> args = {});
+
+}  // namespace walkthrough
+
+#endif  // COUNTING_SORT_WALKTHROUGH_WORDS_CATALOGUE_H_

@@ -1,0 +1,244 @@
+// The Czech catalogue: a text for every message key, in UTF-8.
+#include "walkthrough/words/catalogue.h"
+
+namespace walkthrough {
+
+const char* czechText(Message key) {
+  switch (key) {
+    case Message::seed:
+      return "Klíče vylosované tak, jak je losuje counting_sort_demo, se "
+             "semínkem {0}.\n";
+    case Message::title:
+      return "Třídění počítáním: {0} {0:klíč|klíče|klíčů} v rozsahu klíčů "
+             "0..{1} (K = {2}).\n";
+    case Message::keysText:
+      return "Klíče k setřídění, A[0..{0}]:\n";
+    case Message::keysPage:
+      return "Klíče k setřídění, A[0..{0}].\n";
+    case Message::clearing:
+      return "Před počítáním se každý čítač v C nastaví na 0, aby začínal "
+             "bez klíčů.\n";
+    case Message::counting:
+      return "Fáze 1, počítání: každý klíč přičte jedničku k čítači své "
+             "hodnoty,\n"
+             "takže C[v] bude počet klíčů rovných v. Žádné dva klíče se spolu\n"
+             "neporovnávají.\n";
+    case Message::sums:
+      return "Fáze 2, prefixové součty: každý čítač přičte ten před sebou, "
+             "takže\n"
+             "C[v] bude počet klíčů menších nebo rovných v. To je pozice ve\n"
+             "výstupním bloku B, kam přijde poslední klíč s hodnotou v.\n";
+    case Message::placement:
+      return "Fáze 3, umisťování, od posledního klíče k prvnímu: klíč A[j] "
+             "jde na\n"
+             "pozici C[A[j]] v B a jeho čítač se sníží o jedna pro další klíč "
+             "téže\n"
+             "hodnoty. Při průchodu pozpátku dostane pozdější ze dvou "
+             "stejných\n"
+             "klíčů vyšší pozici, takže stejné klíče si zachovají pořadí: "
+             "třídění\n"
+             "je stabilní.";
+    case Message::placementTextNote:
+      return " Každý řádek ukazuje tabulku čítačů po svém kroku.\n"
+             "Pod B udává řádek „z j“ pozici v A, ze které klíč přišel: mezi\n"
+             "stejnými klíči roste, a tím ukazuje, že jejich pořadí zůstalo "
+             "zachováno.\n";
+    case Message::placementPageNote:
+      return " Pod každým klíčem v B udává „j=“ pozici v A, ze které přišel:\n"
+             "mezi stejnými klíči roste, a tím ukazuje, že jejich pořadí "
+             "zůstalo zachováno.\n";
+    case Message::outputText:
+      return "Výstupní blok B, pozice 1..{0} (pozice 0 se nikdy "
+             "nepoužije):\n";
+    case Message::outputPage:
+      return "Výstupní blok B drží klíče na pozicích 1..{0}; pozice 0 se "
+             "nikdy nepoužije.\n";
+    case Message::copyText:
+      return "Zkopírováním B[1..{0}] zpět do A vzniknou setříděné klíče:\n";
+    case Message::copyPage:
+      return "Zkopírováním B[1..{0}] zpět do A vzniknou setříděné klíče.\n";
+    case Message::practice:
+      return "Procvičování: před každým přičtením, prefixovým součtem a "
+             "umístěním odpovězte celým číslem, co krok udělá. Odpověď "
+             "posoudí vlastní kroky třídění.\n";
+    case Message::right:
+      return "Správně.";
+    case Message::notANumber:
+      return "Odpovězte celým číslem.";
+    case Message::score:
+      return "{right} z {asked} správně";
+    case Message::phaseScore:
+      return "{phase}: {right} z {asked}";
+    case Message::countingName:
+      return "počítání";
+    case Message::sumsName:
+      return "prefixové součty";
+    case Message::placementName:
+      return "umisťování";
+    case Message::countQuestion:
+      return "{0} je {1}. Jakou hodnotu bude mít {2}?";
+    case Message::countBecause:
+      return "{0} bude {1}: je to {2} klíč s hodnotou {3}.";
+    case Message::sumQuestion:
+      return "Jakou hodnotu bude mít {0}?";
+    case Message::sumBecause:
+      return "{0} bude {1}: přičte {2} = {3} ke své hodnotě {4}, takže {1} "
+             "{1:klíč má|klíče mají|klíčů má} hodnotu nejvýše {5}.";
+    case Message::placeQuestion:
+      return "Kam v B patří klíč {0}?";
+    case Message::placeBecause:
+      return "Klíč {0} jde na {1}: {2} je {3}, poslední volná pozice pro klíč "
+             "s hodnotou {4}.";
+    case Message::equalKeyName:
+      return "{0} ({1} {0})";  // "1 (druhá 1)": druhá jednička
+    case Message::keyOrdinal1:
+      return "první";
+    case Message::keyOrdinal2:
+      return "druhý";
+    case Message::keyOrdinal3:
+      return "třetí";
+    case Message::keyOrdinal4:
+      return "čtvrtý";
+    case Message::keyOrdinal5:
+      return "pátý";
+    case Message::keyOrdinal6:
+      return "šestý";
+    case Message::keyOrdinal7:
+      return "sedmý";
+    case Message::keyOrdinal8:
+      return "osmý";
+    case Message::keyOrdinal9:
+      return "devátý";
+    case Message::keyOrdinal10:
+      return "desátý";
+    case Message::valueOrdinal1:
+      return "první";
+    case Message::valueOrdinal2:
+      return "druhá";
+    case Message::valueOrdinal3:
+      return "třetí";
+    case Message::valueOrdinal4:
+      return "čtvrtá";
+    case Message::valueOrdinal5:
+      return "pátá";
+    case Message::valueOrdinal6:
+      return "šestá";
+    case Message::valueOrdinal7:
+      return "sedmá";
+    case Message::valueOrdinal8:
+      return "osmá";
+    case Message::valueOrdinal9:
+      return "devátá";
+    case Message::valueOrdinal10:
+      return "desátá";
+    case Message::ordinalNumber:
+      return "{0}.";
+    case Message::positionJLabel:
+      return "pozice j";
+    case Message::keyLabel:
+      return "klíč A[j]";
+    case Message::valueLabel:
+      return "hodnota v";
+    case Message::countLabel:
+      return "počet C[v]";
+    case Message::sumLabel:
+      return "součet C[v]";
+    case Message::positionPLabel:
+      return "pozice p";
+    case Message::placedLabel:
+      return "B[p]";
+    case Message::fromLabel:
+      return "z j";
+    case Message::sortedLabel:
+      return "setříděné A";
+    case Message::counterLabel:
+      return "C[v]";
+    case Message::placedKey:
+      return "klíč {0}";
+    case Message::placedWhere:
+      return " -> B[{0}]";
+    case Message::unknownOption:
+      return "neznámá volba {0}";
+    case Message::optionNeedsValue:
+      return "volba {0} potřebuje hodnotu";
+    case Message::htmlNeedsFile:
+      return "--html potřebuje název souboru";
+    case Message::seedTakes:
+      return "--seed očekává celé číslo od 0 do 4294967295, ne {0}";
+    case Message::langTakes:
+      return "--lang očekává cs nebo en, ne {0}";
+    case Message::tooManyKeys:
+      return "nejvýše {0} {0:klíč|klíče|klíčů}, ne {1}";
+    case Message::keyTooLarge:
+      return "klíč {0} se nevejde do 32 bitů";
+    case Message::keyNotInteger:
+      return "klíč {0} není celé číslo v desítkovém zápisu";
+    case Message::rangeTakes:
+      return "{0} očekává celé číslo od 1 do {1}, ne {2}";
+    case Message::keyOutside:
+      return "klíč {0} leží mimo rozsah klíčů 0..{1}";
+    case Message::typeAKey:
+      return "zadejte aspoň jeden klíč";
+    case Message::oneK:
+      return "K je jedno celé číslo, ne {0}";
+    case Message::practiceNotInPage:
+      return "--practice se ptá zde, ne na stránce: vynechte --html";
+    case Message::rangeTooSmall:
+      return "--range {0} je příliš malý pro vylosované klíče, které leží "
+             "v 0..{1}: zadejte klíče nebo rozsah {2} či větší";
+    case Message::cannotWrite:
+      return "nelze zapsat {0}: {1}";
+    case Message::seeHelp:
+      return "{0} (viz --help)";
+    case Message::usage:
+      return "Použití: counting_sort_walkthrough [--range K] [--seed S] "
+             "[--html SOUBOR]\n"
+             "                                   [--practice] [--lang L] "
+             "[KLÍČ ...]\n"
+             "\n"
+             "Ukazuje třídění počítáním při práci na několika klíčích: "
+             "tabulku\n"
+             "čítačů po počítání, po prefixových součtech a po každém "
+             "umístění.\n"
+             "\n"
+             "  KLÍČ ...       klíče k setřídění, celá čísla v 0..K-1, nejvýše "
+             "100;\n"
+             "                 bez klíčů se vylosuje 20 klíčů tak, jak je "
+             "losuje\n"
+             "                 counting_sort_demo\n"
+             "  --range K      rozsah klíčů K, 1 až 100; výchozí je největší "
+             "klíč + 1,\n"
+             "                 u vylosovaných klíčů 20\n"
+             "  --seed S       semínko pro losování klíčů, 0 až 4294967295; "
+             "výchozí je\n"
+             "                 aktuální čas v sekundách, jako u "
+             "counting_sort_demo\n"
+             "  --html SOUBOR  místo textu zapíše stránku, která krokuje "
+             "třídění\n"
+             "                 v prohlížeči; nepotřebuje nic než ten soubor\n"
+             "  --practice     před každým přičtením, prefixovým součtem a "
+             "umístěním\n"
+             "                 se zeptá, co krok udělá; odpovědi jsou celá "
+             "čísla na\n"
+             "                 standardním vstupu a skóre přijde na konci "
+             "(nebo na\n"
+             "                 konci vstupu)\n"
+             "  --lang L       jazyk: cs (čeština) nebo en (angličtina); "
+             "výchozí je\n"
+             "                 čeština, když ji žádá LC_ALL, LC_MESSAGES nebo "
+             "LANG\n"
+             "                 (ve Windows také když je čeština jazykem "
+             "systému),\n"
+             "                 jinak angličtina\n"
+             "  -h, --help     vypíše tuto nápovědu a skončí\n"
+             "\n"
+             "Na terminálu se umisťovaný klíč a jeho čítač zvýrazní, pokud "
+             "není\n"
+             "nastavena proměnná NO_COLOR.\n";
+    case Message::pressEnter:
+      return "Stisknutím klávesy Enter zavřete toto okno.";
+  }
+  return "";
+}
+
+}  // namespace walkthrough

@@ -1,0 +1,235 @@
+// The English catalogue: a text for every message key.
+#include "walkthrough/words/catalogue.h"
+
+namespace walkthrough {
+
+const char* englishText(Message key) {
+  switch (key) {
+    case Message::seed:
+      return "Keys drawn as counting_sort_demo draws them, with seed {0}.\n";
+    case Message::title:
+      return "Counting sort of {0} {0:key|keys} in the key range 0..{1} "
+             "(K = {2}).\n";
+    case Message::keysText:
+      return "The keys to sort, A[0..{0}]:\n";
+    case Message::keysPage:
+      return "The keys to sort, A[0..{0}].\n";
+    case Message::clearing:
+      return "Before counting, every counter of C is set to 0, so that each "
+             "starts from no keys.\n";
+    case Message::counting:
+      return "Phase 1, counting: every key adds one to the counter of its "
+             "value, so\n"
+             "C[v] becomes the number of keys equal to v. No key is compared "
+             "with\n"
+             "another.\n";
+    case Message::sums:
+      return "Phase 2, prefix sums: each counter adds the one before it, so "
+             "C[v]\n"
+             "becomes the number of keys less than or equal to v. That is the\n"
+             "position in the output block B where the last key of value v "
+             "goes.\n";
+    case Message::placement:
+      return "Phase 3, placement, from the last key to the first: key A[j] "
+             "goes to\n"
+             "position C[A[j]] of B, and that counter counts down by one for "
+             "the\n"
+             "next key of the same value. Walking backwards, the later of two "
+             "equal\n"
+             "keys takes the higher position, so equal keys keep their order: "
+             "the\n"
+             "sort is stable.";
+    case Message::placementTextNote:
+      return " Each line shows the count table after its step.\n"
+             "Under B, the row \"from j\" gives the position in A that each "
+             "key came\n"
+             "from: among equal keys it ascends, which shows their order "
+             "kept.\n";
+    case Message::placementPageNote:
+      return " Under each key in B, \"j=\" gives the position in A that it "
+             "came\n"
+             "from: among equal keys it ascends, which shows their order "
+             "kept.\n";
+    case Message::outputText:
+      return "The output block B, positions 1..{0} (position 0 is never "
+             "used):\n";
+    case Message::outputPage:
+      return "The output block B holds the keys at positions 1..{0}; "
+             "position 0 is never used.\n";
+    case Message::copyText:
+      return "Copying B[1..{0}] back into A gives the sorted keys:\n";
+    case Message::copyPage:
+      return "Copying B[1..{0}] back into A gives the sorted keys.\n";
+    case Message::practice:
+      return "Practice: before each count, prefix sum and placement, say "
+             "what it will do, with a whole number. The sort's own steps "
+             "judge it.\n";
+    case Message::right:
+      return "Right.";
+    case Message::notANumber:
+      return "Answer with a whole number.";
+    case Message::score:
+      return "{right} of {asked} right";
+    case Message::phaseScore:
+      return "{phase}: {right} of {asked}";
+    case Message::countingName:
+      return "counting";
+    case Message::sumsName:
+      return "prefix sums";
+    case Message::placementName:
+      return "placement";
+    case Message::countQuestion:
+      return "{0} is {1}. What does {2} become?";
+    case Message::countBecause:
+      return "{0} becomes {1}: this is the {2} key of value {3}.";
+    case Message::sumQuestion:
+      return "What does {0} become?";
+    case Message::sumBecause:
+      return "{0} becomes {1}: it adds {2} = {3} to its own {4}, so {1} "
+             "{1:key is|keys are} {5} or less.";
+    case Message::placeQuestion:
+      return "Where in B does key {0} go?";
+    case Message::placeBecause:
+      return "Key {0} goes to {1}: {2} is {3}, the last free position for a "
+             "key of value {4}.";
+    case Message::equalKeyName:
+      return "{0} (the {1} {0})";
+    case Message::keyOrdinal1:
+    case Message::valueOrdinal1:
+      return "first";
+    case Message::keyOrdinal2:
+    case Message::valueOrdinal2:
+      return "second";
+    case Message::keyOrdinal3:
+    case Message::valueOrdinal3:
+      return "third";
+    case Message::keyOrdinal4:
+    case Message::valueOrdinal4:
+      return "fourth";
+    case Message::keyOrdinal5:
+    case Message::valueOrdinal5:
+      return "fifth";
+    case Message::keyOrdinal6:
+    case Message::valueOrdinal6:
+      return "sixth";
+    case Message::keyOrdinal7:
+    case Message::valueOrdinal7:
+      return "seventh";
+    case Message::keyOrdinal8:
+    case Message::valueOrdinal8:
+      return "eighth";
+    case Message::keyOrdinal9:
+    case Message::valueOrdinal9:
+      return "ninth";
+    case Message::keyOrdinal10:
+    case Message::valueOrdinal10:
+      return "tenth";
+    case Message::ordinalNumber:
+      return "{0}{0#st|nd|rd|th}";
+    case Message::positionJLabel:
+      return "position j";
+    case Message::keyLabel:
+      return "key A[j]";
+    case Message::valueLabel:
+      return "value v";
+    case Message::countLabel:
+      return "count C[v]";
+    case Message::sumLabel:
+      return "sum C[v]";
+    case Message::positionPLabel:
+      return "position p";
+    case Message::placedLabel:
+      return "B[p]";
+    case Message::fromLabel:
+      return "from j";
+    case Message::sortedLabel:
+      return "sorted A";
+    case Message::counterLabel:
+      return "C[v]";
+    case Message::placedKey:
+      return "key {0}";
+    case Message::placedWhere:
+      return " -> B[{0}]";
+    case Message::unknownOption:
+      return "unknown option {0}";
+    case Message::optionNeedsValue:
+      return "option {0} needs a value";
+    case Message::htmlNeedsFile:
+      return "--html needs a file name";
+    case Message::seedTakes:
+      return "--seed takes a whole number from 0 to 4294967295, not {0}";
+    case Message::langTakes:
+      return "--lang takes cs or en, not {0}";
+    case Message::tooManyKeys:
+      return "at most {0} {0:key|keys}, not {1}";
+    case Message::keyTooLarge:
+      return "key {0} does not fit in 32 bits";
+    case Message::keyNotInteger:
+      return "key {0} is not a decimal integer";
+    case Message::rangeTakes:
+      return "{0} takes a whole number from 1 to {1}, not {2}";
+    case Message::keyOutside:
+      return "key {0} is outside the key range 0..{1}";
+    case Message::typeAKey:
+      return "type at least one key";
+    case Message::oneK:
+      return "K is one whole number, not {0}";
+    case Message::practiceNotInPage:
+      return "--practice asks here, not in a page: leave out --html";
+    case Message::rangeTooSmall:
+      return "--range {0} is too small for drawn keys, which lie in 0..{1}: "
+             "give keys, or a range of {2} or more";
+    case Message::cannotWrite:
+      return "cannot write {0}: {1}";
+    case Message::seeHelp:
+      return "{0} (see --help)";
+    case Message::usage:
+      return "Usage: counting_sort_walkthrough [--range K] [--seed S] [--html "
+             "FILE]\n"
+             "                                 [--practice] [--lang L] [KEY "
+             "...]\n"
+             "\n"
+             "Shows counting sort at work on a few keys: the count table "
+             "after\n"
+             "counting, after the prefix sums and after every placement.\n"
+             "\n"
+             "  KEY ...     the keys to sort, whole numbers in 0..K-1, at most "
+             "100;\n"
+             "              without keys, 20 keys are drawn as "
+             "counting_sort_demo\n"
+             "              draws them\n"
+             "  --range K   the key range K, 1 to 100; by default the largest "
+             "key + 1,\n"
+             "              or 20 for drawn keys\n"
+             "  --seed S    the seed for drawn keys, 0 to 4294967295; by "
+             "default the\n"
+             "              current time in seconds, as counting_sort_demo "
+             "seeds\n"
+             "  --html FILE write, in place of the text, a page that steps "
+             "through\n"
+             "              the sort in a browser; it needs nothing but the "
+             "file\n"
+             "  --practice  ask, before each count, prefix sum and placement, "
+             "what it\n"
+             "              will do; answers are whole numbers on standard "
+             "input, and\n"
+             "              the score comes at the end (or at the end of "
+             "input)\n"
+             "  --lang L    the language: cs (Czech) or en (English); by "
+             "default Czech\n"
+             "              when LC_ALL, LC_MESSAGES or LANG asks for it (on "
+             "Windows\n"
+             "              also when the system's language is Czech), else "
+             "English\n"
+             "  -h, --help  show this help and exit\n"
+             "\n"
+             "On a terminal the key being placed and its counter are "
+             "highlighted,\n"
+             "unless NO_COLOR is set.\n";
+    case Message::pressEnter:
+      return "Press Enter to close this window.";
+  }
+  return "";
+}
+
+}  // namespace walkthrough

@@ -1,0 +1,159 @@
+#include "walkthrough/words/explanations.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace walkthrough {
+
+namespace {
+
+// A phase's text without its lead-in ("Phase 1, counting: "), which the
+// page shows as the phase's heading, starting with a capital. Every
+// catalogue goes on after the lead-in with an ASCII letter.
+std::string withoutLeadIn(const std::string& phase) {
+  std::string text = phase;
+  const std::size_t colon = text.find(": ");
+  if (colon == std::string::npos) return text;
+  text.erase(0, colon + 2);
+  if (text[0] >= 'a' && text[0] <= 'z')
+    text[0] = static_cast<char>(text[0] - 'a' + 'A');
+  return text;
+}
+
+// The ordinal of `n` in words up to the tenth, then as a number: "second"
+// for a key, "the second 1" for one of the keys of a value, "11th".
+std::string ordinal(Language language, std::uint32_t n, bool ofKey) {
+  if (n >= 1 && n <= 10) {
+    const auto first = ofKey ? Message::keyOrdinal1 : Message::valueOrdinal1;
+    return render(language, static_cast<Message>(static_cast<int>(first) +
+                                                 static_cast<int>(n) - 1));
+  }
+  return render(language, Message::ordinalNumber, {n});
+}
+
+// A key as a question names it: its value, and which of the equal keys it
+// is when there are several: "2\u2082" on the page, "2 (the second 2)" in
+// the text.
+std::string keyName(std::int32_t key, std::uint32_t occurrence, Medium medium,
+                    Language language) {
+  std::string name = std::to_string(key);
+  if (occurrence == 0) return name;
+  if (medium == Medium::text) {
+    return render(language, Message::equalKeyName,
+                  {name, ordinal(language, occurrence, false)});
+  }
+  // The subscript digits, U+2080 to U+2089, in UTF-8.
+  for (const char digit : std::to_string(occurrence)) {
+    name += "\xe2\x82";
+    name += static_cast<char>(0x80 + (digit - '0'));
+  }
+  return name;
+}
+
+std::string cell(const char* array, std::uint64_t index) {
+  return std::string(array) + "[" + std::to_string(index) + "]";
+}
+
+}  // namespace
+
+TraceWords traceWords(const Trace& trace, Medium medium, Language language) {
+  const bool text = medium == Medium::text;
+  const auto say = [language](Message key,
+                              std::initializer_list<MessageArg> args = {}) {
+    return render(language, key, args);
+  };
+  const std::size_t n = trace.keys.size();
+  TraceWords words;
+  if (trace.seed) words.seed = say(Message::seed, {*trace.seed});
+  words.title = say(Message::title, {n, trace.range - 1, trace.range});
+  words.keys = say(text ? Message::keysText : Message::keysPage, {n - 1});
+  words.clearing = say(Message::clearing);
+  words.counting = say(Message::counting);
+  words.sums = say(Message::sums);
+  words.placement = say(Message::placement);
+  if (!text) {
+    words.counting = withoutLeadIn(words.counting);
+    words.sums = withoutLeadIn(words.sums);
+    words.placement = withoutLeadIn(words.placement);
+  }
+  words.placement +=
+      say(text ? Message::placementTextNote : Message::placementPageNote);
+  words.output = say(text ? Message::outputText : Message::outputPage, {n});
+  words.copy = say(text ? Message::copyText : Message::copyPage, {n});
+  words.practice = say(Message::practice);
+  words.right = say(Message::right);
+  words.notANumber = say(Message::notANumber);
+  words.score = say(Message::score);
+  words.phaseScore = say(Message::phaseScore);
+  words.countingName = say(Message::countingName);
+  words.sumsName = say(Message::sumsName);
+  words.placementName = say(Message::placementName);
+  return words;
+}
+
+std::optional<StepQuestion> stepQuestion(const Trace& trace, std::size_t index,
+                                         Medium medium, Language language) {
+  const TraceStep& step = trace.steps[index];
+  if (step.phase == Phase::clear || step.phase == Phase::copy) {
+    return std::nullopt;
+  }
+  // The table before the step: the one after the step before it, which
+  // exists, since clearing comes first.
+  const std::vector<std::uint32_t>& before = trace.steps[index - 1].counts;
+  const auto key = static_cast<std::size_t>(step.key);
+  switch (step.phase) {
+    case Phase::count: {
+      const std::string counter = cell("C", key);
+      const std::uint32_t count = step.counts[key];
+      return StepQuestion{
+          render(language, Message::countQuestion,
+                 {cell("A", step.at), step.key, counter}),
+          render(language, Message::countBecause,
+                 {counter, count, ordinal(language, count, true), step.key})};
+    }
+    case Phase::sum: {
+      const std::string counter = cell("C", step.at);
+      return StepQuestion{
+          render(language, Message::sumQuestion, {counter}),
+          render(language, Message::sumBecause,
+                 {counter, step.counts[step.at], cell("C", step.at - 1),
+                  before[step.at - 1], before[step.at], step.at})};
+    }
+    case Phase::place: {
+      const std::string name =
+          keyName(step.key, occurrences(trace.keys)[step.at], medium, language);
+      return StepQuestion{render(language, Message::placeQuestion, {name}),
+                          render(language, Message::placeBecause,
+                                 {name, cell("B", step.position),
+                                  cell("C", key), before[key], step.key})};
+    }
+    default:
+      return std::nullopt;
+  }
+}
+
+std::int64_t stepAnswer(const TraceStep& step) {
+  if (step.phase == Phase::place) return step.position;
+  return step
+      .counts[step.phase == Phase::sum ? step.at
+                                       : static_cast<std::size_t>(step.key)];
+}
+
+std::string scoreText(const std::string& pattern, std::size_t right,
+                      std::size_t asked, const std::string& phase) {
+  std::string text = pattern;
+  const std::pair<std::string, std::string> fills[] = {
+      {"{right}", std::to_string(right)},
+      {"{asked}", std::to_string(asked)},
+      {"{phase}", phase}};
+  for (const auto& [name, value] : fills) {
+    const std::size_t at = text.find(name);
+    if (at != std::string::npos) text.replace(at, name.size(), value);
+  }
+  return text;
+}
+
+}  // namespace walkthrough
