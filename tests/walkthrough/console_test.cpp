@@ -1,0 +1,428 @@
+// The walkthrough as text: its tables for a worked example computed by hand,
+// tables folded to fit a width, its order of placement, colour, Czech; and
+// practice, asked and judged step by step.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <numeric>
+#include <random>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "walkthrough/cli/command_line.h"
+#include "walkthrough/support.h"
+#include "walkthrough/words/language.h"
+#include "walkthrough/words/utf8.h"
+#include "walkthrough_cs_file.h"
+
+namespace {
+
+using namespace walkthrough;
+using namespace walkthrough_test;
+
+// Worked by hand: A = 3 1 4 1 0 2, so K = 5 by default.
+//   counts         C = 1 2 1 1 1
+//   prefix sums    C = 1 3 4 5 6
+//   j=5 key 2 takes B[4], C = 1 3 3 5 6;  j=4 key 0 takes B[1], C = 0 3 3 5 6
+//   j=3 key 1 takes B[3], C = 0 2 3 5 6;  j=2 key 4 takes B[6], C = 0 2 3 5 5
+//   j=1 key 1 takes B[2], C = 0 1 3 5 5;  j=0 key 3 takes B[5], C = 0 1 3 4 5
+//   so B = 0 1 1 2 3 4 holds the keys from j = 4 1 3 5 0 2
+TEST(Walkthrough, ShowsEveryTableOfAWorkedExample) {
+  const Outcome run = walk({"3", "1", "4", "1", "0", "2"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  const std::string& out = run.out;
+
+  EXPECT_NE(out.find("(K = 5)"), std::string::npos) << out;
+  EXPECT_EQ(row(out, "position j"), (Numbers{0, 1, 2, 3, 4, 5}));
+  EXPECT_EQ(row(out, "key A[j]"), (Numbers{3, 1, 4, 1, 0, 2}));
+  EXPECT_EQ(row(out, "count C[v]"), (Numbers{1, 2, 1, 1, 1}));
+  EXPECT_EQ(row(out, "sum C[v]"), (Numbers{1, 3, 4, 5, 6}));
+  const std::vector<Placement> expected = {
+      {5, 2, 4, {1, 3, 3, 5, 6}}, {4, 0, 1, {0, 3, 3, 5, 6}},
+      {3, 1, 3, {0, 2, 3, 5, 6}}, {2, 4, 6, {0, 2, 3, 5, 5}},
+      {1, 1, 2, {0, 1, 3, 5, 5}}, {0, 3, 5, {0, 1, 3, 4, 5}},
+  };
+  EXPECT_EQ(placements(out), expected);
+  EXPECT_EQ(row(out, "position p"), (Numbers{1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(row(out, "B[p]"), (Numbers{0, 1, 1, 2, 3, 4}));
+  // B[2] and B[3], the two 1s, came from j = 1 and j = 3: order kept.
+  EXPECT_EQ(row(out, "from j"), (Numbers{4, 1, 3, 5, 0, 2}));
+  EXPECT_EQ(row(out, "sorted A"), (Numbers{0, 1, 1, 2, 3, 4}));
+  // One header of values over each count table.
+  EXPECT_EQ(rows(out, "value v"),
+            (std::vector<Numbers>(3, Numbers{0, 1, 2, 3, 4})));
+}
+
+// A table too wide for the width goes on in blocks of columns, each with its
+// row labels: joined up again, the blocks give every column once, in order,
+// and no line is wider than the width.
+TEST(Walkthrough, FoldsWideTablesIntoBlocksThatFit) {
+  std::vector<std::string> hundred{"--range", "100"};
+  for (int key = 99; key >= 0; --key) hundred.push_back(std::to_string(key));
+  std::vector<std::string> sixteen{"--range", "40"};
+  for (int key = 39; key >= 9; key -= 2) sixteen.push_back(std::to_string(key));
+  const struct {
+    const char* name;
+    std::vector<std::string> args;
+  } inputs[] = {
+      {"worked example", {"3", "1", "4", "1", "0", "2"}},
+      {"the demonstration's draw", {"--seed", "7"}},
+      {"16 keys, K = 40", sixteen},
+      {"100 keys, K = 100", hundred},
+  };
+  for (const auto& input : inputs) {
+    const Outcome wide = walk(input.args, false, 100000);
+    ASSERT_EQ(wide.status, 0) << wide.err;
+    std::size_t widest = 0;
+    for (const std::string& line : linesOf(wide.out)) {
+      widest = std::max(widest, line.size());
+    }
+    for (const std::size_t width : {30u, 40u, 59u, 80u, 100u, 143u}) {
+      SCOPED_TRACE(std::string(input.name) + ", width " +
+                   std::to_string(width));
+      const Outcome run = walk(input.args, false, width);
+      ASSERT_EQ(run.status, 0) << run.err;
+      if (width >= widest) {
+        EXPECT_EQ(run.out, wide.out);
+        continue;
+      }
+      for (const std::string& line : linesOf(run.out)) {
+        EXPECT_LE(line.size(), width) << line;
+      }
+      EXPECT_EQ(joinedRows(run.out), joinedRows(wide.out));
+      EXPECT_EQ(proseOf(run.out), proseOf(wide.out));
+      // Blocks as even as can be: within a table, their sizes differ by one
+      // at most.
+      std::map<std::string, std::vector<std::size_t>> sizes;
+      for (const auto& [label, numbers] : tableLines(run.out)) {
+        if (label.rfind("j=", 0) == 0) sizes[label].push_back(numbers.size());
+      }
+      for (const auto& [label, blocks] : sizes) {
+        const auto [small, large] =
+            std::minmax_element(blocks.begin(), blocks.end());
+        EXPECT_LE(*large - *small, 1u) << label;
+      }
+    }
+  }
+}
+
+// Too narrow for even one column with its label: one column a block.
+TEST(Walkthrough, PutsOneColumnInABlockWhenNoneFits) {
+  const Outcome run = walk({"2", "0", "1"}, false, 5);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(rows(run.out, "key A[j]"), (std::vector<Numbers>{{2}, {0}, {1}}));
+  EXPECT_EQ(rows(run.out, "from j"), (std::vector<Numbers>{{1}, {2}, {0}}));
+}
+
+// Equal keys are placed from the last to the first, each one position lower
+// than the one after it, so B holds them in their input order.
+TEST(Walkthrough, PlacesEqualKeysSoThatTheyKeepTheirOrder) {
+  const Outcome run = walk({"2", "1", "2", "0", "2", "1"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto steps = placements(run.out);
+  ASSERT_EQ(steps.size(), 6u);
+  std::vector<std::uint32_t> jOrder, positionsOfTwo;
+  for (const Placement& step : steps) {
+    jOrder.push_back(step.j);
+    if (step.key == 2) positionsOfTwo.push_back(step.position);
+  }
+  EXPECT_EQ(jOrder, (std::vector<std::uint32_t>{5, 4, 3, 2, 1, 0}));
+  // The 2s stand at j = 4, 2, 0 and take B[6], B[5], B[4].
+  EXPECT_EQ(positionsOfTwo, (std::vector<std::uint32_t>{6, 5, 4}));
+}
+
+TEST(Walkthrough, MarksThePlacedKeyAndItsCounterOnlyInColour) {
+  const Outcome plain = walk({"1", "0", "1"});
+  EXPECT_EQ(plain.out.find('\x1b'), std::string::npos);
+
+  const Outcome coloured = walk({"1", "0", "1"}, /*colour=*/true);
+  const std::string on = "\x1b[1;7m", off = "\x1b[0m";
+  // j=2 places key 1 at B[3]; C goes from 1 3 to 1 2, its counter marked.
+  EXPECT_NE(coloured.out.find("  j=2: " + on + "key 1" + off + " -> B[3]  1 " +
+                              on + "2" + off + "\n"),
+            std::string::npos)
+      << coloured.out;
+  // Only the placement steps are marked: twice per step, three steps.
+  std::size_t marks = 0;
+  for (auto at = coloured.out.find(on); at != std::string::npos;
+       at = coloured.out.find(on, at + 1)) {
+    ++marks;
+  }
+  EXPECT_EQ(marks, 6u);
+}
+
+// The worked example in Czech, as the reader sees it at 80 columns. The file
+// is the program's own output, read through:
+//   NO_COLOR=1 COLUMNS=80 counting_sort_walkthrough --lang cs 3 1 4 1 0 2
+TEST(Walkthrough, WalksThroughTheWorkedExampleInCzech) {
+  std::string expected;
+  for (const char* piece : kCzechWalkthrough) expected += piece;
+  // A checkout may have given the file CRLF line ends.
+  expected.erase(std::remove(expected.begin(), expected.end(), '\r'),
+                 expected.end());
+  const Outcome run =
+      walk({"--lang", "cs", "3", "1", "4", "1", "0", "2"}, false, 80);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out, expected);
+  // The same tables, under Czech labels: only the words differ.
+  const Outcome english = walk({"3", "1", "4", "1", "0", "2"});
+  EXPECT_EQ(row(run.out, "klíč A[j]"), row(english.out, "key A[j]"));
+  EXPECT_EQ(row(run.out, "z j"), row(english.out, "from j"));
+  EXPECT_EQ(rows(run.out, "hodnota v").size(), 3u);
+}
+
+// A Czech label fills fewer columns than bytes: tables and prose fit the
+// width in characters.
+TEST(Walkthrough, FitsCzechLinesToTheWidthInCharacters) {
+  for (const std::size_t width : {30u, 45u, 80u}) {
+    SCOPED_TRACE(width);
+    const Outcome run = walk({"--lang", "cs", "--seed", "7"}, false, width);
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (const std::string& line : linesOf(run.out)) {
+      EXPECT_LE(utf8Columns(line), width) << line;
+    }
+    // The rows of a block hold as many numbers each, so labels padded to
+    // one width end them all in one column.
+    std::set<std::size_t> ends;
+    for (const std::string& line : linesOf(run.out)) {
+      if (line.rfind("  ", 0) == 0) {
+        ends.insert(utf8Columns(line));
+        continue;
+      }
+      EXPECT_LE(ends.size(), 1u) << "a block before: " << line;
+      ends.clear();
+    }
+  }
+}
+
+// Practice on the worked example 3 1 4 1 0 2, answered from standard input.
+class Practice : public ::testing::Test {
+ protected:
+  static Outcome practise(const std::string& answers) {
+    std::istringstream in(answers);
+    std::ostringstream out, err;
+    const int status = runWalkthrough(
+        {"--practice", "3", "1", "4", "1", "0", "2"}, in, out, err, Terminal{});
+    return {status, out.str(), err.str()};
+  }
+
+  // The right answers, from a plain counting sort: each count's new
+  // counter, each prefix sum, each placement's position, in order.
+  static std::vector<std::uint32_t> rightAnswers() {
+    const std::vector<std::uint32_t> keys{3, 1, 4, 1, 0, 2};
+    std::vector<std::uint32_t> answers, counts(5, 0);
+    for (const auto key : keys) answers.push_back(++counts[key]);
+    for (std::size_t v = 1; v < counts.size(); ++v) {
+      answers.push_back(counts[v] += counts[v - 1]);
+    }
+    for (std::size_t j = keys.size(); j-- > 0;) {
+      answers.push_back(counts[keys[j]]--);
+    }
+    return answers;
+  }
+
+  static std::string lines(const std::vector<std::uint32_t>& answers) {
+    std::string text;
+    for (const auto answer : answers) text += std::to_string(answer) + "\n";
+    return text;
+  }
+
+  static std::size_t count(const std::string& text, const std::string& part) {
+    std::size_t found = 0;
+    for (auto at = text.find(part); at != std::string::npos;
+         at = text.find(part, at + 1)) {
+      ++found;
+    }
+    return found;
+  }
+};
+
+TEST_F(Practice, AllRightGivesTheFullScoreAndTheSortedKeys) {
+  const Outcome run = practise(lines(rightAnswers()));
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(count(run.out, "Right."), 16u);
+  for (const char* because : {"this is the", "it adds", "last free position"}) {
+    EXPECT_EQ(run.out.find(because), std::string::npos) << because;  // no wrong
+  }
+  EXPECT_NE(run.out.find("A[0] is 3. What does C[3] become?"),
+            std::string::npos);
+  EXPECT_NE(run.out.find("Where in B does key 1 (the second 1) go?"),
+            std::string::npos);
+  EXPECT_EQ(row(run.out, "sorted A"), (Numbers{0, 1, 1, 2, 3, 4}));
+  EXPECT_NE(run.out.find("16 of 16 right (counting: 6 of 6, prefix sums: 4 of "
+                         "4, placement: 6 of 6).\n"),
+            std::string::npos)
+      << run.out;
+}
+
+TEST_F(Practice, AWrongAnswerIsToldWhatWasRightAndWhy) {
+  std::vector<std::uint32_t> answers = rightAnswers();
+  answers[3] = 1;   // A[3] = 1 is the second key of value 1
+  answers[7] = 9;   // C[2] becomes 4
+  answers[12] = 2;  // j = 3 places the second 1 at B[3]
+  const Outcome run = practise(lines(answers));
+  ASSERT_EQ(run.status, 0) << run.err;
+  for (const char* because :
+       {"C[1] becomes 2: this is the second key of value 1.",
+        "C[2] becomes 4: it adds C[1] = 3 to its own 1, so 4 keys are 2 or "
+        "less.",
+        "Key 1 (the second 1) goes to B[3]: C[1] is 3, the last free position "
+        "for a key\nof value 1."}) {
+    EXPECT_NE(run.out.find(because), std::string::npos) << because;
+  }
+  EXPECT_EQ(count(run.out, "Right."), 13u);
+  EXPECT_NE(run.out.find("13 of 16 right (counting: 5 of 6, prefix sums: 3 of "
+                         "4, placement: 5 of 6)."),
+            std::string::npos);
+  // The step is shown whatever the answer: the placement's line of the table.
+  EXPECT_NE(run.out.find("  j=3: key 1 -> B[3]  0 2 3 5 6\n"),
+            std::string::npos);
+}
+
+TEST_F(Practice, AsksAgainForALineThatIsNotAWholeNumber) {
+  const std::vector<std::uint32_t> answers = rightAnswers();
+  for (const char* notANumber : {"x\n", "\n", "1.5\n", "1 2\n", "+1\n"}) {
+    SCOPED_TRACE(notANumber);
+    const Outcome run =
+        practise(std::to_string(answers[0]) + "\n" + notANumber +
+                 lines({answers.begin() + 1, answers.end()}));
+    EXPECT_EQ(count(run.out, "Answer with a whole number."), 1u);
+    EXPECT_EQ(count(run.out, "A[1] is 1. What does C[1] become?"), 2u);
+    EXPECT_NE(run.out.find("16 of 16 right"), std::string::npos);
+  }
+  // Spaces around a number are no fault.
+  EXPECT_NE(practise(" 1 \r\n").out.find("Right."), std::string::npos);
+}
+
+TEST_F(Practice, TheEndOfInputEndsWithTheScoreSoFar) {
+  const std::vector<std::uint32_t> answers = rightAnswers();
+  for (const std::ptrdiff_t given : {0, 3, 8}) {
+    SCOPED_TRACE(given);
+    const Outcome run =
+        practise(lines({answers.begin(), answers.begin() + given}));
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out.find("sorted A"), std::string::npos);
+    const std::ptrdiff_t counted = std::min<std::ptrdiff_t>(given, 6);
+    EXPECT_NE(
+        run.out.find(std::to_string(given) + " of " + std::to_string(given) +
+                     " right (counting: " + std::to_string(counted) + " of " +
+                     std::to_string(counted) + ", prefix sums: " +
+                     std::to_string(given - counted) + " of " +
+                     std::to_string(given - counted) + ", placement: 0 of 0)."),
+        std::string::npos)
+        << run.out;
+  }
+}
+
+TEST_F(Practice, TakesDrawnKeysWithTheirSeedAndRange) {
+  std::istringstream in;
+  std::ostringstream out, err;
+  ASSERT_EQ(runWalkthrough({"--practice", "--seed", "7", "--range", "25"}, in,
+                           out, err, Terminal{}),
+            0);
+  EXPECT_NE(out.str().find("with seed 7.\nCounting sort of 20 keys in the key "
+                           "range 0..24 (K = 25)."),
+            std::string::npos)
+      << out.str();
+  EXPECT_NE(out.str().find("0 of 0 right"), std::string::npos);
+}
+
+// Practice in Czech on the worked example: its questions, what was right
+// and why (with a Czech plural for each count of keys), and the score.
+TEST_F(Practice, AsksAndJudgesInCzech) {
+  const std::vector<std::string> args{"--lang", "cs", "--practice", "3", "1",
+                                      "4",      "1",  "0",          "2"};
+  std::vector<std::uint32_t> answers = rightAnswers();
+  const Outcome right = walk(args, false, 1000, Language::en, lines(answers));
+  ASSERT_EQ(right.status, 0) << right.err;
+  EXPECT_EQ(count(right.out, "Správně."), 16u);
+  EXPECT_NE(right.out.find("A[0] je 3. Jakou hodnotu bude mít C[3]?"),
+            std::string::npos);
+  EXPECT_NE(right.out.find("Kam v B patří klíč 1 (druhá 1)?"),
+            std::string::npos);
+  EXPECT_NE(right.out.find("16 z 16 správně (počítání: 6 z 6, prefixové "
+                           "součty: 4 z 4, umisťování: 6 z 6).\n"),
+            std::string::npos)
+      << right.out;
+
+  answers[3] = 1;  // A[3] = 1 is the second key of value 1
+  for (std::size_t sum = 6; sum < 10; ++sum) answers[sum] = 99;
+  answers[12] = 2;  // j = 3 places the second 1 at B[3]
+  const Outcome wrong =
+      walk(args, false, 1000, Language::en, "x\n" + lines(answers));
+  ASSERT_EQ(wrong.status, 0) << wrong.err;
+  EXPECT_EQ(count(wrong.out, "Odpovězte celým číslem."), 1u);
+  for (const char* because : {
+           "C[1] bude 2: je to druhý klíč s hodnotou 1.",
+           "C[1] bude 3: přičte C[0] = 1 ke své hodnotě 2, takže 3 klíče mají "
+           "hodnotu nejvýše 1.",
+           "C[2] bude 4: přičte C[1] = 3 ke své hodnotě 1, takže 4 klíče mají "
+           "hodnotu nejvýše 2.",
+           "C[3] bude 5: přičte C[2] = 4 ke své hodnotě 1, takže 5 klíčů má "
+           "hodnotu nejvýše 3.",
+           "C[4] bude 6: přičte C[3] = 5 ke své hodnotě 1, takže 6 klíčů má "
+           "hodnotu nejvýše 4.",
+           "Klíč 1 (druhá 1) jde na B[3]: C[1] je 3, poslední volná pozice "
+           "pro klíč s hodnotou 1.",
+       }) {
+    EXPECT_NE(wrong.out.find(because), std::string::npos) << because;
+  }
+  EXPECT_NE(wrong.out.find("10 z 16 správně (počítání: 5 z 6, prefixové "
+                           "součty: 0 z 4, umisťování: 5 z 6)."),
+            std::string::npos)
+      << wrong.out;
+}
+
+// Eleven equal keys: ordinals in words up to the tenth, of a key and of a
+// value, and then as numbers, in each language.
+TEST_F(Practice, NamesEqualKeysByTheirOrdinals) {
+  std::vector<std::string> args{"--practice"};
+  args.insert(args.end(), 11, "1");
+  const std::string wrong(23, '0');  // 11 counts, 1 sum, 11 placements
+  std::string answers;
+  for (const char answer : wrong) answers += std::string(1, answer) + "\n";
+  const struct {
+    Language language;
+    std::vector<std::string> parts;
+  } cases[] = {
+      {Language::en,
+       {"C[1] becomes 2: this is the second key of value 1.",
+        "C[1] becomes 10: this is the tenth key of value 1.",
+        "C[1] becomes 11: this is the 11th key of value 1.",
+        "Where in B does key 1 (the 11th 1) go?",
+        "Where in B does key 1 (the tenth 1) go?",
+        "Where in B does key 1 (the first 1) go?"}},
+      {Language::cs,
+       {"C[1] bude 2: je to druhý klíč s hodnotou 1.",
+        "C[1] bude 10: je to desátý klíč s hodnotou 1.",
+        "C[1] bude 11: je to 11. klíč s hodnotou 1.",
+        "Kam v B patří klíč 1 (11. 1)?", "Kam v B patří klíč 1 (desátá 1)?",
+        "Kam v B patří klíč 1 (první 1)?"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(languageCode(c.language));
+    const Outcome run = walk(args, false, 1000, c.language, answers);
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (const std::string& part : c.parts) {
+      EXPECT_NE(run.out.find(part), std::string::npos) << part;
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,246 @@
+// The words: every message in every language, with its plural and ordinal
+// forms; the language the environment asks for; UTF-8.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <numeric>
+#include <random>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "walkthrough/support.h"
+#include "walkthrough/words/catalogue.h"
+#include "walkthrough/words/language.h"
+#include "walkthrough/words/utf8.h"
+
+namespace {
+
+using namespace walkthrough;
+using namespace walkthrough_test;
+
+// The placeholders of a catalogue's text: each argument it uses ("0"), and
+// each placeholder that the page fills ("{right}"); with the number of forms
+// of each plural ("0:" and 3) and ordinal ("0#" and 4) in `forms`.
+std::set<std::string> placeholdersOf(
+    const std::string& text,
+    std::vector<std::pair<std::string, std::size_t>>& forms) {
+  static const std::regex kPlaceholder(
+      R"(\{([0-9]+)([:#]([^}]*))?\}|\{[a-z]+\})");
+  std::set<std::string> found;
+  for (std::sregex_iterator it(text.begin(), text.end(), kPlaceholder), end;
+       it != end; ++it) {
+    const std::smatch& m = *it;
+    if (!m[1].matched) {
+      found.insert(m.str());
+      continue;
+    }
+    found.insert(m[1]);
+    if (m[2].matched) {
+      const std::string list = m[3];
+      forms.push_back({m[1].str() + m[2].str()[0],
+                       1 + static_cast<std::size_t>(
+                               std::count(list.begin(), list.end(), '|'))});
+    }
+  }
+  return found;
+}
+
+// Every key has a text in every language: valid UTF-8, using the arguments
+// and the page's placeholders that the English text uses, each plural and
+// ordinal with as many forms as its language has; a phase with the lead-in
+// that the page takes off.
+TEST(Messages, EveryKeyHasATextInEveryLanguageWithTheSamePlaceholders) {
+  for (std::size_t index = 0; index < kMessageCount; ++index) {
+    const auto key = static_cast<Message>(index);
+    std::vector<std::pair<std::string, std::size_t>> englishForms;
+    const std::set<std::string> english =
+        placeholdersOf(messageText(Language::en, key), englishForms);
+    for (const Language language : kLanguages) {
+      SCOPED_TRACE("message " + std::to_string(index) + " in " +
+                   languageCode(language));
+      const std::string text = messageText(language, key);
+      EXPECT_FALSE(text.empty());
+      EXPECT_TRUE(validUtf8(text)) << text;
+      std::vector<std::pair<std::string, std::size_t>> forms;
+      EXPECT_EQ(placeholdersOf(text, forms), english) << text;
+      if (key == Message::counting || key == Message::sums ||
+          key == Message::placement) {
+        // A lead-in that the page leaves out, and then a lower-case ASCII
+        // letter that it makes a capital.
+        const std::size_t colon = text.find(": ");
+        ASSERT_LT(colon + 2, text.size()) << text;
+        EXPECT_TRUE(text[colon + 2] >= 'a' && text[colon + 2] <= 'z') << text;
+      }
+      for (const auto& [placeholder, count] : forms) {
+        EXPECT_EQ(count, placeholder.back() == ':' ? pluralForms(language)
+                                                   : ordinalForms(language))
+            << placeholder << " in " << text;
+      }
+    }
+  }
+}
+
+// Plural forms by each language's rule: English one and other, Czech one
+// (1), few (2 to 4) and many (0, 5 and up); ordinals in English by their
+// last digits, in Czech as a number and a full stop.
+TEST(Messages, RendersPluralsAndOrdinalsByTheLanguagesRules) {
+  const struct {
+    Language language;
+    Message key;
+    std::int64_t n;
+    std::string part;
+  } cases[] = {
+      {Language::en, Message::title, 1, "of 1 key in"},
+      {Language::en, Message::title, 0, "of 0 keys in"},
+      {Language::en, Message::title, 2, "of 2 keys in"},
+      {Language::en, Message::title, 21, "of 21 keys in"},
+      {Language::cs, Message::title, 1, ": 1 klíč v"},
+      {Language::cs, Message::title, 2, ": 2 klíče v"},
+      {Language::cs, Message::title, 4, ": 4 klíče v"},
+      {Language::cs, Message::title, 5, ": 5 klíčů v"},
+      {Language::cs, Message::title, 0, ": 0 klíčů v"},
+      {Language::cs, Message::title, 11, ": 11 klíčů v"},
+      {Language::cs, Message::title, 22, ": 22 klíčů v"},
+      {Language::en, Message::ordinalNumber, 1, "1st"},
+      {Language::en, Message::ordinalNumber, 2, "2nd"},
+      {Language::en, Message::ordinalNumber, 3, "3rd"},
+      {Language::en, Message::ordinalNumber, 4, "4th"},
+      {Language::en, Message::ordinalNumber, 11, "11th"},
+      {Language::en, Message::ordinalNumber, 12, "12th"},
+      {Language::en, Message::ordinalNumber, 13, "13th"},
+      {Language::en, Message::ordinalNumber, 21, "21st"},
+      {Language::en, Message::ordinalNumber, 22, "22nd"},
+      {Language::en, Message::ordinalNumber, 23, "23rd"},
+      {Language::en, Message::ordinalNumber, 100, "100th"},
+      {Language::en, Message::ordinalNumber, 111, "111th"},
+      {Language::en, Message::ordinalNumber, 112, "112th"},
+      {Language::cs, Message::ordinalNumber, 11, "11."},
+      {Language::cs, Message::ordinalNumber, 22, "22."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(languageCode(c.language)) + " " +
+                 std::to_string(c.n));
+    const std::string text = render(c.language, c.key, {c.n, 4, 5});
+    if (c.key == Message::ordinalNumber) {
+      EXPECT_EQ(text, c.part);
+    } else {
+      EXPECT_NE(text.find(c.part), std::string::npos) << text;
+    }
+  }
+  // Braces that are no placeholder of an argument given stay as they are;
+  // a text where a number is wanted takes the last form.
+  EXPECT_EQ(render(Language::cs, Message::score), "{right} z {asked} správně");
+  EXPECT_EQ(render(Language::en, Message::seed),
+            "Keys drawn as counting_sort_demo draws them, with seed {0}.\n");
+  EXPECT_EQ(render(Language::cs, Message::tooManyKeys, {"mnoho", 101}),
+            "nejvýše mnoho klíčů, ne 101");
+}
+
+// --lang, then LC_ALL, LC_MESSAGES and LANG: the first that is set and not
+// empty decides; then the system's language, where there is one.
+TEST(LanguageChoice, FollowsTheFirstVariableThatIsSet) {
+  using Variables = std::map<std::string, std::string>;
+  const struct {
+    Variables variables;
+    bool czechSystem;
+    Language expected;
+  } cases[] = {
+      {{}, false, Language::en},
+      {{}, true, Language::cs},
+      {{{"LANG", "cs_CZ.UTF-8"}}, false, Language::cs},
+      {{{"LANG", "cs"}}, false, Language::cs},
+      {{{"LANG", "cs_CZ@euro"}}, false, Language::cs},
+      {{{"LANG", "en_US.UTF-8"}}, true, Language::en},
+      {{{"LANG", "csb_PL.UTF-8"}}, false, Language::en},
+      {{{"LANG", "C"}}, false, Language::en},
+      {{{"LANG", ""}}, true, Language::cs},
+      {{{"LC_ALL", "C"}, {"LANG", "cs_CZ.UTF-8"}}, false, Language::en},
+      {{{"LC_ALL", ""}, {"LANG", "cs_CZ.UTF-8"}}, false, Language::cs},
+      {{{"LC_ALL", "cs_CZ.UTF-8"}, {"LC_MESSAGES", "en_GB"}},
+       false,
+       Language::cs},
+      {{{"LC_MESSAGES", "cs_CZ.UTF-8"}, {"LANG", "en_US"}},
+       false,
+       Language::cs},
+      {{{"LC_MESSAGES", "C"}, {"LANG", "cs_CZ.UTF-8"}}, true, Language::en},
+      {{{"LC_MESSAGES", ""}, {"LANG", "cs_CZ"}}, false, Language::cs},
+  };
+  for (const auto& c : cases) {
+    std::string shown = c.czechSystem ? "Czech system" : "";
+    for (const auto& [name, value] : c.variables) {
+      shown += " " + name + "=" + value;
+    }
+    SCOPED_TRACE(shown);
+    const auto variable = [&c](const char* name) -> const char* {
+      const auto found = c.variables.find(name);
+      return found == c.variables.end() ? nullptr : found->second.c_str();
+    };
+    EXPECT_EQ(languageFromEnvironment(variable, c.czechSystem), c.expected);
+  }
+}
+
+// What a Windows console's wide-character output is given: UTF-16 of the
+// UTF-8 written, a byte that starts no character as U+FFFD; and a character
+// cut at the end of a piece held back for the next.
+TEST(Utf8, ConvertsToUtf16AndHoldsBackACutCharacter) {
+  const struct {
+    std::string utf8;
+    std::u16string utf16;
+  } conversions[] = {
+      {"", u""},
+      {"plain ASCII\n", u"plain ASCII\n"},
+      {"ěščřžýáíéůú ĚŠČŘŽÝÁÍÉŮÚ",
+       u"\u011b\u0161\u010d\u0159\u017e\u00fd\u00e1\u00ed\u00e9\u016f\u00fa "
+       u"\u011a\u0160\u010c\u0158\u017d\u00dd\u00c1\u00cd\u00c9\u016e\u00da"},
+      {"„z j“ €", u"\u201ez j\u201c \u20ac"},
+      {"\xf0\x9f\x98\x80!", u"\xd83d\xde00!"},  // U+1F600: a surrogate pair
+      {"\xf4\x8f\xbf\xbf", u"\xdbff\xdfff"},    // U+10FFFF
+      {"caf\xe9", u"caf\xfffd"},
+      {"\xe2\x82", u"\xfffd\xfffd"},
+      {"\xc0\xaf", u"\xfffd\xfffd"},
+      {"\xed\xa0\x80", u"\xfffd\xfffd\xfffd"},  // a surrogate in UTF-8
+      {"a\x80z", u"a\xfffdz"},
+  };
+  for (const auto& c : conversions) {
+    SCOPED_TRACE(c.utf8);
+    EXPECT_EQ(utf16FromUtf8(c.utf8), c.utf16);
+  }
+  const struct {
+    std::string text;
+    std::size_t complete;
+  } pieces[] = {
+      {"", 0},
+      {"abc", 3},
+      {"kl\xc3\xad\xc4\x8d", 6},
+      {"kl\xc3\xad\xc4", 4},
+      {"x\xe2\x82", 1},
+      {"x\xe2", 1},
+      {"x\xf0\x9f\x98", 1},
+      {"x\xf0\x9f\x98\x80", 5},
+      {"x\xe0\xa0", 1},  // the start of U+0800
+      {"x\xe0\x80", 3},  // an overlong form: nothing to wait for
+      {"x\xed\xa0", 3},  // a surrogate: likewise
+      {"x\xc0", 2},
+      {"x\x80\x80\x80", 4},
+  };
+  for (const auto& c : pieces) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(completeUtf8Length(c.text), c.complete);
+  }
+  EXPECT_EQ(utf8Columns("klíč A[j]"), 9u);
+  EXPECT_EQ(utf8Columns("„z j“"), 5u);
+}
+
+}  // namespace
