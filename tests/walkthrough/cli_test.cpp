@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "walkthrough/cli/arguments.h"
 #include "walkthrough/page/trace_json.h"
 #include "walkthrough/support.h"
 #include "walkthrough/words/language.h"
