@@ -1,7 +1,10 @@
 # Writes the walkthrough's page as one file: its HTML with the style, the
 # script and the WebAssembly module (base64) inline, so that it loads nothing.
-# Usage: cmake -DHTML=.. -DCSS=.. -DJS=.. [-DMODULE=file.wasm] -DOUTPUT=..
-#        -P assemble_page.cmake
+# Usage: cmake -DHTML=.. -DCSS=.. "-DJS=a.js;b.js;.." [-DMODULE=file.wasm]
+#        -DOUTPUT=.. -P assemble_page.cmake
+# The script files, in the order given, become one script inside one
+# function, so that their names stay the page's own; the HTML must name
+# them in that order, one <script src> a line, where the script goes.
 # Without MODULE the page carries no module and says that typed keys cannot
 # be traced.
 cmake_minimum_required(VERSION 3.20)
@@ -65,7 +68,14 @@ if(first EQUAL -1 OR NOT first EQUAL last)
   message(FATAL_ERROR "${HTML} must hold ${trace_placeholder} once")
 endif()
 file(READ "${CSS}" css)
-file(READ "${JS}" js)
+set(script_tags "")
+set(js "")
+foreach(file IN LISTS JS)
+  get_filename_component(name "${file}" NAME)
+  string(APPEND script_tags "<script src=\"${name}\"></script>\n")
+  file(READ "${file}" part)
+  string(APPEND js "${part}")
+endforeach()
 set(module "")
 if(MODULE)
   base64_of("${MODULE}" module)
@@ -74,7 +84,8 @@ replace_once(page "<link rel=\"stylesheet\" href=\"walkthrough.css\">"
              "<style>\n${css}</style>")
 replace_once(page "<script type=\"application/wasm;base64\" id=\"module\"></script>"
              "<script type=\"application/wasm;base64\" id=\"module\">${module}</script>")
-replace_once(page "<script src=\"walkthrough.js\"></script>" "<script>\n${js}</script>")
+replace_once(page "${script_tags}"
+             "<script>\n(function () {\n\"use strict\";\n${js}})();\n</script>\n")
 file(WRITE "${OUTPUT}.new" "${page}")
 file(COPY_FILE "${OUTPUT}.new" "${OUTPUT}" ONLY_IF_DIFFERENT)
 file(REMOVE "${OUTPUT}.new")

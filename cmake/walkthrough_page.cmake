@@ -74,14 +74,22 @@ else()
                  "build: apt-get install ${csort_wasm_packages}")
 endif()
 
+# The page's script by role, in the order the page runs them: its words; a
+# trace as it reads one; the model and its update; render; the edges
+# (module, timer, address, events), which start it. The first three touch
+# no page or browser object, so that node tests them (tests/page/).
+set(csort_page_js)
+foreach(name words replay model view edges)
+  list(APPEND csort_page_js ${csort_page_dir}/${name}.js)
+endforeach()
 add_custom_command(
   OUTPUT ${csort_page}
   COMMAND ${CMAKE_COMMAND}
     -DHTML=${csort_page_dir}/walkthrough.html -DCSS=${csort_page_dir}/walkthrough.css
-    -DJS=${csort_page_dir}/walkthrough.js ${csort_module_args} -DOUTPUT=${csort_page}
+    "-DJS=${csort_page_js}" ${csort_module_args} -DOUTPUT=${csort_page}
     -P ${PROJECT_SOURCE_DIR}/cmake/assemble_page.cmake
   DEPENDS ${csort_page_dir}/walkthrough.html ${csort_page_dir}/walkthrough.css
-          ${csort_page_dir}/walkthrough.js ${csort_module_depends}
+          ${csort_page_js} ${csort_module_depends}
           ${PROJECT_SOURCE_DIR}/cmake/assemble_page.cmake
   COMMENT "Assembling the walkthrough's page"
   VERBATIM)

@@ -1,0 +1,173 @@
+// The edges: the module, the timer, the address, and the page's events as
+// messages; each turns into dispatch(), which updates the model and renders.
+
+const model = initialModel(Number($("speed").value), { keys: $("keys").value,
+                                                       range: $("range").value });
+let wasm = null; // the module's exports, once it runs
+
+async function loadModule() {
+  const text = $("module").textContent.trim();
+  if (!text) return { loaded: false, problem: ["withoutModule"] };
+  if (typeof WebAssembly !== "object") return { loaded: false, problem: ["noWebAssembly"] };
+  try {
+    const bytes = Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
+    const { instance } = await WebAssembly.instantiate(bytes, {});
+    instance.exports._initialize();
+    wasm = instance.exports;
+    return { loaded: true, problem: null };
+  } catch (e) {
+    return { loaded: false, problem: ["wouldNotRun", e.message] };
+  }
+}
+
+// The module's answer for the keys and K as typed, in `lang`: a trace, or
+// {error, field}. Throws what the module throws.
+function traceTyped(keys, range, lang) {
+  const encoder = new TextEncoder();
+  const keyBytes = encoder.encode(keys);
+  const rangeBytes = encoder.encode(range);
+  const at = wasm.input(keyBytes.length, rangeBytes.length, lang === "cs" ? 1 : 0);
+  new Uint8Array(wasm.memory.buffer, at, keyBytes.length).set(keyBytes);
+  new Uint8Array(wasm.memory.buffer, at + keyBytes.length, rangeBytes.length).set(rangeBytes);
+  const out = wasm.trace();
+  const json = new Uint8Array(wasm.memory.buffer, out, wasm.output_size());
+  return JSON.parse(new TextDecoder().decode(json));
+}
+
+// A module call, made; its answer or its failure as a message.
+function call(request) {
+  try {
+    return { type: "traced", answer: traceTyped(request.keys, request.range, request.lang),
+             request };
+  } catch (e) {
+    return { type: "failed", reason: e instanceof Error ? e.message : String(e), request };
+  }
+}
+
+let timer = null;
+let timerSpeed = null;
+let address = location.hash; // what the address holds, as written or as it came
+
+// Plays at the model's speed while it plays.
+function syncTimer() {
+  const want = model.playing ? model.speed : null;
+  if (want === timerSpeed) return;
+  if (timer !== null) clearInterval(timer);
+  timer = want === null ? null : setInterval(() => dispatch({ type: "tick" }), want);
+  timerSpeed = want;
+}
+
+// The address names the step shown, for a link to it.
+function syncAddress() {
+  const fragment = fragmentOf(model);
+  if (fragment === null || fragment === address) return;
+  address = fragment;
+  try {
+    history.replaceState(null, "", fragment);
+  } catch (e) {
+    location.replace(fragment);
+  }
+}
+
+// The address follows once the steps pause for a moment: writing it costs
+// as much as drawing a step, and the browser ignores a flood of writes (an
+// arrow key held down).
+let addressTimer = null;
+function scheduleAddress() {
+  if (addressTimer !== null) clearTimeout(addressTimer);
+  addressTimer = setTimeout(() => {
+    addressTimer = null;
+    syncAddress();
+  }, 100);
+}
+
+// Updates the model with `msg` and with the module's answers to it, then
+// renders once and brings the timer and the address in line.
+function dispatch(msg) {
+  const queue = [msg];
+  while (queue.length) {
+    for (const request of update(model, queue.shift())) queue.push(call(request));
+  }
+  render(model);
+  syncTimer();
+  scheduleAddress();
+}
+
+async function start() {
+  const loaded = await loadModule();
+  const json = JSON.parse($("trace").textContent);
+  let own = json ? prepare(json) : null;
+  // The page built on its own: the worked example, traced by the module
+  // in every language, as a written page holds it.
+  for (const lang of json || !loaded.loaded ? [] : Object.keys(WORDS)) {
+    const answer = call({ keys: $("input").dataset.defaultKeys, range: "", lang });
+    if (answer.type === "failed") {
+      loaded.problem = ["moduleFailed", answer.reason];
+      own = null;
+      break;
+    }
+    if (own) addLanguage(own, answer.answer);
+    else own = prepare(answer.answer);
+  }
+  const lang = pageLanguage(json && json.lang,
+                            (navigator.languages && navigator.languages[0]) || navigator.language || "");
+  dispatch({ type: "started", own, module: loaded, lang, fragment: location.hash });
+}
+
+// Events, as messages.
+for (const [field, input] of Object.entries(inputs)) {
+  for (const kind of ["input", "change"]) {
+    input.addEventListener(kind, () => dispatch({ type: "typed", field, text: input.value }));
+  }
+}
+$("input").addEventListener("submit", (event) => {
+  event.preventDefault();
+  dispatch({ type: "submit" });
+});
+$("random-keys").addEventListener("click", () => {
+  const keys = Array.from({ length: 20 }, () => Math.floor(Math.random() * 20));
+  dispatch({ type: "random", keys });
+});
+$("restart").addEventListener("click", () => dispatch({ type: "restart" }));
+$("previous").addEventListener("click", () => dispatch({ type: "previous" }));
+$("next").addEventListener("click", () => dispatch({ type: "next" }));
+$("play").addEventListener("click", () => dispatch({ type: "play" }));
+$("practice").addEventListener("change", () => dispatch({ type: "practice" }));
+$("quiz").addEventListener("submit", (event) => {
+  event.preventDefault();
+  dispatch({ type: "answer", text: $("answer").value });
+});
+$("again").addEventListener("click", () => dispatch({ type: "again" }));
+$("practice-random").addEventListener("click", () => $("random-keys").click());
+$("speed").addEventListener("change", (event) =>
+  dispatch({ type: "speed", ms: Number(event.target.value) }));
+$("lang").addEventListener("change", (event) =>
+  dispatch({ type: "language", lang: event.target.value }));
+// The slider steps itself with ← →, Home and End; its input is the step.
+slider.addEventListener("input", () => dispatch({ type: "go", step: Number(slider.value) - 1 }));
+document.addEventListener("keydown", (event) => {
+  if (event.altKey || event.ctrlKey || event.metaKey || !model.trace) return;
+  const target = event.target;
+  if (target === slider) {
+    if (event.key !== " ") return;
+  } else {
+    // Keys belong to a field while it has the focus, and ← → scroll the rows.
+    if (target instanceof HTMLInputElement || target instanceof HTMLSelectElement ||
+        target instanceof HTMLTextAreaElement || target === scroller) return;
+  }
+  if (event.key === "ArrowRight") dispatch({ type: "next" });
+  else if (event.key === "ArrowLeft") dispatch({ type: "previous" });
+  else if (event.key === " " && !(target instanceof HTMLButtonElement)) dispatch({ type: "play" });
+  else return;
+  event.preventDefault();
+});
+// A fragment typed or followed; not one this page wrote itself.
+window.addEventListener("hashchange", () => {
+  address = location.hash;
+  if (address !== fragmentOf(model)) dispatch({ type: "opened", fragment: address });
+});
+// The arrow follows the cells when the window moves them; the rows
+// scroll with it inside.
+window.addEventListener("resize", drawArrow);
+
+start();

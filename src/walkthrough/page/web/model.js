@@ -1,0 +1,272 @@
+// One model holds all that the page shows. Events become messages; update()
+// changes the model and touches nothing else; render() (view.js) writes the
+// page from the model, only where it differs from what it wrote last. The
+// timer, the address and the module sit at the edges (edges.js), outside
+// both. Touches no page or browser object.
+
+// The model before the page has started: `speed` the ms a step and `fields`
+// the keys and K fields, as the page came (the browser may have kept them).
+function initialModel(speed, fields) {
+  return {
+    started: false, // the module and the page's own trace are in
+    own: null, // the page's own trace
+    trace: null, // the trace shown: the page's own, or typed keys'
+    step: 0,
+    playing: false,
+    speed, // ms a step
+    fields: { keys: fields.keys, range: fields.range },
+    errors: { keys: null, range: null }, // per field, a message as spoken() takes it
+    module: { loaded: false, problem: ["withoutModule"] },
+    lang: "en", // the language the page speaks
+    defaultLang: "en", // what it speaks unless the link asks: the page's, or the browser's
+    kept: false, // a link that was refused: the address keeps it as it came
+    focus: 0, // counts requests to move the focus to the step slider
+    practice: false, // each count, sum and placement is asked before it is shown
+    answered: new Map(), // practice, this trace: step index -> answered right
+    asking: null, // the step whose question waits; the figure shows the one before
+    verdict: "", // what the last answer got: "right", "wrong" or "invalid"
+    focusAnswer: 0, // counts requests to move the focus to the answer field
+  };
+}
+
+// The address that shows the model: its step, typed keys as typed, and
+// the language when it is not the one the page would choose.
+function fragmentOf(m) {
+  if (!m.trace || m.kept) return null;
+  const step = "step=" + (m.step + 1) + (m.practice ? "&practice=1" : "") +
+    (m.lang !== m.defaultLang ? "&lang=" + m.lang : "");
+  if (m.trace === m.own) return "#" + step;
+  return "#keys=" + m.trace.keys.join(",") + "&range=" + m.trace.range + "&" + step;
+}
+
+function parseFragment(hash) {
+  const params = new URLSearchParams(hash.slice(1));
+  const step = /^\d+$/.test(params.get("step") || "") ? Number(params.get("step")) - 1 : 0;
+  const lang = params.get("lang");
+  return { keys: params.get("keys"), range: params.get("range") || "", step,
+           practice: params.get("practice") === "1", lang: speaks(lang) ? lang : null };
+}
+
+// One field's error, the other's cleared; no field: both cleared.
+function setError(m, field, message) {
+  m.errors = { keys: null, range: null };
+  if (field) m.errors[field] = message;
+}
+
+function clampStep(m, index) {
+  return Math.max(0, Math.min(m.trace.steps.length - 1, index));
+}
+
+// Whether going forward onto step `index` asks its question first.
+function asks(m, index) {
+  return m.practice && m.trace.steps[index].asks && !m.answered.has(index);
+}
+
+// Moves to step `index`. In practice, forward onto a question not yet
+// answered: the question waits, and the figure stays at the step before.
+function goTo(m, index) {
+  if (!m.trace) return;
+  const target = clampStep(m, index);
+  m.verdict = "";
+  if (target > m.step && asks(m, target)) {
+    m.asking = target;
+    m.step = target - 1;
+    m.playing = false;
+    m.focusAnswer += 1;
+  } else {
+    m.asking = null;
+    m.step = target;
+  }
+}
+
+// Shows `trace` from step `index`, paused, asking nothing yet; another
+// trace starts with no answers.
+function load(m, trace, index) {
+  m.playing = false;
+  if (m.trace !== trace) m.answered = new Map();
+  m.trace = trace;
+  m.asking = null;
+  m.verdict = "";
+  m.step = clampStep(m, index);
+}
+
+// The learner's answer to the waiting question, judged against the value
+// the trace's step carries: a count's or a sum's new counter, a
+// placement's position.
+function answer(m, text) {
+  if (m.asking === null) return;
+  const typed = readAnswer(text);
+  if (typed === null) {
+    m.verdict = "invalid";
+    m.focusAnswer += 1;
+    return;
+  }
+  const s = m.trace.steps[m.asking];
+  const right = typed === (s.phase === "place" ? s.position : s.value);
+  m.answered.set(m.asking, right);
+  m.step = m.asking;
+  m.asking = null;
+  m.verdict = right ? "right" : "wrong";
+  m.focus += 1; // the slider: → steps on
+}
+
+// Right and asked, in all and per phase, for the trace's answers.
+function scoreOf(m) {
+  const score = { right: 0, asked: 0, count: [0, 0], sum: [0, 0], place: [0, 0] };
+  for (const [index, right] of m.answered) {
+    const phase = score[m.trace.steps[index].phase];
+    score.asked += 1;
+    phase[1] += 1;
+    if (right) {
+      score.right += 1;
+      phase[0] += 1;
+    }
+  }
+  return score;
+}
+
+// What a link to typed keys that cannot be traced opens instead; the
+// address keeps the link, and the fields what it holds.
+function loadOwn(m, index) {
+  m.kept = true;
+  if (m.own) load(m, m.own, index);
+}
+
+// A request to the module for what the fields hold; without one, the error.
+// `focus`: once traced, the slider takes the focus, so that the keys step.
+function traceFields(m, index, fallback, focus) {
+  if (m.module.loaded) {
+    return [{ keys: m.fields.keys, range: m.fields.range, lang: m.lang, step: index, fallback,
+              focus }];
+  }
+  setError(m, "keys", ["cannotTrace", m.module.problem]);
+  if (fallback) loadOwn(m, index);
+  return [];
+}
+
+// In a language just chosen, what the module said in another: the shown
+// trace's words and questions, and an error of the fields as typed.
+function translate(m) {
+  const requests = [];
+  if (m.trace && !m.trace.words[m.lang]) {
+    requests.push({ keys: m.trace.keys.join(" "), range: String(m.trace.range), lang: m.lang,
+                    wordsFor: m.trace });
+  }
+  const given = Object.values(m.errors).find((e) => e && e[0] === "given");
+  if (given && given[2] !== m.lang && m.module.loaded) {
+    requests.push({ keys: m.fields.keys, range: m.fields.range, lang: m.lang, error: true });
+  }
+  return requests;
+}
+
+// Opens what the fragment names: typed keys, or the page's own at a step.
+function open(m, hash) {
+  const f = parseFragment(hash);
+  m.kept = false;
+  m.practice = f.practice;
+  m.lang = f.lang || m.defaultLang;
+  if (f.keys !== null) {
+    m.fields = { keys: f.keys.replace(/,/g, " "), range: f.range };
+    return traceFields(m, f.step, true);
+  }
+  if (m.own) {
+    const largest = Math.max(...m.own.keys);
+    m.fields = { keys: m.own.keys.join(" "),
+                 range: m.own.range === largest + 1 ? "" : String(m.own.range) };
+    setError(m, null);
+    load(m, m.own, f.step);
+  }
+  return [];
+}
+
+// Changes the model as `msg` says; returns the module calls it needs, whose
+// answers come back as messages. Touches nothing outside the model.
+function update(m, msg) {
+  switch (msg.type) {
+    case "started":
+      m.started = true;
+      m.own = msg.own;
+      m.module = msg.module;
+      m.defaultLang = msg.lang;
+      return open(m, msg.fragment);
+    case "opened":
+      return open(m, msg.fragment);
+    case "go":
+      m.playing = false;
+      goTo(m, msg.step);
+      return [];
+    case "next":
+    case "previous":
+    case "restart":
+      m.playing = false;
+      goTo(m, msg.type === "restart" ? 0 : m.step + (msg.type === "next" ? 1 : -1));
+      return [];
+    case "play":
+      if (m.playing || !m.trace || m.asking !== null) {
+        m.playing = false;
+      } else {
+        if (m.step === m.trace.steps.length - 1) m.step = 0;
+        m.playing = true;
+      }
+      return [];
+    case "tick":
+      if (m.trace && m.step < m.trace.steps.length - 1) goTo(m, m.step + 1);
+      else m.playing = false;
+      return [];
+    case "practice":
+      m.practice = !m.practice;
+      m.asking = null;
+      m.verdict = "";
+      return [];
+    case "answer":
+      answer(m, msg.text);
+      return [];
+    case "again":
+      m.answered = new Map();
+      m.playing = false;
+      m.asking = null;
+      m.verdict = "";
+      m.step = 0;
+      m.focus += 1;
+      return [];
+    case "speed":
+      m.speed = msg.ms;
+      return [];
+    case "language":
+      m.lang = msg.lang;
+      return translate(m);
+    case "typed":
+      m.fields[msg.field] = msg.text;
+      return [];
+    case "submit":
+      return traceFields(m, 0, false, true);
+    case "random":
+      m.fields = { keys: msg.keys.join(" "), range: "20" };
+      return traceFields(m, 0, false);
+    case "traced": {
+      const { answer, request } = msg;
+      if (request.wordsFor) {
+        // The same keys and K in another language: the trace gains its words.
+        if (!answer.error) addLanguage(request.wordsFor, answer);
+      } else if (request.error) {
+        setError(m, answer.error ? answer.field : null, ["given", answer.error, request.lang]);
+      } else if (answer.error) {
+        setError(m, answer.field, ["given", answer.error, request.lang]);
+        if (request.fallback) loadOwn(m, request.step);
+      } else {
+        setError(m, null);
+        m.kept = false;
+        load(m, prepare(answer), request.step);
+        if (request.focus) m.focus += 1;
+      }
+      return [];
+    }
+    case "failed":
+      if (msg.request.wordsFor) return [];
+      setError(m, "keys", ["failed", msg.reason]);
+      if (msg.request.fallback) loadOwn(m, msg.request.step);
+      return [];
+    default:
+      return [];
+  }
+}

@@ -1,0 +1,183 @@
+// A trace as the page reads it: a trace comes from the page itself (JSON
+// that counting_sort_walkthrough wrote into it) or from the page's
+// WebAssembly module, which is the walkthrough's own C++: it checks typed
+// keys and traces them with the sort's own step functions. Everything shown
+// comes from a trace: this script sorts nothing. Touches no page or browser
+// object.
+
+const SUB = "₀₁₂₃₄₅₆₇₈₉";
+
+// A key as shown: its value, and which of equal keys it is when several.
+function keyText(value, occurrence) {
+  if (!occurrence) return String(value);
+  return value + String(occurrence).replace(/\d/g, (d) => SUB[d]);
+}
+
+// The same as parts to write: text, and {sub} for a subscript element.
+function keyParts(value, occurrence) {
+  return occurrence ? [String(value), { sub: occurrence }] : [String(value)];
+}
+
+// A trace as JSON has it, with step 0 (the keys alone) put first and each
+// step's fields named; and where each phase begins, for the slider. Its
+// words and questions are by language: all that the page speaks, or the
+// one the module was asked in (`lang`).
+function prepare(json) {
+  const asked = json.questions[json.lang];
+  const steps = [{ phase: "keys" }].concat(json.steps.map(([phase, at, key, position, value], i) =>
+    ({ phase, at, key, position, value, asks: asked[i] !== null })));
+  const starts = [];
+  steps.forEach((s, i) => {
+    if (i === 0 || steps[i - 1].phase !== s.phase) starts.push({ phase: s.phase, at: i });
+  });
+  return { keys: json.keys, occurrence: json.occurrence, range: json.range, lang: json.lang,
+           words: json.words, questions: json.questions, steps, starts };
+}
+
+// Adds to `trace` the words and questions of another language, from the
+// module's JSON for the same keys and K.
+function addLanguage(trace, json) {
+  Object.assign(trace.words, json.words);
+  Object.assign(trace.questions, json.questions);
+}
+
+// The trace's words in `lang`, or in the language it came in until the
+// module has given them.
+function wordsIn(trace, lang) {
+  return trace.words[lang] || trace.words[trace.lang];
+}
+
+// Step `index`'s question, [question, why the answer is right], or null.
+function questionOf(trace, lang, index) {
+  return index > 0 ? (trace.questions[lang] || trace.questions[trace.lang])[index - 1] : null;
+}
+
+// A, C and B after steps 0 .. index, replayed from the trace's values:
+// a few thousand assignments at most, cheaper than keeping copies. `old`
+// is what the counter that the last step changed held before it, and
+// `copied` how many cells of A copying back has written.
+function stateAt(trace, index) {
+  const n = trace.keys.length;
+  const state = {
+    A: trace.keys.slice(),
+    Aocc: trace.occurrence.slice(),
+    C: new Array(trace.range).fill(null),
+    B: new Array(n + 1).fill(null),
+    from: new Array(n + 1).fill(null),
+    old: null,
+    copied: 0,
+  };
+  for (let i = 1; i <= index; i++) {
+    const s = trace.steps[i];
+    switch (s.phase) {
+      case "clear":
+        state.C.fill(s.value);
+        break;
+      case "count":
+        state.old = state.C[s.key];
+        state.C[s.key] = s.value;
+        break;
+      case "sum":
+        state.old = state.C[s.at];
+        state.C[s.at] = s.value;
+        break;
+      case "place":
+        state.old = state.C[s.key];
+        state.C[s.key] = s.value;
+        state.B[s.position] = s.key;
+        state.from[s.position] = s.at;
+        break;
+      case "copy":
+        state.A[s.at] = s.value;
+        state.Aocc[s.at] = trace.occurrence[state.from[s.position]];
+        state.copied = s.at + 1;
+        break;
+    }
+  }
+  return state;
+}
+
+// The cells a step takes from, changes and fills.
+function marksOf(s) {
+  switch (s.phase) {
+    case "count": return { src: ["A", s.at], ctr: ["C", s.key] };
+    case "sum": return { src: ["C", s.at - 1], ctr: ["C", s.at] };
+    case "place": return { src: ["A", s.at], ctr: ["C", s.key], dst: ["B", s.position] };
+    case "copy": return { src: ["B", s.position], dst: ["A", s.at] };
+    default: return {};
+  }
+}
+
+// The step's variables, as a debugger's watch window shows them: the loop
+// variable, what the step reads, and what it writes, old → new. Each is
+// {parts, mark, order}: order numbers a placement's three lines of code.
+function variablesOf(trace, index, state) {
+  const s = trace.steps[index];
+  const v = (parts, mark, order) => ({ parts: [].concat(parts), mark: mark || "", order: order || "" });
+  const occ = trace.occurrence;
+  switch (s.phase) {
+    case "clear":
+      return [v("v = 0 … " + (trace.range - 1)), v("C[v] = " + s.value, "ctr")];
+    case "count":
+      return [v("i = " + s.at), v(["A[" + s.at + "] = "].concat(keyParts(s.key, occ[s.at])), "src"),
+              v("C[" + s.key + "]: " + state.old + " → " + s.value, "ctr")];
+    case "sum":
+      return [v("v = " + s.at), v("C[" + (s.at - 1) + "] = " + state.C[s.at - 1], "src"),
+              v("C[" + s.at + "]: " + state.old + " → " + s.value, "ctr")];
+    case "place": {
+      const key = keyParts(s.key, occ[s.at]);
+      return [v("j = " + s.at), v(["A[" + s.at + "] = "].concat(key), "src"),
+              v("p = C[" + s.key + "] = " + state.old, "ctr", "1"),
+              v("C[" + s.key + "]: " + state.old + " → " + s.value, "ctr", "2"),
+              v(["B[" + s.position + "] = "].concat(key), "dst", "3")];
+    }
+    case "copy":
+      return [v("i = " + s.at), v(["A[" + s.at + "] = B[" + s.position + "] = "]
+        .concat(keyParts(s.value, state.Aocc[s.at])), "dst")];
+    default:
+      return [v("n = " + trace.keys.length), v("K = " + trace.range)];
+  }
+}
+
+// What the step did, in one sentence; the counter shows its number.
+function describe(lang, trace, index, state) {
+  const say = WORDS[lang];
+  const s = trace.steps[index];
+  const n = trace.keys.length;
+  switch (s.phase) {
+    case "clear": return say.clear(trace.range, s.value);
+    case "count": return say.count(s.at, keyText(s.key, trace.occurrence[s.at]), s.key, s.value);
+    case "sum": return say.sum(s.at, s.value);
+    case "place":
+      return say.place(s.at, keyText(s.key, trace.occurrence[s.at]), s.position, s.key, s.value);
+    case "copy":
+      return say.copy(s.at, s.position, keyText(s.value, state.Aocc[s.at]), s.at === n - 1);
+    default: return say.start(n, n - 1, trace.range);
+  }
+}
+
+function phaseWords(w, phase) {
+  switch (phase) {
+    case "clear": return w.clearing || "";
+    case "count": return w.counting;
+    case "sum": return w.sums;
+    case "place": return w.placement;
+    case "copy": return w.output + "\n" + w.copy;
+    default: return w.keys;
+  }
+}
+
+// A practice answer as typed, read as the console reads one: a whole
+// number, with spaces, tabs, CR or LF around it and a sign + or - directly
+// before its ASCII digits; anything else is null, not a whole number. One
+// too long for any answer reads as a number that no answer equals.
+function readAnswer(text) {
+  const whole = /^[ \t\r\n]*([+-]?[0-9]+)[ \t\r\n]*$/.exec(text);
+  return whole ? Number(whole[1]) : null;
+}
+
+// `pattern` with each placeholder "{i}" replaced by args[i]: the trace's
+// score texts, "{0} of {1} right".
+function fill(pattern, args) {
+  return pattern.replace(/\{(\d+)\}/g, (whole, i) => (i < args.length ? String(args[i]) : whole));
+}

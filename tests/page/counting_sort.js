@@ -1,0 +1,58 @@
+// A plain counting sort, step by step, for the page's node tests to hold
+// the page's replay and its practice against: written here, not read from
+// the page or its traces.
+"use strict";
+
+// Which of equal keys each key is, 1 for the first: 0 for a key alone.
+function occurrences(keys) {
+  const seen = new Map();
+  return keys.map((key) => {
+    seen.set(key, (seen.get(key) || 0) + 1);
+    return keys.filter((k) => k === key).length > 1 ? seen.get(key) : 0;
+  });
+}
+
+// Counting sort into B[1..n], from the last key to the first, and back into
+// A: the arrays after each step (the first: the keys alone), the counter
+// that the step changed as it was before, and the cells it marks.
+function countingSortSteps(keys, range) {
+  const n = keys.length;
+  const occ = occurrences(keys);
+  const A = keys.slice();
+  const Aocc = occ.slice();
+  const C = new Array(range).fill(null);
+  const B = new Array(n + 1).fill(null);
+  const from = new Array(n + 1).fill(null);
+  const steps = [];
+  const snap = (phase, marks, old) =>
+    steps.push({ phase, marks, old, A: A.slice(), Aocc: Aocc.slice(), C: C.slice(),
+                 B: B.slice(), from: from.slice() });
+  snap("keys", {}, null);
+  C.fill(0);
+  snap("clear", {}, null);
+  for (let i = 0; i < n; i++) {
+    const old = C[A[i]];
+    C[A[i]] += 1;
+    snap("count", { src: ["A", i], ctr: ["C", A[i]] }, old);
+  }
+  for (let v = 1; v < range; v++) {
+    const old = C[v];
+    C[v] += C[v - 1];
+    snap("sum", { src: ["C", v - 1], ctr: ["C", v] }, old);
+  }
+  for (let j = n - 1; j >= 0; j--) {
+    const p = C[A[j]];
+    C[A[j]] -= 1;
+    B[p] = A[j];
+    from[p] = j;
+    snap("place", { src: ["A", j], ctr: ["C", A[j]], dst: ["B", p] }, p);
+  }
+  for (let i = 0; i < n; i++) {
+    A[i] = B[i + 1];
+    Aocc[i] = occ[from[i + 1]];
+    snap("copy", { src: ["B", i + 1], dst: ["A", i] }, null);
+  }
+  return steps;
+}
+
+module.exports = { occurrences, countingSortSteps };

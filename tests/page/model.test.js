@@ -1,0 +1,222 @@
+// The page's model and its update, as messages change it: stepping,
+// playing, practice, typed keys and the module's answers, links, languages.
+"use strict";
+
+const test = require("node:test");
+const assert = require("node:assert/strict");
+const { loadPage, plain, traceJson } = require("./page.js");
+const { countingSortSteps } = require("./counting_sort.js");
+
+const page = loadPage();
+const KEYS = [2, 5, 3, 0, 2, 3, 0, 3]; // the worked example: 31 steps
+const LOADED = { loaded: true, problem: null };
+
+// A page started on KEYS, as edges.js starts it, opened on `fragment`.
+function started(fragment = "", module = LOADED, lang = "en") {
+  const m = page.initialModel(1200, { keys: "", range: "" });
+  const requests = page.update(m, { type: "started", own: page.prepare(traceJson(...KEYS)), module,
+                                    lang, fragment });
+  return { m, requests };
+}
+
+// What the module answers to each request, as edges.js passes it back: the
+// trace the program writes for the same keys and K.
+function answerAll(m, requests) {
+  for (const request of requests) {
+    const keys = request.keys.split(/[\s,]+/).filter(Boolean);
+    const range = request.range ? ["--range", request.range] : [];
+    const answer = traceJson(...range, "--lang", request.lang, ...keys);
+    assert.deepEqual(plain(page.update(m, { type: "traced", answer, request })), []);
+  }
+}
+
+test("the steps: go, next, previous and restart stay within the trace and pause", () => {
+  const { m } = started();
+  const last = m.trace.steps.length - 1;
+  const cases = [ // message, the step after it
+    [{ type: "go", step: 5 }, 5], [{ type: "next" }, 6], [{ type: "previous" }, 5],
+    [{ type: "go", step: 999 }, last], [{ type: "next" }, last],
+    [{ type: "restart" }, 0], [{ type: "previous" }, 0], [{ type: "go", step: -3 }, 0],
+  ];
+  for (const [msg, step] of cases) {
+    m.playing = true;
+    assert.deepEqual(plain(page.update(m, msg)), []);
+    assert.equal(m.step, step, JSON.stringify(msg));
+    assert.equal(m.playing, false, JSON.stringify(msg));
+  }
+});
+
+test("play starts over from the last step, ticks step on and stop at the end", () => {
+  const { m } = started("#step=30");
+  page.update(m, { type: "play" });
+  assert.equal(m.playing, true);
+  page.update(m, { type: "tick" });
+  assert.deepEqual([m.step, m.playing], [30, true]);
+  page.update(m, { type: "tick" });
+  assert.equal(m.playing, false);
+  page.update(m, { type: "play" });
+  assert.deepEqual([m.step, m.playing], [0, true]); // from the last step: from the first
+  page.update(m, { type: "play" });
+  assert.equal(m.playing, false);
+  page.update(m, { type: "speed", ms: 150 });
+  assert.equal(m.speed, 150);
+});
+
+test("practice asks before each count, sum and placement, and judges by the sort", () => {
+  const { m } = started();
+  const reference = countingSortSteps(KEYS, 6);
+  page.update(m, { type: "practice" });
+  let wrong = 0;
+  while (m.step < m.trace.steps.length - 1) {
+    const before = m.step;
+    page.update(m, { type: "next" });
+    const phase = reference[before + 1].phase;
+    if (!["count", "sum", "place"].includes(phase)) {
+      assert.deepEqual([m.asking, m.step], [null, before + 1], "no question " + phase);
+      continue;
+    }
+    // The question waits; the figure stays at the step before.
+    assert.deepEqual([m.asking, m.step], [before + 1, before], "asks " + phase);
+    page.update(m, { type: "play" });
+    assert.equal(m.playing, false, "no playing past a question");
+    const step = reference[before + 1];
+    const right = phase === "place" ? step.marks.dst[1] : step.C[step.marks.ctr[1]];
+    // One wrong answer a phase, the first; the others right, typed with
+    // spaces and a sign about them.
+    const first = reference[before].phase !== phase;
+    page.update(m, { type: "answer", text: first ? String(right + 1) : " +" + right + "\n" });
+    if (first) wrong += 1;
+    assert.deepEqual([m.verdict, m.asking, m.step], [first ? "wrong" : "right", null, before + 1]);
+  }
+  const score = plain(page.scoreOf(m));
+  // KEYS: 8 counts, 5 sums, 8 placements.
+  assert.deepEqual(score, { right: 21 - wrong, asked: 21, count: [7, 8], sum: [4, 5],
+                            place: [7, 8] });
+  // Back and forth over answered steps asks nothing again.
+  page.update(m, { type: "go", step: 3 });
+  page.update(m, { type: "next" });
+  assert.deepEqual([m.asking, m.step], [null, 4]);
+  // Again: the same keys from step 1, no answers.
+  const focus = m.focus;
+  page.update(m, { type: "again" });
+  assert.deepEqual([m.step, m.answered.size, m.focus], [0, 0, focus + 1]);
+});
+
+test("an answer that is not a whole number is asked again; practice off asks nothing", () => {
+  const { m } = started("#step=2&practice=1");
+  page.update(m, { type: "next" });
+  assert.deepEqual([m.asking, m.step], [2, 1]);
+  for (const text of ["", "x", "1.5", "1 2", "0x1", "１"]) {
+    const focus = m.focusAnswer;
+    page.update(m, { type: "answer", text });
+    assert.deepEqual([m.verdict, m.asking, m.step, m.focusAnswer], ["invalid", 2, 1, focus + 1],
+                     JSON.stringify(text));
+  }
+  assert.equal(m.answered.size, 0);
+  page.update(m, { type: "answer", text: "1" }); // A[0] is 2: C[2] becomes 1
+  assert.deepEqual([m.verdict, m.asking, m.step], ["right", null, 2]);
+  // Playing stops at the next question.
+  page.update(m, { type: "play" });
+  page.update(m, { type: "tick" });
+  assert.deepEqual([m.asking, m.step, m.playing], [3, 2, false]);
+  page.update(m, { type: "practice" });
+  assert.deepEqual([m.practice, m.asking, m.verdict], [false, null, ""]);
+  page.update(m, { type: "next" });
+  assert.deepEqual([m.asking, m.step], [null, 3]);
+});
+
+test("typed keys: the fields as typed go to the module, its trace opens at step 1", () => {
+  const { m } = started("#step=5");
+  page.update(m, { type: "typed", field: "keys", text: "4, 0 3" });
+  page.update(m, { type: "typed", field: "range", text: "7" });
+  const focus = m.focus;
+  const requests = page.update(m, { type: "submit" });
+  assert.deepEqual(plain(requests).map(({ keys, range, lang, step }) => [keys, range, lang, step]),
+                   [["4, 0 3", "7", "en", 0]]);
+  answerAll(m, requests);
+  assert.deepEqual(plain(m.trace.keys), [4, 0, 3]);
+  assert.deepEqual([m.step, m.trace.range, m.focus, m.kept], [0, 7, focus + 1, false]);
+  assert.equal(page.fragmentOf(m), "#keys=4,0,3&range=7&step=1");
+  // Twenty random keys: K is 20.
+  const random = page.update(m, { type: "random", keys: [19, 0, 7] });
+  assert.deepEqual(plain(m.fields), { keys: "19 0 7", range: "20" });
+  answerAll(m, random);
+  assert.equal(page.fragmentOf(m), "#keys=19,0,7&range=20&step=1");
+});
+
+test("a module that fails: the keys field says why, the trace shown stays", () => {
+  const { m } = started("#step=5");
+  const [request] = page.update(m, { type: "submit" });
+  page.update(m, { type: "failed", reason: "unreachable", request });
+  assert.deepEqual(plain(m.errors), { keys: ["failed", "unreachable"], range: null });
+  assert.equal(m.step, 4);
+  // A link to keys: the page's own keys, and the address keeps the link.
+  const [link] = page.update(m, { type: "opened", fragment: "#keys=1,0&step=2" });
+  page.update(m, { type: "failed", reason: "unreachable", request: link });
+  assert.deepEqual([m.trace === m.own, m.step, m.kept], [true, 1, true]);
+  assert.equal(page.fragmentOf(m), null);
+  assert.deepEqual(plain(m.fields), { keys: "1 0", range: "" });
+});
+
+test("without the module typed keys are refused at once, saying why", () => {
+  const module = { loaded: false, problem: ["withoutModule"] };
+  const { m, requests } = started("#keys=1,0&step=3", module);
+  assert.deepEqual(plain(requests), []);
+  assert.deepEqual([m.trace === m.own, m.step, m.kept], [true, 2, true]);
+  assert.equal(page.spoken("en", m.errors.keys),
+               "Typed keys cannot be traced: this page was built without its WebAssembly module.");
+  assert.deepEqual(plain(page.update(m, { type: "submit" })), []);
+  assert.equal(m.errors.range, null);
+});
+
+test("a link is read as the page writes it", () => {
+  const cases = [ // fragment, what it names
+    ["", { keys: null, range: "", step: 0, practice: false, lang: null }],
+    ["#step=7", { keys: null, range: "", step: 6, practice: false, lang: null }],
+    ["#step=x&practice=yes", { keys: null, range: "", step: 0, practice: false, lang: null }],
+    ["#keys=1,2,3&range=9&step=4&practice=1&lang=cs",
+     { keys: "1,2,3", range: "9", step: 3, practice: true, lang: "cs" }],
+    ["#keys=1%002&lang=en", { keys: "1\u00002", range: "", step: 0, practice: false, lang: "en" }],
+    // Names that every object has are no language.
+    ...["constructor", "__proto__", "toString", "hasOwnProperty", "xx", ""].map((lang) =>
+      ["#step=2&lang=" + lang, { keys: null, range: "", step: 1, practice: false, lang: null }]),
+  ];
+  for (const [fragment, expected] of cases) {
+    assert.deepEqual(plain(page.parseFragment(fragment)), expected, fragment);
+  }
+});
+
+test("the address reopens what it shows", () => {
+  for (const fragment of ["#step=1", "#step=9&practice=1", "#step=24&lang=cs",
+                          "#keys=3,1,3&range=5&step=2&practice=1&lang=cs"]) {
+    const { m, requests } = started(fragment);
+    answerAll(m, requests);
+    assert.equal(page.fragmentOf(m), fragment);
+  }
+  // A language the page does not speak: the page's own.
+  for (const lang of ["constructor", "__proto__", "toString"]) {
+    const { m } = started("#step=2&lang=" + lang, LOADED, "cs");
+    assert.equal(m.lang, "cs", lang);
+    assert.equal(page.fragmentOf(m), "#step=2");
+  }
+});
+
+test("the page's language: a written page's own, else the browser's", () => {
+  const cases = [ // the written page's lang, the browser's first language, the page's
+    ["cs", "en-US", "cs"], ["en", "cs-CZ", "en"], [null, "cs-CZ", "cs"], [null, "CS", "cs"],
+    [null, "en-GB", "en"], [null, "", "en"], ["constructor", "cs", "cs"],
+    ["__proto__", "en", "en"], ["toString", "", "en"], [undefined, "de", "en"],
+  ];
+  for (const [written, browser, lang] of cases) {
+    assert.equal(page.pageLanguage(written, browser), lang, String(written) + " " + browser);
+  }
+});
+
+test("a language switch speaks the same step in the other language", () => {
+  const { m } = started("#step=12");
+  assert.deepEqual(plain(page.update(m, { type: "language", lang: "cs" })), []);
+  assert.deepEqual([m.lang, m.step], ["cs", 11]);
+  assert.equal(page.fragmentOf(m), "#step=12&lang=cs");
+  page.update(m, { type: "language", lang: "en" });
+  assert.equal(page.fragmentOf(m), "#step=12");
+});

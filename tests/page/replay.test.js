@@ -1,0 +1,56 @@
+// The page's replay of a trace, against a plain counting sort written here:
+// every step's A, C and B, where each key of B came from, which of equal
+// keys each is, and the cells each step marks.
+"use strict";
+
+const test = require("node:test");
+const assert = require("node:assert/strict");
+const { loadPage, plain, traceJson } = require("./page.js");
+const { occurrences, countingSortSteps } = require("./counting_sort.js");
+
+const page = loadPage();
+
+test("the replay of every step is counting sort's", () => {
+  const cases = [ // keys, K (undefined: the largest key + 1)
+    [[2, 5, 3, 0, 2, 3, 0, 3]], // the worked example: equal keys, a value missing
+    [[3, 1, 4, 1, 0, 2]],
+    [[0]],
+    [[1, 1, 1], 3], // all equal: B keeps their order
+    [[0, 0], 1], // K = 1: no sums
+    [[4, 0, 3, 3, 1, 0, 4], 9], // K beyond the largest key
+  ];
+  for (const [keys, range] of cases) {
+    const args = range === undefined ? keys : ["--range", range, ...keys];
+    const trace = page.prepare(traceJson(...args));
+    const want = countingSortSteps(keys, range === undefined ? Math.max(...keys) + 1 : range);
+    assert.deepEqual(plain(trace.occurrence), occurrences(keys), String(keys));
+    assert.equal(trace.steps.length, want.length, String(keys));
+    want.forEach((expected, index) => {
+      const where = keys + " step " + index;
+      const state = plain(page.stateAt(trace, index));
+      assert.equal(trace.steps[index].phase, expected.phase, where);
+      for (const name of ["A", "Aocc", "C", "B", "from"]) {
+        assert.deepEqual(state[name], expected[name], where + " " + name);
+      }
+      if (expected.old !== null) assert.equal(state.old, expected.old, where + " old");
+      assert.deepEqual(plain(page.marksOf(trace.steps[index])), expected.marks, where + " marks");
+    });
+    // Copying back has written every cell of A: the keys sorted.
+    const last = plain(page.stateAt(trace, want.length - 1));
+    assert.equal(last.copied, keys.length);
+    assert.deepEqual(last.A, keys.slice().sort((a, b) => a - b));
+  }
+});
+
+test("where each phase begins, for the slider", () => {
+  const trace = page.prepare(traceJson(1, 0));
+  assert.deepEqual(plain(trace.starts), [
+    { phase: "keys", at: 0 }, { phase: "clear", at: 1 }, { phase: "count", at: 2 },
+    { phase: "sum", at: 4 }, { phase: "place", at: 5 }, { phase: "copy", at: 7 }]);
+});
+
+test("a key shows which of equal keys it is", () => {
+  assert.equal(page.keyText(3, 0), "3");
+  assert.equal(page.keyText(3, 2), "3₂");
+  assert.equal(page.keyText(7, 12), "7₁₂");
+});
