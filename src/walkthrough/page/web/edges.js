@@ -3,7 +3,8 @@
 
 const model = initialModel(Number($("speed").value), { keys: $("keys").value,
                                                        range: $("range").value });
-let wasm = null; // the module's exports, once it runs
+let compiled = null; // the module compiled, for a fresh instance after a failure
+let wasm = null; // the running instance's exports; null: start a fresh one
 
 async function loadModule() {
   const text = $("module").textContent.trim();
@@ -11,7 +12,8 @@ async function loadModule() {
   if (typeof WebAssembly !== "object") return { loaded: false, problem: ["noWebAssembly"] };
   try {
     const bytes = Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
-    const { instance } = await WebAssembly.instantiate(bytes, {});
+    const { module, instance } = await WebAssembly.instantiate(bytes, {});
+    compiled = module;
     instance.exports._initialize();
     wasm = instance.exports;
     return { loaded: true, problem: null };
@@ -34,12 +36,22 @@ function traceTyped(keys, range, lang) {
   return JSON.parse(new TextDecoder().decode(json));
 }
 
-// A module call, made; its answer or its failure as a message.
+// A module call, made; its answer or its failure as a message. A call that
+// fails (a trap, memory it cannot have) may leave the instance half-way,
+// its stack and globals in the middle of the call: the next call runs in a
+// fresh instance of the same compiled module, made at once (instantiating
+// one compiled module is quick, and allowed on the main thread).
 function call(request) {
   try {
+    if (wasm === null) {
+      const instance = new WebAssembly.Instance(compiled, {});
+      instance.exports._initialize();
+      wasm = instance.exports;
+    }
     return { type: "traced", answer: traceTyped(request.keys, request.range, request.lang),
              request };
   } catch (e) {
+    wasm = null;
     return { type: "failed", reason: e instanceof Error ? e.message : String(e), request };
   }
 }
