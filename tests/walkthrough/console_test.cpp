@@ -296,8 +296,13 @@ TEST_F(Practice, AWrongAnswerIsToldWhatWasRightAndWhy) {
 
 TEST_F(Practice, AsksAgainForALineThatIsNotAWholeNumber) {
   const std::vector<std::uint32_t> answers = rightAnswers();
-  for (const char* notANumber : {"x\n", "\n", "1.5\n", "1 2\n", "+1\n"}) {
-    SCOPED_TRACE(notANumber);
+  // A line longer than any answer needs is not read whole, nor a number,
+  // even when it holds only digits.
+  const std::string tooLong = std::string(300, '1') + "\n";
+  for (const std::string& notANumber :
+       {std::string("x\n"), std::string("\n"), std::string("1.5\n"),
+        std::string("1 2\n"), std::string("+-1\n"), tooLong}) {
+    SCOPED_TRACE(notANumber.substr(0, 10));
     const Outcome run =
         practise(std::to_string(answers[0]) + "\n" + notANumber +
                  lines({answers.begin() + 1, answers.end()}));
@@ -305,8 +310,35 @@ TEST_F(Practice, AsksAgainForALineThatIsNotAWholeNumber) {
     EXPECT_EQ(count(run.out, "A[1] is 1. What does C[1] become?"), 2u);
     EXPECT_NE(run.out.find("16 of 16 right"), std::string::npos);
   }
-  // Spaces around a number are no fault.
+  // Spaces around a number, or its sign, are no fault; a number too large
+  // for any answer is a wrong one, not an unreadable one.
   EXPECT_NE(practise(" 1 \r\n").out.find("Right."), std::string::npos);
+  EXPECT_NE(practise("+1\n").out.find("Right."), std::string::npos);
+  const Outcome huge = practise("123456789012345678901234567890\n");
+  EXPECT_EQ(count(huge.out, "Answer with a whole number."), 0u);
+  EXPECT_NE(huge.out.find("C[3] becomes 1: this is the first key of value 3."),
+            std::string::npos);
+}
+
+// A stream whose reading fails, as a broken pipe or a device error does.
+class FailingInput : public std::streambuf {
+ protected:
+  int_type underflow() override { throw std::ios_base::failure("read"); }
+};
+
+// Answers that cannot be read end practice with one line on standard error
+// and status 1, not with a score of nothing as if input had ended.
+TEST_F(Practice, AReadErrorIsReportedWithStatusOne) {
+  FailingInput failing;
+  std::istream in(&failing);
+  std::ostringstream out, err;
+  const int status =
+      runWalkthrough({"--practice", "3", "1"}, in, out, err, Terminal{});
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(err.str(),
+            "counting_sort_walkthrough: cannot read the answers from "
+            "standard input\n");
+  EXPECT_EQ(out.str().find(" right"), std::string::npos) << out.str();
 }
 
 TEST_F(Practice, TheEndOfInputEndsWithTheScoreSoFar) {

@@ -168,9 +168,14 @@ TEST(TypedKeys, RefusesWhatTheCommandLineRefusesWithItsMessage) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE("keys '" + c.keys.substr(0, 20) + "', K '" + c.range + "'");
+    const std::string json = traceTypedKeys(c.keys, c.range, Language::en);
+    // The problem in English first, then in every other language.
     EXPECT_EQ(
-        traceTypedKeys(c.keys, c.range, Language::en),
-        "{\"error\":\"" + c.message + "\",\"field\":\"" + c.field + "\"}");
+        json.rfind("{\"error\":{\"en\":\"" + c.message + "\",\"cs\":\"", 0), 0u)
+        << json;
+    const std::string field = "\"},\"field\":\"" + c.field + "\"}";
+    EXPECT_EQ(json.substr(json.size() - std::min(json.size(), field.size())),
+              field);
   }
 }
 
@@ -195,21 +200,27 @@ TEST(TypedKeys, TracesTheKeysAsTheCommandLineDoes) {
                                          "27",
                                          4),
                              3, Language::en),
-            "{\"error\":\"key '1?2' is not a decimal integer\","
+            "{\"error\":{\"en\":\"key '1?2' is not a decimal integer\","
+            "\"cs\":\"klíč '1?2' není celé číslo v desítkovém zápisu\"},"
             "\"field\":\"keys\"}");
 }
 
-// The page's trace in Czech: the same shape and keys, the words, questions
-// and messages of typed keys in Czech, and "lang" to tell.
+// The page's trace asked in Czech: the same shape and keys, the words,
+// questions and messages of typed keys in every language, Czech first, so
+// that the page switches language without asking again; and "lang" to tell.
 TEST(TypedKeys, SpeaksTheLanguageAsked) {
   const std::string english = traceTypedKeys("3 1 4 1 0 2", "", Language::en);
   const std::string czech = traceTypedKeys("3 1 4 1 0 2", "", Language::cs);
   EXPECT_EQ(english.substr(english.size() - 14), ",\n\"lang\":\"en\"}");
   EXPECT_EQ(czech.substr(czech.size() - 14), ",\n\"lang\":\"cs\"}");
-  // Its words and questions in the language asked alone.
-  EXPECT_NE(czech.find("\"words\":{\"cs\":{"), std::string::npos);
-  EXPECT_NE(czech.find("\"questions\":{\"cs\":["), std::string::npos);
-  EXPECT_EQ(czech.find("\"en\":"), std::string::npos);
+  // Its words, questions and sentences in the language asked first.
+  for (const char* name : {"words", "questions", "sentences"}) {
+    const std::string at = std::string("\"") + name + "\":{";
+    EXPECT_NE(czech.find(at + "\"cs\":"), std::string::npos) << name;
+    EXPECT_NE(english.find(at + "\"en\":"), std::string::npos) << name;
+  }
+  EXPECT_NE(czech.find("Counting sort of 6 keys"), std::string::npos);
+  EXPECT_NE(english.find("Třídění počítáním: 6 klíčů"), std::string::npos);
   // Everything before the questions, the keys and steps, is the same.
   EXPECT_EQ(czech.substr(0, czech.find("\"questions\"")),
             english.substr(0, english.find("\"questions\"")));
@@ -217,7 +228,7 @@ TEST(TypedKeys, SpeaksTheLanguageAsked) {
        {"\"title\":\"Třídění počítáním: 6 klíčů v rozsahu klíčů 0..4 (K = "
         "5).\\u000a\"",
         "\"counting\":\"Každý klíč přičte jedničku",
-        "\"score\":\"{right} z {asked} správně\"",
+        "\"score\":\"{0} z {1} správně\"",
         "[\"Kam v B patří klíč 1\xe2\x82\x82?\",", "\"right\":\"Správně.\""}) {
     EXPECT_NE(czech.find(part), std::string::npos) << part << "\n" << czech;
   }
@@ -227,20 +238,86 @@ TEST(TypedKeys, SpeaksTheLanguageAsked) {
   const struct {
     std::string keys, range, json;
   } errors[] = {
-      {"", "", "{\"error\":\"zadejte aspoň jeden klíč\",\"field\":\"keys\"}"},
+      {"", "",
+       "{\"error\":{\"cs\":\"zadejte aspoň jeden klíč\","
+       "\"en\":\"type at least one key\"},\"field\":\"keys\"}"},
       {"1", "0",
-       "{\"error\":\"K očekává celé číslo od 1 do 100, ne '0'\","
+       "{\"error\":{\"cs\":\"K očekává celé číslo od 1 do 100, ne '0'\","
+       "\"en\":\"K takes a whole number from 1 to 100, not '0'\"},"
        "\"field\":\"range\"}"},
       {"1", "5 6",
-       "{\"error\":\"K je jedno celé číslo, ne '5 6'\",\"field\":\"range\"}"},
+       "{\"error\":{\"cs\":\"K je jedno celé číslo, ne '5 6'\","
+       "\"en\":\"K is one whole number, not '5 6'\"},\"field\":\"range\"}"},
       {"3 1", "3",
-       "{\"error\":\"klíč 3 leží mimo rozsah klíčů 0..2\",\"field\":\"keys\"}"},
+       "{\"error\":{\"cs\":\"klíč 3 leží mimo rozsah klíčů 0..2\","
+       "\"en\":\"key 3 is outside the key range 0..2\"},\"field\":\"keys\"}"},
   };
   for (const auto& c : errors) {
     SCOPED_TRACE(c.keys + " / " + c.range);
     EXPECT_EQ(traceTypedFields(c.keys + c.range, c.keys.size(), Language::cs),
               c.json);
   }
+}
+
+// What the page would otherwise work out again comes in the trace: the
+// number each question expects, checked against a plain counting sort; one
+// sentence for each step, with its number forms in each language; and the
+// K that an empty K field means.
+TEST(TraceJson, CarriesEachAnswerEachSentenceAndTheDefaultRange) {
+  const std::vector<std::int32_t> keys{2, 5, 3, 0, 2, 3, 0, 3};
+  const std::string json = traceJson(traceCountingSort(keys, 7), Language::en);
+  std::vector<std::int64_t> expected;
+  std::vector<std::int64_t> counts(7, 0);
+  for (const auto key : keys) expected.push_back(++counts[key]);
+  for (std::size_t v = 1; v < counts.size(); ++v) {
+    expected.push_back(counts[v] += counts[v - 1]);
+  }
+  for (std::size_t j = keys.size(); j-- > 0;) {
+    expected.push_back(counts[keys[j]]--);
+  }
+  // The English questions: [question, because, answer] or null, in order.
+  const std::size_t en = json.find("\"questions\":{\"en\":[");
+  const std::size_t cs = json.find("\"cs\":[", en);
+  ASSERT_NE(en, std::string::npos);
+  ASSERT_NE(cs, std::string::npos);
+  const std::string english = json.substr(en, cs - en);
+  static const std::regex kQuestion(
+      R"(\["(?:[^"\\]|\\.)*","(?:[^"\\]|\\.)*",(-?\d+)\])");
+  std::vector<std::int64_t> answers;
+  for (auto m = std::sregex_iterator(english.begin(), english.end(), kQuestion);
+       m != std::sregex_iterator(); ++m) {
+    answers.push_back(std::stoll((*m)[1]));
+  }
+  EXPECT_EQ(answers, expected);
+
+  EXPECT_NE(json.find("\"range\":7,\"defaultRange\":6,"), std::string::npos);
+  for (const char* sentence :
+       {"\"8 keys to sort, A[0..7], with K = 7. Press → or Play to start.\"",
+        "\"Every counter of C, C[0] to C[6], is set to 0.\"",
+        "\"A[4] is 2\u2082, so C[2] counts up to 2.\"",
+        "\"C[1] adds C[0] and becomes 2: 2 keys are 1 or less.\"",
+        "\"j = 7: key 3\u2083 goes to B[7], the position C[3] held; C[3] "
+        "counts down to 6.\"",
+        "\"A[7] takes B[8], key 5: the keys are sorted.\"",
+        "\"8 klíčů k setřídění, A[0..7], s K = 7.",
+        "\"C[2] se zvětší o C[1] na 4: 4 klíče mají hodnotu nejvýše 2.\"",
+        "\"C[3] se zvětší o C[2] na 7: 7 klíčů má hodnotu nejvýše 3.\""}) {
+    EXPECT_NE(json.find(sentence), std::string::npos) << sentence;
+  }
+  // One key, one counter: the singular, and no sum of many.
+  const std::string one = traceJson(traceCountingSort({1}, 3), Language::cs);
+  for (const char* sentence :
+       {"\"1 klíč k setřídění, A[0], s K = 3.",
+        "\"1 key to sort, A[0], with K = 3.",
+        "\"C[1] adds C[0] and becomes 1: 1 key is 1 or less.\"",
+        "\"C[1] se zvětší o C[0] na 1: 1 klíč má hodnotu nejvýše 1.\""}) {
+    EXPECT_NE(one.find(sentence), std::string::npos) << sentence;
+  }
+  const std::string none = traceJson(traceCountingSort({2}, 3), Language::en);
+  EXPECT_NE(none.find("\"C[1] adds C[0] and becomes 0: no key is 1 or less.\""),
+            std::string::npos);
+  const std::string single = traceJson(traceCountingSort({0}, 1), Language::en);
+  EXPECT_NE(single.find("\"C[0] is set to 0.\""), std::string::npos);
 }
 
 }  // namespace

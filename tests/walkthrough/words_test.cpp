@@ -22,8 +22,10 @@
 
 #include "walkthrough/support.h"
 #include "walkthrough/words/catalogue.h"
+#include "walkthrough/words/explanations.h"
 #include "walkthrough/words/language.h"
 #include "walkthrough/words/utf8.h"
+#include "walkthrough_cs_file.h"
 
 namespace {
 
@@ -141,7 +143,7 @@ TEST(Messages, RendersPluralsAndOrdinalsByTheLanguagesRules) {
   }
   // Braces that are no placeholder of an argument given stay as they are;
   // a text where a number is wanted takes the last form.
-  EXPECT_EQ(render(Language::cs, Message::score), "{right} z {asked} správně");
+  EXPECT_EQ(render(Language::cs, Message::score), "{0} z {1} správně");
   EXPECT_EQ(render(Language::en, Message::seed),
             "Keys drawn as counting_sort_demo draws them, with seed {0}.\n");
   EXPECT_EQ(render(Language::cs, Message::tooManyKeys, {"mnoho", 101}),
@@ -241,6 +243,120 @@ TEST(Utf8, ConvertsToUtf16AndHoldsBackACutCharacter) {
   }
   EXPECT_EQ(utf8Columns("klíč A[j]"), 9u);
   EXPECT_EQ(utf8Columns("„z j“"), 5u);
+}
+
+// A line of a table of cases that the page's tests read too: words that are
+// JSON strings ("..." with \" \\ \t \r \n and \uXXXX escapes, as UTF-8) or
+// bare words, separated by spaces.
+std::vector<std::string> caseWords(const std::string& line) {
+  std::vector<std::string> words;
+  std::size_t at = 0;
+  while (at < line.size()) {
+    if (line[at] == ' ') {
+      ++at;
+      continue;
+    }
+    std::string word;
+    if (line[at] != '"') {
+      const std::size_t end = std::min(line.find(' ', at), line.size());
+      words.push_back(line.substr(at, end - at));
+      at = end;
+      continue;
+    }
+    for (++at; at < line.size() && line[at] != '"'; ++at) {
+      if (line[at] != '\\') {
+        word += line[at];
+        continue;
+      }
+      const char escaped = line[++at];
+      if (escaped == 'u') {
+        const auto code = std::stoul(line.substr(at + 1, 4), nullptr, 16);
+        at += 4;
+        if (code < 0x80) {
+          word += static_cast<char>(code);
+        } else if (code < 0x800) {
+          word += static_cast<char>(0xc0 | (code >> 6));
+          word += static_cast<char>(0x80 | (code & 0x3f));
+        } else {
+          word += static_cast<char>(0xe0 | (code >> 12));
+          word += static_cast<char>(0x80 | ((code >> 6) & 0x3f));
+          word += static_cast<char>(0x80 | (code & 0x3f));
+        }
+      } else {
+        word += escaped == 't'   ? '\t'
+                : escaped == 'r' ? '\r'
+                : escaped == 'n' ? '\n'
+                                 : escaped;
+      }
+    }
+    EXPECT_LT(at, line.size()) << "an unterminated string: " << line;
+    words.push_back(word);
+    ++at;
+  }
+  return words;
+}
+
+// The lines of a table of cases, without its comments and empty lines.
+std::vector<std::vector<std::string>> caseLines(const char* const pieces[],
+                                                std::size_t count) {
+  std::string text;
+  for (std::size_t i = 0; i < count; ++i) text += pieces[i];
+  std::vector<std::vector<std::string>> cases;
+  for (const std::string& line : linesOf(text)) {
+    if (!line.empty() && line[0] != '#') cases.push_back(caseWords(line));
+  }
+  return cases;
+}
+
+// The console reads practice answers as the page does: both run the same
+// table of cases.
+TEST(Answers, AreReadByTheTableThatThePageReadsThemBy) {
+  const auto cases = caseLines(kAnswerCases, std::size(kAnswerCases));
+  ASSERT_GT(cases.size(), 20u);
+  for (const auto& words : cases) {
+    ASSERT_EQ(words.size(), 2u);
+    const std::string& expected = words[0];
+    const std::string& typed = words[1];
+    SCOPED_TRACE("'" + typed + "' reads as " + expected);
+    const auto answer = readAnswer(typed);
+    if (expected == "none") {
+      EXPECT_EQ(answer, std::nullopt);
+    } else if (expected == "huge") {
+      ASSERT_TRUE(answer.has_value());
+      EXPECT_GT(*answer > 0 ? *answer : -*answer, std::int64_t{1} << 31);
+    } else {
+      EXPECT_EQ(answer, std::stoll(expected));
+    }
+  }
+}
+
+// Scores are filled in as the page fills them.
+TEST(Messages, FillsScoresByTheTableThatThePageFillsThemBy) {
+  const auto cases = caseLines(kFillCases, std::size(kFillCases));
+  ASSERT_GT(cases.size(), 5u);
+  for (const auto& words : cases) {
+    ASSERT_GE(words.size(), 2u);
+    SCOPED_TRACE(words[1]);
+    std::vector<MessageArg> args;
+    for (std::size_t i = 2; i < words.size(); ++i) {
+      const bool number =
+          words[i].find_first_not_of("0123456789") == std::string::npos;
+      args.push_back(number ? MessageArg(std::stoi(words[i]))
+                            : MessageArg(words[i]));
+    }
+    for (const Language language : kLanguages) {
+      EXPECT_EQ(renderText(language, words[1], args), words[0]);
+    }
+  }
+  // The catalogues' scores use only what the table tries: no plural or
+  // ordinal forms, which the page does not fill.
+  static const std::regex kForms(R"(\{[0-9]+[:#])");
+  for (const Language language : kLanguages) {
+    for (const Message key : {Message::score, Message::phaseScore}) {
+      EXPECT_FALSE(std::regex_search(messageText(language, key), kForms))
+          << messageText(language, key);
+    }
+  }
 }
 
 }  // namespace

@@ -30,8 +30,8 @@ bool isOption(const std::string& arg) {
   return arg.size() > 1 && arg[0] == '-' && (arg[1] < '0' || arg[1] > '9');
 }
 
-Problem keysProblem(std::string message) {
-  return {Field::keys, std::move(message)};
+Problem keysProblem(Message message, std::vector<MessageArg> args = {}) {
+  return {Field::keys, message, std::move(args)};
 }
 
 // The options that take a value, as "--name value" or "--name=value".
@@ -87,15 +87,13 @@ std::optional<Language> languageArgument(const std::vector<std::string>& args) {
   return named;
 }
 
+std::string describe(const Problem& problem, Language language) {
+  return render(language, problem.message, problem.args);
+}
+
 std::optional<Problem> parseArguments(const std::vector<std::string>& args,
                                       Request& request) {
-  // The language first, so that a problem anywhere is told in it.
   request.language = languageArgument(args).value_or(request.language);
-  const Language language = request.language;
-  const auto say = [language](Message key,
-                              std::initializer_list<MessageArg> fills = {}) {
-    return render(language, key, fills);
-  };
   std::vector<std::string> keyTexts;
   bool optionsEnded = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -119,7 +117,7 @@ std::optional<Problem> parseArguments(const std::vector<std::string>& args,
     const std::size_t equals = arg.find('=');
     const std::string name = arg.substr(0, equals);
     if (!takesValue(name)) {
-      return keysProblem(say(Message::unknownOption, {asShown(arg)}));
+      return keysProblem(Message::unknownOption, {asShown(arg)});
     }
     std::string value;
     if (equals != std::string::npos) {
@@ -127,58 +125,44 @@ std::optional<Problem> parseArguments(const std::vector<std::string>& args,
     } else if (i + 1 < args.size()) {
       value = args[++i];
     } else {
-      return keysProblem(say(Message::optionNeedsValue, {name}));
+      return keysProblem(Message::optionNeedsValue, {name});
     }
     if (name == "--html") {
-      if (value.empty()) return keysProblem(say(Message::htmlNeedsFile));
+      if (value.empty()) return keysProblem(Message::htmlNeedsFile);
       request.page = value;
     } else if (name == "--lang") {  // taken before the loop, when good
       if (!languageNamed(value)) {
-        return keysProblem(say(Message::langTakes, {asShown(value)}));
+        return keysProblem(Message::langTakes, {asShown(value)});
       }
     } else if (name == "--range") {
       std::int32_t k = 0;
-      if (auto problem = parseRange(value, name, k, language)) return problem;
+      if (auto problem = parseRange(value, name, k)) return problem;
       request.range = k;
     } else {
       std::uint32_t s = 0;
       if (parseWhole(value, s) != std::errc()) {
-        return keysProblem(say(Message::seedTakes, {asShown(value)}));
+        return keysProblem(Message::seedTakes, {asShown(value)});
       }
       request.seed = s;
     }
   }
-  return parseKeys(keyTexts, request.keys, language);
-}
-
-std::optional<std::int64_t> wholeNumber(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string::npos) return std::nullopt;
-  const std::size_t last = text.find_last_not_of(" \t\r\n");
-  std::int64_t value = 0;
-  if (parseWhole(text.substr(first, last - first + 1), value) != std::errc()) {
-    return std::nullopt;
-  }
-  return value;
+  return parseKeys(keyTexts, request.keys);
 }
 
 std::optional<Problem> parseKeys(const std::vector<std::string>& words,
-                                 std::vector<std::int32_t>& keys,
-                                 Language language) {
+                                 std::vector<std::int32_t>& keys) {
   if (words.size() > kMaxWalkthroughKeys) {
-    return keysProblem(render(language, Message::tooManyKeys,
-                              {kMaxWalkthroughKeys, words.size()}));
+    return keysProblem(Message::tooManyKeys,
+                       {kMaxWalkthroughKeys, words.size()});
   }
   for (const std::string& text : words) {
     std::int32_t key = 0;
     const std::errc ec = parseWhole(text, key);
     if (ec == std::errc::result_out_of_range) {
-      return keysProblem(
-          render(language, Message::keyTooLarge, {asShown(text)}));
+      return keysProblem(Message::keyTooLarge, {asShown(text)});
     }
     if (ec != std::errc()) {
-      return keysProblem(
-          render(language, Message::keyNotInteger, {asShown(text)}));
+      return keysProblem(Message::keyNotInteger, {asShown(text)});
     }
     keys.push_back(key);
   }
@@ -186,29 +170,30 @@ std::optional<Problem> parseKeys(const std::vector<std::string>& words,
 }
 
 std::optional<Problem> parseRange(const std::string& text,
-                                  const std::string& name, std::int32_t& k,
-                                  Language language) {
+                                  const std::string& name, std::int32_t& k) {
   if (parseWhole(text, k) != std::errc() || k < 1 || k > kMaxWalkthroughRange) {
     return Problem{Field::range,
-                   render(language, Message::rangeTakes,
-                          {name, kMaxWalkthroughRange, asShown(text)})};
+                   Message::rangeTakes,
+                   {name, kMaxWalkthroughRange, asShown(text)}};
   }
   return std::nullopt;
 }
 
 std::optional<Problem> checkKeys(const std::vector<std::int32_t>& keys,
                                  std::optional<std::int32_t> given, bool drawn,
-                                 std::int32_t& range, Language language) {
+                                 std::int32_t& range) {
   const std::int32_t limit = given.value_or(kMaxWalkthroughRange);
   for (const std::int32_t key : keys) {
     if (key < 0 || key >= limit) {
-      return keysProblem(
-          render(language, Message::keyOutside, {key, limit - 1}));
+      return keysProblem(Message::keyOutside, {key, limit - 1});
     }
   }
-  const std::int32_t largest = *std::max_element(keys.begin(), keys.end());
-  range = given.value_or(drawn ? kKeyRange : largest + 1);
+  range = given.value_or(drawn ? kKeyRange : defaultRange(keys));
   return std::nullopt;
+}
+
+std::int32_t defaultRange(const std::vector<std::int32_t>& keys) {
+  return *std::max_element(keys.begin(), keys.end()) + 1;
 }
 
 }  // namespace walkthrough

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "walkthrough/words/catalogue.h"
 #include "walkthrough/words/language.h"
 
 namespace walkthrough {
@@ -31,17 +32,22 @@ struct Request {
 // Which input a problem is about: the keys, or the key range K.
 enum class Field { keys, range };
 
-// A problem with the input: the field at fault, and one line that says what
-// is wrong, without a line end.
+// A problem with the input, as data until it is shown: the field at fault,
+// the message that says what is wrong and its arguments. Rendered in the
+// reader's language at the edge (a usage error, the page's field), so that
+// the same problem can be shown again in another language.
 struct Problem {
   Field field;
-  std::string message;
+  Message message;
+  std::vector<MessageArg> args;
 };
 
-// Fills `request` from `args` (the program name left out). Returns the
-// problem, if there is one, in `request.language`: the language that --lang
-// names wherever it stands, else the one `request` held. -h or --help stops
-// parsing with `request.help` set.
+// The problem as one line in `language`, without a line end.
+std::string describe(const Problem& problem, Language language);
+
+// Fills `request` from `args` (the program name left out): --lang sets
+// `request.language`, wherever it stands. Returns the problem, if there is
+// one. -h or --help stops parsing with `request.help` set.
 std::optional<Problem> parseArguments(const std::vector<std::string>& args,
                                       Request& request);
 
@@ -50,31 +56,29 @@ std::optional<Problem> parseArguments(const std::vector<std::string>& args,
 std::optional<Language> languageArgument(const std::vector<std::string>& args);
 
 // Appends the keys written in `words`, each a decimal integer, to `keys`.
-// At most kMaxWalkthroughKeys. Returns the problem, if any, in `language`,
-// as the functions below do.
+// At most kMaxWalkthroughKeys. Returns the problem, if any, as the functions
+// below do.
 std::optional<Problem> parseKeys(const std::vector<std::string>& words,
-                                 std::vector<std::int32_t>& keys,
-                                 Language language);
+                                 std::vector<std::int32_t>& keys);
 
 // Reads the key range K, 1 to kMaxWalkthroughRange, from `text`. `name` is
 // what the user calls it ("--range" on the command line, "K" on the page).
 // Returns the problem, if any.
 std::optional<Problem> parseRange(const std::string& text,
-                                  const std::string& name, std::int32_t& k,
-                                  Language language);
+                                  const std::string& name, std::int32_t& k);
 
 // Checks that every key in `keys` lies in the key range given, or in
 // 0..kMaxWalkthroughRange - 1 when none was, and sets `range` to the range to
 // sort with: the one given, else kKeyRange for keys drawn as the
-// demonstration draws them, else the largest key + 1. Requires at least one
+// demonstration draws them, else defaultRange(keys). Requires at least one
 // key. Returns the problem, if any.
 std::optional<Problem> checkKeys(const std::vector<std::int32_t>& keys,
                                  std::optional<std::int32_t> given, bool drawn,
-                                 std::int32_t& range, Language language);
+                                 std::int32_t& range);
 
-// All of `text` but the spaces around it as a decimal integer: an optional
-// minus and digits. Nothing when it is not one, or too large.
-std::optional<std::int64_t> wholeNumber(const std::string& text);
+// The key range that keys given without one are sorted in: the largest
+// key + 1. Requires at least one key, none negative.
+std::int32_t defaultRange(const std::vector<std::int32_t>& keys);
 
 // An argument as a message shows it: quoted, on one line, cut short at a
 // character boundary when long, always valid UTF-8: a control character

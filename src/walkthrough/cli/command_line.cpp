@@ -35,7 +35,7 @@ int runWalkthrough(const std::vector<std::string>& args, std::istream& in,
         << "\n";
     return 2;
   };
-  if (problem) return usageError(problem->message);
+  if (problem) return usageError(describe(*problem, language));
   if (request.help) {
     out << render(language, Message::usage);
     return 0;
@@ -57,8 +57,8 @@ int runWalkthrough(const std::vector<std::string>& args, std::istream& in,
   }
   std::int32_t range = 0;
   if (const auto outside = checkKeys(request.keys, request.range,
-                                     drawnWith.has_value(), range, language)) {
-    return usageError(outside->message);
+                                     drawnWith.has_value(), range)) {
+    return usageError(describe(*outside, language));
   }
   Trace trace =
       traceCountingSort(request.keys, static_cast<std::uint32_t>(range));
@@ -77,8 +77,12 @@ int runWalkthrough(const std::vector<std::string>& args, std::istream& in,
     return 0;
   }
   if (request.practice) {
-    writePracticeText(trace, in, out, terminal.colour, terminal.width,
-                      language);
+    if (!writePracticeText(trace, in, out, terminal.colour, terminal.width,
+                           language)) {
+      err << kProgram << ": " << render(language, Message::cannotReadAnswers)
+          << "\n";
+      return 1;
+    }
   } else {
     writeTraceText(trace, out, terminal.colour, terminal.width, language);
   }

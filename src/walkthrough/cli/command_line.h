@@ -22,7 +22,8 @@ namespace walkthrough {
 // FILE, through a temporary file in the same folder, and nothing to `out`.
 //
 // Returns the exit status: 0; 1 after a one-line message on `err` when the
-// page could not be written (no file is left behind); or 2 after a one-line
+// page could not be written (no file is left behind) or practice could not
+// read its answers; or 2 after a one-line
 // usage error on `err`, in which case nothing at all is written to `out`.
 int runWalkthrough(const std::vector<std::string>& args, std::istream& in,
                    std::ostream& out, std::ostream& err,

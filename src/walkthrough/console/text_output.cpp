@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "walkthrough/cli/arguments.h"
 #include "walkthrough/words/catalogue.h"
 #include "walkthrough/words/explanations.h"
 #include "walkthrough/words/utf8.h"
@@ -144,6 +143,37 @@ Row row(Language language, Message label, const Cells& cells) {
   return {render(language, label), cellsOf(cells)};
 }
 
+// The most bytes of an answer line that practice reads: enough for any
+// number with spaces around it. A longer line is read to its end but not
+// kept, so that no line costs more memory than this.
+constexpr std::size_t kMaxAnswerLine = 256;
+
+enum class LineRead { line, tooLong, end, failed };
+
+// Reads one line of `in` into `line`, without its line end, as getline
+// does, but keeps at most kMaxAnswerLine bytes: a longer line is tooLong.
+// `end` at the end of input, `failed` when reading fails.
+LineRead readLine(std::istream& in, std::string& line) {
+  line.clear();
+  bool any = false, tooLong = false;
+  for (;;) {
+    const auto c = in.get();
+    if (c == std::istream::traits_type::eof()) {
+      if (in.bad()) return LineRead::failed;
+      if (!any) return LineRead::end;
+      break;
+    }
+    any = true;
+    if (c == '\n') break;
+    if (line.size() < kMaxAnswerLine) {
+      line += static_cast<char>(c);
+    } else {
+      tooLong = true;
+    }
+  }
+  return tooLong ? LineRead::tooLong : LineRead::line;
+}
+
 // How both the text and practice end: B, with where each key came from,
 // then the keys copied back.
 void writeOutput(Printer& print, const TraceWords& words, const Trace& trace,
@@ -193,7 +223,7 @@ void writeTraceText(const Trace& trace, std::ostream& out, bool colour,
   writeOutput(print, words, trace, language);
 }
 
-void writePracticeText(const Trace& trace, std::istream& in, std::ostream& out,
+bool writePracticeText(const Trace& trace, std::istream& in, std::ostream& out,
                        bool colour, std::size_t width, Language language) {
   const std::size_t n = trace.keys.size();
   const std::uint32_t k = trace.range;
@@ -238,12 +268,17 @@ void writePracticeText(const Trace& trace, std::istream& in, std::ostream& out,
     while (!answer) {
       out << question->question << ' ' << std::flush;
       std::string line;
-      if (!std::getline(in, line)) {
+      const LineRead read = readLine(in, line);
+      if (read == LineRead::failed) {
+        out << '\n';
+        return false;
+      }
+      if (read == LineRead::end) {
         out << '\n';
         ended = true;
         break;
       }
-      answer = wholeNumber(line);
+      if (read == LineRead::line) answer = readAnswer(line);
       if (!answer) out << words.notANumber << '\n';
     }
     if (ended) break;
@@ -270,9 +305,12 @@ void writePracticeText(const Trace& trace, std::istream& in, std::ostream& out,
     right += tally.right;
     asked += tally.asked;
     phases += (phases.empty() ? "" : ", ") +
-              scoreText(words.phaseScore, tally.right, tally.asked, tally.name);
+              render(language, Message::phaseScore,
+                     {tally.right, tally.asked, tally.name});
   }
-  print.prose(scoreText(words.score, right, asked) + " (" + phases + ").\n");
+  print.prose(render(language, Message::score, {right, asked}) + " (" + phases +
+              ").\n");
+  return true;
 }
 
 }  // namespace walkthrough

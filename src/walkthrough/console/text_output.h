@@ -20,11 +20,13 @@ void writeTraceText(const Trace& trace, std::ostream& out, bool colour,
                     std::size_t width, Language language);
 
 // Practice on a trace, as text: before each count, prefix sum and placement,
-// asks on `out` what it will do and reads the answer, a whole number, as a
-// line of `in`; a line that is not one is asked again. Then says "Right."
-// or what was right and why, and shows the step's line of the table. At the
-// end of the trace, or of `in`, writes the score, in all and per phase.
-void writePracticeText(const Trace& trace, std::istream& in, std::ostream& out,
+// asks on `out` what it will do and reads the answer, a whole number as
+// readAnswer reads it, as a line of `in`; a line that is not one, or longer
+// than any answer needs, is asked again. Then says "Right." or what was
+// right and why, and shows the step's line of the table. At the end of the
+// trace, or of `in`, writes the score, in all and per phase. Returns false,
+// without a score, when reading `in` fails.
+bool writePracticeText(const Trace& trace, std::istream& in, std::ostream& out,
                        bool colour, std::size_t width, Language language);
 
 }  // namespace walkthrough

@@ -19,7 +19,7 @@ void writeTracePage(const Trace& trace, std::ostream& out, Language language) {
   const std::size_t at = page.find(kEmpty);
   assert(at != std::string::npos);
   out << page.substr(0, at) << "<script type=\"application/json\" id=\"trace\">"
-      << traceJson(trace, language, WordsIn::everyLanguage) << "</script>"
+      << traceJson(trace, language) << "</script>"
       << page.substr(at + kEmpty.size());
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "walkthrough/cli/arguments.h"
 #include "walkthrough/words/explanations.h"
 #include "walkthrough/words/utf8.h"
 
@@ -45,39 +46,51 @@ std::string stepJson(const TraceStep& step) {
          std::to_string(changedValue(step)) + "]";
 }
 
-// Practice's question and its reason for each step that asks one: for
-// steps[i] at [i], null for the others.
+// For each language, `language` first: its code and what `write` writes in
+// it, as the members of a JSON object ({"en":...,"cs":...}).
+template <typename Write>
+std::string byLanguage(Language language, Write write) {
+  std::string json;
+  for (const Language each : languagesFrom(language)) {
+    json += std::string(json.empty() ? "" : ",\n") + "\"" + languageCode(each) +
+            "\":" + write(each);
+  }
+  return json;
+}
+
+// Practice's question, its reason and the number it expects, for each step
+// that asks one: for steps[i] at [i], null for the others.
 std::string questionsJson(const Trace& trace, Language language) {
   std::string json = "[";
   for (std::size_t i = 0; i < trace.steps.size(); ++i) {
     json += i == 0 ? "" : ",\n";
     const auto question = stepQuestion(trace, i, Medium::page, language);
     json += question ? "[" + jsonString(question->question) + "," +
-                           jsonString(question->because) + "]"
+                           jsonString(question->because) + "," +
+                           std::to_string(stepAnswer(trace.steps[i])) + "]"
                      : "null";
+  }
+  return json + ']';
+}
+
+// What each step did, in one sentence: the keys alone first.
+std::string sentencesJson(const Trace& trace, Language language) {
+  std::string json = "[";
+  for (std::size_t i = 0; i <= trace.steps.size(); ++i) {
+    json +=
+        (i == 0 ? "" : ",\n") + jsonString(stepSentence(trace, i, language));
   }
   return json + ']';
 }
 
 std::string wordsJson(const Trace& trace, Language language) {
   const TraceWords words = traceWords(trace, Medium::page, language);
-  return "{\"seed\":" + jsonString(words.seed) +
-         ",\"title\":" + jsonString(words.title) +
-         ",\"keys\":" + jsonString(words.keys) +
-         ",\"clearing\":" + jsonString(words.clearing) +
-         ",\"counting\":" + jsonString(words.counting) +
-         ",\"sums\":" + jsonString(words.sums) +
-         ",\"placement\":" + jsonString(words.placement) +
-         ",\"output\":" + jsonString(words.output) +
-         ",\"copy\":" + jsonString(words.copy) +
-         ",\"practice\":" + jsonString(words.practice) +
-         ",\"right\":" + jsonString(words.right) +
-         ",\"notANumber\":" + jsonString(words.notANumber) +
-         ",\"score\":" + jsonString(words.score) +
-         ",\"phaseScore\":" + jsonString(words.phaseScore) +
-         ",\"countingName\":" + jsonString(words.countingName) +
-         ",\"sumsName\":" + jsonString(words.sumsName) +
-         ",\"placementName\":" + jsonString(words.placementName) + "}";
+  std::string json;
+  for (const auto& [name, field] : kTraceWordFields) {
+    json += (json.empty() ? "{\"" : ",\"") + std::string(name) +
+            "\":" + jsonString(words.*field);
+  }
+  return json + '}';
 }
 
 }  // namespace
@@ -112,32 +125,28 @@ std::string jsonString(const std::string& text) {
   return json + '"';
 }
 
-std::string traceJson(const Trace& trace, Language language, WordsIn wordsIn) {
+std::string traceJson(const Trace& trace, Language language) {
   std::string json =
       "{\"keys\":" + jsonArray(trace.keys) +
       ",\"range\":" + std::to_string(trace.range) +
+      ",\"defaultRange\":" + std::to_string(defaultRange(trace.keys)) +
       ",\"seed\":" + (trace.seed ? std::to_string(*trace.seed) : "null") +
       ",\"occurrence\":" + jsonArray(occurrences(trace.keys)) +
       ",\n\"steps\":[";
   for (std::size_t i = 0; i < trace.steps.size(); ++i) {
     json += (i == 0 ? "" : i % 8 == 0 ? ",\n" : ",") + stepJson(trace.steps[i]);
   }
-  // The languages written: the one asked for first.
-  std::vector<Language> languages{language};
-  if (wordsIn == WordsIn::everyLanguage) {
-    for (const Language other : kLanguages) {
-      if (other != language) languages.push_back(other);
-    }
-  }
-  std::string questions, words;
-  for (const Language each : languages) {
-    const std::string code = std::string("\"") + languageCode(each) + "\":";
-    questions +=
-        (questions.empty() ? "" : ",\n") + code + questionsJson(trace, each);
-    words += (words.empty() ? "" : ",\n") + code + wordsJson(trace, each);
-  }
-  return json + "],\n\"questions\":{" + questions + "},\n\"words\":{" + words +
-         "},\n\"lang\":\"" + languageCode(language) + "\"}";
+  const auto questions = [&trace](Language l) {
+    return questionsJson(trace, l);
+  };
+  const auto sentences = [&trace](Language l) {
+    return sentencesJson(trace, l);
+  };
+  const auto words = [&trace](Language l) { return wordsJson(trace, l); };
+  return json + "],\n\"questions\":{" + byLanguage(language, questions) +
+         "},\n\"sentences\":{" + byLanguage(language, sentences) +
+         "},\n\"words\":{" + byLanguage(language, words) + "},\n\"lang\":\"" +
+         languageCode(language) + "\"}";
 }
 
 }  // namespace walkthrough

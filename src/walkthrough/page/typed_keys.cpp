@@ -36,8 +36,14 @@ std::vector<std::string> words(const std::string& text) {
   return found;
 }
 
-std::string errorJson(const Problem& problem) {
-  return "{\"error\":" + jsonString(problem.message) + ",\"field\":\"" +
+// The problem in every language, `language` first, and its field.
+std::string errorJson(const Problem& problem, Language language) {
+  std::string texts;
+  for (const Language each : languagesFrom(language)) {
+    texts += std::string(texts.empty() ? "" : ",") + "\"" + languageCode(each) +
+             "\":" + jsonString(describe(problem, each));
+  }
+  return "{\"error\":{" + texts + "},\"field\":\"" +
          (problem.field == Field::range ? "range" : "keys") + "\"}";
 }
 
@@ -46,34 +52,33 @@ std::string errorJson(const Problem& problem) {
 std::optional<Problem> readTypedKeys(const std::string& keys,
                                      const std::string& range,
                                      std::vector<std::int32_t>& parsed,
-                                     std::int32_t& k, Language language) {
+                                     std::int32_t& k) {
   const std::vector<std::string> keyWords = words(keys);
   const std::vector<std::string> rangeWords = words(range);
   if (keyWords.empty()) {
-    return Problem{Field::keys, render(language, Message::typeAKey)};
+    return Problem{Field::keys, Message::typeAKey, {}};
   }
   std::optional<std::int32_t> given;
   if (rangeWords.size() > 1) {
-    return Problem{Field::range,
-                   render(language, Message::oneK, {asShown(range)})};
+    return Problem{Field::range, Message::oneK, {asShown(range)}};
   }
   if (!rangeWords.empty()) {
     std::int32_t value = 0;
-    if (auto problem = parseRange(rangeWords.front(), "K", value, language)) {
+    if (auto problem = parseRange(rangeWords.front(), "K", value)) {
       return problem;
     }
     given = value;
   }
-  if (auto problem = parseKeys(keyWords, parsed, language)) return problem;
-  return checkKeys(parsed, given, false, k, language);
+  if (auto problem = parseKeys(keyWords, parsed)) return problem;
+  return checkKeys(parsed, given, false, k);
 }
 
 std::string traceTypedKeys(const std::string& keys, const std::string& range,
                            Language language) {
   std::vector<std::int32_t> parsed;
   std::int32_t k = 0;
-  if (const auto problem = readTypedKeys(keys, range, parsed, k, language)) {
-    return errorJson(*problem);
+  if (const auto problem = readTypedKeys(keys, range, parsed, k)) {
+    return errorJson(*problem, language);
   }
   return traceJson(traceCountingSort(parsed, static_cast<std::uint32_t>(k)),
                    language);

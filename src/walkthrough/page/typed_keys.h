@@ -16,17 +16,18 @@ namespace walkthrough {
 // commas, `range` holds K or nothing (K is then the largest key + 1). They go
 // through the command line's own parsers, with its limits; the messages call
 // the key range K. Appends the keys to `parsed` and sets `k`, or returns the
-// problem, in `language`, with the field at fault.
+// problem, with the field at fault.
 std::optional<Problem> readTypedKeys(const std::string& keys,
                                      const std::string& range,
                                      std::vector<std::int32_t>& parsed,
-                                     std::int32_t& k, Language language);
+                                     std::int32_t& k);
 
 // Traces typed keys, as readTypedKeys reads them, with the sort's own steps.
-// Returns the trace as traceJson writes it, or {"error":MESSAGE,"field":F},
-// where F names the field at fault: "keys" or "range"; its words and
-// message in `language`. Never throws for any input; cost O((n + K) * K) for
-// n keys.
+// Returns the trace as traceJson writes it with the words of every language,
+// `language` first and named as the trace's own; or
+// {"error":{"en":MESSAGE,"cs":MESSAGE},"field":F}, the same problem in every
+// language, where F names the field at fault: "keys" or "range". Never
+// throws for any input; cost O((n + K) * K) for n keys.
 std::string traceTypedKeys(const std::string& keys, const std::string& range,
                            Language language);
 

@@ -74,7 +74,16 @@ std::optional<Placeholder> placeholderAt(const std::string& text,
 
 std::string render(Language language, Message key,
                    std::initializer_list<MessageArg> args) {
-  const std::string text = messageText(language, key);
+  return render(language, key, std::vector<MessageArg>(args));
+}
+
+std::string render(Language language, Message key,
+                   const std::vector<MessageArg>& args) {
+  return renderText(language, messageText(language, key), args);
+}
+
+std::string renderText(Language language, const std::string& text,
+                       const std::vector<MessageArg>& args) {
   std::string rendered;
   std::size_t at = 0;
   while (at < text.size()) {
@@ -87,7 +96,7 @@ std::string render(Language language, Message key,
       continue;
     }
     rendered.append(text, at, open - at);
-    const MessageArg& arg = args.begin()[placeholder->argument];
+    const MessageArg& arg = args[placeholder->argument];
     const auto& forms = placeholder->forms;
     std::size_t form = forms.size() - 1;
     if (placeholder->kind == ':' && arg.number()) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "walkthrough/words/language.h"
 
@@ -36,8 +37,8 @@ enum class Message {
   practice,
   right,
   notANumber,
-  score,       // the page fills "{right}", "{asked}" and "{phase}" itself
-  phaseScore,  // so do scoreText and the page
+  score,       // right, asked: filled by the page too, so plain {N} only
+  phaseScore,  // right, asked, the phase's name: likewise
   countingName,
   sumsName,
   placementName,
@@ -86,6 +87,17 @@ enum class Message {
   counterLabel,
   placedKey,    // a placement row's "key 2"
   placedWhere,  // and its " -> B[4]"
+  // What one step did, in one sentence, as the page shows it beside the
+  // figure: the keys alone, then each step of the trace.
+  stepStart,
+  stepClearOne,  // K = 1
+  stepClearAll,
+  stepCount,
+  stepSumNone,  // no key is v or less
+  stepSum,
+  stepPlace,
+  stepCopy,
+  stepCopyLast,  // the last copy: the keys are sorted
   // Problems with the input, and what the program says around them.
   unknownOption,
   optionNeedsValue,
@@ -102,6 +114,8 @@ enum class Message {
   practiceNotInPage,
   rangeTooSmall,
   cannotWrite,
+  cannotWriteOutput,
+  cannotReadAnswers,
   seeHelp,
   usage,
   pressEnter,  // the last key
@@ -157,7 +171,12 @@ std::size_t ordinalForm(Language language, std::int64_t n);
 //                pluralForms names them
 //   {N#a|b|c|d}  the ordinal form of argument N's number, likewise
 // An argument that is not a number takes the last form. Any other braces
-// ("{right}", which the page fills) are text. O(length of the text).
+// are text. O(length of the text).
+std::string render(Language language, Message key,
+                   const std::vector<MessageArg>& args);
+// The same for a text written as a catalogue writes it.
+std::string renderText(Language language, const std::string& text,
+                       const std::vector<MessageArg>& args);
 std::string render(Language language, Message key,
                    std::initializer_list<MessageArg> args = {});
 

@@ -66,9 +66,9 @@ const char* czechText(Message key) {
     case Message::notANumber:
       return "Odpovězte celým číslem.";
     case Message::score:
-      return "{right} z {asked} správně";
+      return "{0} z {1} správně";
     case Message::phaseScore:
-      return "{phase}: {right} z {asked}";
+      return "{2}: {0} z {1}";
     case Message::countingName:
       return "počítání";
     case Message::sumsName:
@@ -157,6 +157,28 @@ const char* czechText(Message key) {
       return "klíč {0}";
     case Message::placedWhere:
       return " -> B[{0}]";
+    case Message::stepStart:
+      return "{0} {0:klíč|klíče|klíčů} k setřídění, A[{1}], s K = {2}. "
+             "Začněte klávesou → nebo tlačítkem Přehrát.";
+    case Message::stepClearOne:
+      return "C[0] se nastaví na {0}.";
+    case Message::stepClearAll:
+      return "Každý čítač v C, C[0] až C[{0}], se nastaví na {1}.";
+    case Message::stepCount:
+      return "A[{0}] je {1}, takže C[{2}] vzroste na {3}.";
+    case Message::stepSumNone:
+      return "C[{0}] se zvětší o C[{1}] na 0: žádný klíč nemá hodnotu nejvýše "
+             "{0}.";
+    case Message::stepSum:
+      return "C[{0}] se zvětší o C[{1}] na {2}: {2} "
+             "{2:klíč má|klíče mají|klíčů má} hodnotu nejvýše {0}.";
+    case Message::stepPlace:
+      return "j = {0}: klíč {1} jde na B[{2}], pozici udanou v C[{3}]; C[{3}] "
+             "klesne na {4}.";
+    case Message::stepCopy:
+      return "Do A[{0}] se zkopíruje B[{1}], klíč {2}.";
+    case Message::stepCopyLast:
+      return "Do A[{0}] se zkopíruje B[{1}], klíč {2}: klíče jsou setříděné.";
     case Message::unknownOption:
       return "neznámá volba {0}";
     case Message::optionNeedsValue:
@@ -188,6 +210,10 @@ const char* czechText(Message key) {
              "v 0..{1}: zadejte klíče nebo rozsah {2} či větší";
     case Message::cannotWrite:
       return "nelze zapsat {0}: {1}";
+    case Message::cannotWriteOutput:
+      return "nelze zapisovat na standardní výstup";
+    case Message::cannotReadAnswers:
+      return "nelze číst odpovědi ze standardního vstupu";
     case Message::seeHelp:
       return "{0} (viz --help)";
     case Message::usage:

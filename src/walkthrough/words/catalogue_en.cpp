@@ -69,9 +69,9 @@ const char* englishText(Message key) {
     case Message::notANumber:
       return "Answer with a whole number.";
     case Message::score:
-      return "{right} of {asked} right";
+      return "{0} of {1} right";
     case Message::phaseScore:
-      return "{phase}: {right} of {asked}";
+      return "{2}: {0} of {1}";
     case Message::countingName:
       return "counting";
     case Message::sumsName:
@@ -150,6 +150,27 @@ const char* englishText(Message key) {
       return "key {0}";
     case Message::placedWhere:
       return " -> B[{0}]";
+    case Message::stepStart:
+      return "{0} {0:key|keys} to sort, A[{1}], with K = {2}. Press → or Play "
+             "to start.";
+    case Message::stepClearOne:
+      return "C[0] is set to {0}.";
+    case Message::stepClearAll:
+      return "Every counter of C, C[0] to C[{0}], is set to {1}.";
+    case Message::stepCount:
+      return "A[{0}] is {1}, so C[{2}] counts up to {3}.";
+    case Message::stepSumNone:
+      return "C[{0}] adds C[{1}] and becomes 0: no key is {0} or less.";
+    case Message::stepSum:
+      return "C[{0}] adds C[{1}] and becomes {2}: {2} {2:key is|keys are} {0} "
+             "or less.";
+    case Message::stepPlace:
+      return "j = {0}: key {1} goes to B[{2}], the position C[{3}] held; "
+             "C[{3}] counts down to {4}.";
+    case Message::stepCopy:
+      return "A[{0}] takes B[{1}], key {2}.";
+    case Message::stepCopyLast:
+      return "A[{0}] takes B[{1}], key {2}: the keys are sorted.";
     case Message::unknownOption:
       return "unknown option {0}";
     case Message::optionNeedsValue:
@@ -181,6 +202,10 @@ const char* englishText(Message key) {
              "give keys, or a range of {2} or more";
     case Message::cannotWrite:
       return "cannot write {0}: {1}";
+    case Message::cannotWriteOutput:
+      return "cannot write to standard output";
+    case Message::cannotReadAnswers:
+      return "cannot read the answers from standard input";
     case Message::seeHelp:
       return "{0} (see --help)";
     case Message::usage:

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -135,6 +136,49 @@ std::optional<StepQuestion> stepQuestion(const Trace& trace, std::size_t index,
   }
 }
 
+std::string stepSentence(const Trace& trace, std::size_t index,
+                         Language language) {
+  const std::size_t n = trace.keys.size();
+  if (index == 0) {
+    const std::string cells = n == 1 ? "0" : "0.." + std::to_string(n - 1);
+    return render(language, Message::stepStart, {n, cells, trace.range});
+  }
+  const TraceStep& step = trace.steps[index - 1];
+  const std::vector<std::uint32_t> occurrence = occurrences(trace.keys);
+  const auto name = [&](std::int32_t key, std::uint32_t j) {
+    return keyName(key, occurrence[j], Medium::page, language);
+  };
+  const auto key = static_cast<std::size_t>(step.key);
+  switch (step.phase) {
+    case Phase::clear:
+      return trace.range == 1 ? render(language, Message::stepClearOne, {0})
+                              : render(language, Message::stepClearAll,
+                                       {trace.range - 1, 0});
+    case Phase::count:
+      return render(
+          language, Message::stepCount,
+          {step.at, name(step.key, step.at), step.key, step.counts[key]});
+    case Phase::sum: {
+      const std::uint32_t sum = step.counts[step.at];
+      return sum == 0 ? render(language, Message::stepSumNone,
+                               {step.at, step.at - 1})
+                      : render(language, Message::stepSum,
+                               {step.at, step.at - 1, sum});
+    }
+    case Phase::place:
+      return render(language, Message::stepPlace,
+                    {step.at, name(step.key, step.at), step.position, step.key,
+                     step.counts[key]});
+    case Phase::copy:
+      return render(
+          language,
+          step.at + 1 == n ? Message::stepCopyLast : Message::stepCopy,
+          {step.at, step.position,
+           name(step.key, trace.origins[step.position - 1])});
+  }
+  return {};
+}
+
 std::int64_t stepAnswer(const TraceStep& step) {
   if (step.phase == Phase::place) return step.position;
   return step
@@ -142,18 +186,22 @@ std::int64_t stepAnswer(const TraceStep& step) {
                                        : static_cast<std::size_t>(step.key)];
 }
 
-std::string scoreText(const std::string& pattern, std::size_t right,
-                      std::size_t asked, const std::string& phase) {
-  std::string text = pattern;
-  const std::pair<std::string, std::string> fills[] = {
-      {"{right}", std::to_string(right)},
-      {"{asked}", std::to_string(asked)},
-      {"{phase}", phase}};
-  for (const auto& [name, value] : fills) {
-    const std::size_t at = text.find(name);
-    if (at != std::string::npos) text.replace(at, name.size(), value);
+std::optional<std::int64_t> readAnswer(const std::string& text) {
+  constexpr const char* kSpace = " \t\r\n";
+  const std::size_t first = text.find_first_not_of(kSpace);
+  if (first == std::string::npos) return std::nullopt;
+  const std::size_t end = text.find_last_not_of(kSpace) + 1;
+  const bool negative = text[first] == '-';
+  const std::size_t digits = first + (negative || text[first] == '+' ? 1 : 0);
+  if (digits == end) return std::nullopt;
+  constexpr auto kLargest = std::numeric_limits<std::int64_t>::max();
+  std::int64_t value = 0;  // negated at the end; kLargest when too large
+  for (std::size_t at = digits; at < end; ++at) {
+    if (text[at] < '0' || text[at] > '9') return std::nullopt;
+    const int digit = text[at] - '0';
+    value = value > (kLargest - digit) / 10 ? kLargest : value * 10 + digit;
   }
-  return text;
+  return negative ? -value : value;
 }
 
 }  // namespace walkthrough

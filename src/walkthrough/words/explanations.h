@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "walkthrough/trace/trace.h"
 #include "walkthrough/words/catalogue.h"
@@ -33,12 +34,42 @@ struct TraceWords {
   std::string practice;    // how it goes
   std::string right;       // the verdict on a right answer
   std::string notANumber;  // for an answer that is not a whole number
-  std::string score;       // "{right} of {asked} right"
-  std::string phaseScore;  // "{phase}: {right} of {asked}"
+  std::string score;       // "{0} of {1} right": right, asked
+  std::string phaseScore;  // "{2}: {0} of {1}": right, asked, the phase
   std::string countingName, sumsName, placementName;  // for the score
 };
 
+// Every field of TraceWords with the name the page reads it by, listed once
+// for whatever writes them all.
+inline constexpr std::pair<const char*, std::string TraceWords::*>
+    kTraceWordFields[] = {
+        {"seed", &TraceWords::seed},
+        {"title", &TraceWords::title},
+        {"keys", &TraceWords::keys},
+        {"clearing", &TraceWords::clearing},
+        {"counting", &TraceWords::counting},
+        {"sums", &TraceWords::sums},
+        {"placement", &TraceWords::placement},
+        {"output", &TraceWords::output},
+        {"copy", &TraceWords::copy},
+        {"practice", &TraceWords::practice},
+        {"right", &TraceWords::right},
+        {"notANumber", &TraceWords::notANumber},
+        {"score", &TraceWords::score},
+        {"phaseScore", &TraceWords::phaseScore},
+        {"countingName", &TraceWords::countingName},
+        {"sumsName", &TraceWords::sumsName},
+        {"placementName", &TraceWords::placementName},
+};
+
 TraceWords traceWords(const Trace& trace, Medium medium, Language language);
+
+// What the page says a step did, in one sentence: step 0 is the keys alone,
+// step i the trace's steps[i - 1]. Equal keys carry their subscripts, as the
+// page's boxes show them. Requires index <= trace.steps.size(). O(n) for n
+// keys.
+std::string stepSentence(const Trace& trace, std::size_t index,
+                         Language language);
 
 // What practice asks before a step, and the one sentence that says what is
 // right and why, for a learner whose answer was wrong.
@@ -57,9 +88,12 @@ std::optional<StepQuestion> stepQuestion(const Trace& trace, std::size_t index,
 // count or a sum, the position in B after a placement.
 std::int64_t stepAnswer(const TraceStep& step);
 
-// `pattern` with "{right}", "{asked}" and "{phase}" replaced.
-std::string scoreText(const std::string& pattern, std::size_t right,
-                      std::size_t asked, const std::string& phase = "");
+// A practice answer as the learner typed it: a whole number, with spaces,
+// tabs or line ends around it and an optional + or - right before its ASCII
+// digits. Nothing when it is not one. A whole number too large for the
+// type is read as its largest (or smallest) value, which answers no
+// question: it is wrong, not unreadable. O(length).
+std::optional<std::int64_t> readAnswer(const std::string& text);
 
 }  // namespace walkthrough
 

@@ -30,4 +30,12 @@ Language languageFromEnvironment(
   return czechSystem ? Language::cs : Language::en;
 }
 
+std::vector<Language> languagesFrom(Language first) {
+  std::vector<Language> languages{first};
+  for (const Language other : kLanguages) {
+    if (other != first) languages.push_back(other);
+  }
+  return languages;
+}
+
 }  // namespace walkthrough

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace walkthrough {
 
@@ -11,6 +12,9 @@ namespace walkthrough {
 enum class Language { en, cs };
 
 constexpr Language kLanguages[] = {Language::en, Language::cs};
+
+// Every language the walkthrough speaks, `first` first.
+std::vector<Language> languagesFrom(Language first);
 
 // The language's code, as --lang and the page's JSON name it: "en" or "cs".
 const char* languageCode(Language language);
