@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -387,6 +389,53 @@ TEST(Walkthrough, WritesNoEscapeCodesWhenOutputIsNotATerminal) {
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(walkthroughKeys(run.out), (Keys{3, 1, 4, 1, 0, 2}));
   EXPECT_EQ(run.out.find('\x1b'), std::string::npos);
+}
+
+// Standard output that cannot be written fails the run, with status 1 and
+// one line on standard error that says why: whether the first write fails
+// with most of a long run still to come, or only the flush of a short run's
+// last lines at its end, or a prompt's flush before practice reads answers.
+TEST(Walkthrough, ReportsOutputThatCannotBeWrittenInOneLineWithStatusOne) {
+#ifdef _WIN32
+  GTEST_SKIP() << "standard output closed or on /dev/full: POSIX only";
+#else
+  const std::string full = std::generic_category().message(ENOSPC);
+  const struct {
+    const char* name;
+    ChildOutput output;
+    std::vector<std::string> args;
+    std::string input, reason;
+  } cases[] = {
+      {"short run, full device", ChildOutput::kFull, {"1", "2"}, "", full},
+      {"long run, full device",
+       ChildOutput::kFull,
+       {"--range", "100", "--seed", "7"},  // 16 KB
+       "",
+       full},
+      {"help, full device", ChildOutput::kFull, {"--help"}, "", full},
+      {"practice, full device",
+       ChildOutput::kFull,
+       {"--practice", "1", "0"},
+       "1\n0\n",
+       full},
+      {"output closed",
+       ChildOutput::kClosed,
+       {"1", "2"},
+       "",
+       std::generic_category().message(EBADF)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ChildOptions options;
+    options.args = c.args;
+    options.output = c.output;
+    const ChildResult run = runChild(kWalkthrough, c.input, options);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err,
+              "counting_sort_walkthrough: cannot write to standard output: " +
+                  c.reason + "\n");
+  }
+#endif
 }
 
 #ifndef _WIN32

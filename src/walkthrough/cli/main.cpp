@@ -1,7 +1,11 @@
+#include <cerrno>
 #include <exception>
 #include <iostream>
 #include <limits>
+#include <optional>
+#include <streambuf>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "walkthrough/cli/arguments.h"
@@ -10,27 +14,102 @@
 
 using namespace walkthrough;  // the program's own names
 
+namespace {
+
+// While it lives, what is written to `stream` passes through it to the
+// stream's own buffer, so that the first write that fails is seen as it
+// fails, with its reason (errno, where the system gives one): a stream only
+// keeps that it failed, and errno is long overwritten when the program ends.
+class WriteFailureWatch : public std::streambuf {
+ public:
+  explicit WriteFailureWatch(std::ostream& stream)
+      : stream_(stream), inner_(stream.rdbuf()) {
+    setp(buffer_, buffer_ + sizeof buffer_);
+    stream_.rdbuf(this);
+  }
+  ~WriteFailureWatch() override {
+    sync();
+    stream_.rdbuf(inner_);
+  }
+  WriteFailureWatch(const WriteFailureWatch&) = delete;
+  WriteFailureWatch& operator=(const WriteFailureWatch&) = delete;
+
+  bool failed() const { return failed_; }
+  // Why the first failure happened, if the system said.
+  std::optional<std::string> reason() const {
+    if (reason_ == 0) return std::nullopt;
+    return std::generic_category().message(reason_);
+  }
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (!pass(false)) return traits_type::eof();
+    if (!traits_type::eq_int_type(c, traits_type::eof())) {
+      *pptr() = traits_type::to_char_type(c);
+      pbump(1);
+    }
+    return traits_type::not_eof(c);
+  }
+  int sync() override { return pass(true) ? 0 : -1; }
+
+ private:
+  // Hands what is buffered to the stream's own buffer, and flushes that too
+  // when `flush`; false when that fails.
+  bool pass(bool flush) {
+    const std::streamsize size = pptr() - pbase();
+    setp(buffer_, buffer_ + sizeof buffer_);
+    errno = 0;
+    const bool passed = inner_->sputn(buffer_, size) == size &&
+                        (!flush || inner_->pubsync() == 0);
+    if (!passed && !failed_) {
+      failed_ = true;
+      reason_ = errno;
+    }
+    return passed;
+  }
+
+  std::ostream& stream_;
+  std::streambuf* inner_;
+  char buffer_[4096];
+  bool failed_ = false;
+  int reason_ = 0;
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
   // Every character shown in a Windows console, whatever its code page.
   const ConsoleText output(std::cout), errors(std::cerr);
   int status = 1;
   Language language = Language::en;
-  try {
-    const std::vector<std::string> args(argv + 1, argv + argc);
-    const Language asked = environmentLanguage();
-    language = languageArgument(args).value_or(asked);
-    status = runWalkthrough(args, std::cin, std::cout, std::cerr,
-                            Terminal{colourWanted(), outputWidth(), asked});
-  } catch (const std::exception& e) {
-    // Out of memory, say: one line and status 1, as for any other failure.
-    std::cerr << "counting_sort_walkthrough: " << e.what() << "\n";
+  bool written = true;
+  {
+    WriteFailureWatch watch(std::cout);
+    try {
+      const std::vector<std::string> args(argv + 1, argv + argc);
+      const Language asked = environmentLanguage();
+      language = languageArgument(args).value_or(asked);
+      status = runWalkthrough(args, std::cin, std::cout, std::cerr,
+                              Terminal{colourWanted(), outputWidth(), asked});
+    } catch (const std::exception& e) {
+      // Out of memory, say: one line and status 1, as for any other failure.
+      std::cerr << "counting_sort_walkthrough: " << e.what() << "\n";
+    }
+    std::cout.flush();
+    written = !watch.failed() && std::cout;
+    // Output that could not be written fails, in one line of its own unless
+    // the run has failed with one already.
+    if (!written && status == 0) {
+      const auto reason = watch.reason();
+      // TODO catalogue
+      std::cerr << "counting_sort_walkthrough: cannot write to standard output"
+                << (reason ? ": " + *reason : "") << "\n";
+    }
   }
-  std::cout.flush();
-  const bool written = static_cast<bool>(std::cout);
   // Started by a double click, the window would close before anyone read it.
   if (aloneInConsoleWindow()) {
     std::cout << render(language, Message::pressEnter) << std::flush;
     std::cin.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
   }
-  return written ? status : 1;  // output that could not be written fails
+  return written ? status : 1;
 }
