@@ -12,6 +12,7 @@
 #include <windows.h>
 #else
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
@@ -25,8 +26,24 @@ extern char** environ;
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
+// What one read from a child's output got.
+enum class Chunk {
+  kRead,  // some output
+  kEnd,   // the end of the output: the child has closed it
+  kLate,  // nothing before the deadline
+};
+
 int countNewlines(const std::string& text) {
   return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
+
+// The time from now to `deadline`, none once it has passed.
+std::chrono::milliseconds timeLeft(Clock::time_point deadline) {
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+      deadline - Clock::now());
+  return std::max(left, std::chrono::milliseconds(0));
 }
 
 }  // namespace
@@ -40,15 +57,29 @@ void closeHandle(HANDLE& handle) {
   handle = nullptr;
 }
 
-// Reads one chunk; returns false at the end of the stream.
-bool readChunk(HANDLE from, std::string& into) {
-  char buffer[4096];
-  DWORD got = 0;
-  if (!ReadFile(from, buffer, sizeof buffer, &got, nullptr) || got == 0) {
-    return false;
+// Reads one chunk of what has arrived by `deadline`. ReadFile on a pipe
+// waits as long as nothing arrives, so the pipe is looked into first: a
+// broken pipe, once read to its end, is the end of the output.
+Chunk readChunk(HANDLE from, std::string& into, Clock::time_point deadline) {
+  for (;;) {
+    DWORD available = 0;
+    if (!PeekNamedPipe(from, nullptr, 0, nullptr, &available, nullptr)) {
+      return Chunk::kEnd;
+    }
+    if (available > 0) {
+      char buffer[4096];
+      DWORD got = 0;
+      if (!ReadFile(from, buffer, std::min<DWORD>(available, sizeof buffer),
+                    &got, nullptr) ||
+          got == 0) {
+        return Chunk::kEnd;
+      }
+      into.append(buffer, got);
+      return Chunk::kRead;
+    }
+    if (Clock::now() >= deadline) return Chunk::kLate;
+    Sleep(5);
   }
-  into.append(buffer, got);
-  return true;
 }
 
 }  // namespace
@@ -103,7 +134,9 @@ ChildProcess::ChildProcess(const std::string& program,
   impl_->process = info.hProcess;
 }
 
-ChildProcess::~ChildProcess() {
+ChildProcess::~ChildProcess() { stop(); }
+
+void ChildProcess::stop() {
   if (WaitForSingleObject(impl_->process, 0) == WAIT_TIMEOUT) {
     TerminateProcess(impl_->process, 1);
     WaitForSingleObject(impl_->process, INFINITE);
@@ -127,10 +160,6 @@ std::optional<int> ChildProcess::waitFor(std::chrono::milliseconds timeout) {
   DWORD code = 0;
   GetExitCodeProcess(impl_->process, &code);
   return static_cast<int>(code);
-}
-
-int ChildProcess::waitForExit() {
-  return waitFor(std::chrono::milliseconds(INFINITE)).value_or(-1);
 }
 
 #else  // POSIX
@@ -163,18 +192,25 @@ void openTerminal(int ends[2]) {
   }
 }
 
-// Reads one chunk; returns false at the end of the stream (a terminal whose
-// other side has closed reports an error there).
-bool readChunk(int from, std::string& into) {
-  if (from < 0) return false;
+// Reads one chunk of what has arrived by `deadline`. An error is the end of
+// the output too: a terminal whose other side has closed reports one there.
+Chunk readChunk(int from, std::string& into, Clock::time_point deadline) {
+  if (from < 0) return Chunk::kEnd;
+  pollfd ready{from, POLLIN, 0};
+  int polled;
+  do {
+    polled = poll(&ready, 1, static_cast<int>(timeLeft(deadline).count()));
+  } while (polled < 0 && errno == EINTR);
+  if (polled == 0) return Chunk::kLate;
+  if (polled < 0) return Chunk::kEnd;
   char buffer[4096];
   ssize_t got;
   do {
     got = read(from, buffer, sizeof buffer);
   } while (got < 0 && errno == EINTR);
-  if (got <= 0) return false;
+  if (got <= 0) return Chunk::kEnd;
   into.append(buffer, static_cast<std::size_t>(got));
-  return true;
+  return Chunk::kRead;
 }
 
 int decodeStatus(int status) {
@@ -265,11 +301,15 @@ ChildProcess::ChildProcess(const std::string& program,
   if (impl_->pid < 0) throw std::runtime_error("fork failed");
 }
 
-ChildProcess::~ChildProcess() {
+ChildProcess::~ChildProcess() { stop(); }
+
+void ChildProcess::stop() {
   if (impl_->pid > 0 && !impl_->exitCode) {
     kill(impl_->pid, SIGKILL);
     int status = 0;
-    waitpid(impl_->pid, &status, 0);
+    while (waitpid(impl_->pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    impl_->exitCode = decodeStatus(status);
   }
 }
 
@@ -302,33 +342,33 @@ std::optional<int> ChildProcess::waitFor(std::chrono::milliseconds timeout) {
   return impl_->exitCode;
 }
 
-int ChildProcess::waitForExit() {
-  if (!impl_->exitCode) {
-    int status = 0;
-    while (waitpid(impl_->pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    impl_->exitCode = decodeStatus(status);
-  }
-  return *impl_->exitCode;
-}
-
 #endif
 
 std::string ChildProcess::readLines(int count) {
-  while (countNewlines(out_) < count && readChunk(impl_->out, out_)) {
+  const auto deadline = Clock::now() + kReadPatience;
+  while (countNewlines(out_) < count &&
+         readChunk(impl_->out, out_, deadline) == Chunk::kRead) {
   }
   return out_;
 }
 
 ChildResult ChildProcess::finish() {
   closeInput();
+  const auto deadline = Clock::now() + kReadPatience;
   ChildResult result;
-  while (readChunk(impl_->out, out_)) {
+  Chunk last;
+  while ((last = readChunk(impl_->out, out_, deadline)) == Chunk::kRead) {
   }
-  while (readChunk(impl_->err, result.err)) {
+  if (last == Chunk::kEnd) {
+    while ((last = readChunk(impl_->err, result.err, deadline)) ==
+           Chunk::kRead) {
+    }
   }
   result.out = out_;
-  result.exitCode = waitForExit();
+  const std::optional<int> code =
+      last == Chunk::kEnd ? waitFor(timeLeft(deadline)) : std::nullopt;
+  if (!code) stop();
+  result.exitCode = code.value_or(-1);
   return result;
 }
 

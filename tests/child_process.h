@@ -21,6 +21,12 @@ enum class ChildOutput {
 // The width of the kTerminal pseudo-terminal, in columns.
 constexpr unsigned short kTerminalColumns = 60;
 
+// How long reading a child's output waits, in each call, before it gives up:
+// far longer than any run here takes, even in a slow virtual machine where
+// starting a program takes seconds, so that a child that stops writing
+// fails its test instead of holding it until CTest ends it.
+constexpr std::chrono::seconds kReadPatience{30};
+
 // What standard input of a child is connected to. kClosed is POSIX only.
 enum class ChildInput { kPipe, kClosed };
 
@@ -33,7 +39,9 @@ struct ChildOptions {
 };
 
 struct ChildResult {
-  int exitCode = -1;  // 128 + signal number when a signal ended the child
+  // 128 + signal number when a signal ended the child; -1 when it had not
+  // ended within kReadPatience, and was killed.
+  int exitCode = -1;
   std::string out;
   std::string err;
 };
@@ -51,18 +59,20 @@ class ChildProcess {
   void writeInput(const std::string& text);
   void closeInput();
 
-  // Reads standard output until `count` newlines have arrived or the output
-  // ends; returns everything read so far.
+  // Reads standard output until `count` newlines have arrived, the output
+  // ends or kReadPatience has passed; returns everything read so far.
   std::string readLines(int count);
 
   // The exit code if the child ends within `timeout`, otherwise nothing.
   std::optional<int> waitFor(std::chrono::milliseconds timeout);
 
-  // Closes input, reads both outputs to their end and waits for the exit.
+  // Closes input, reads both outputs to their end and waits for the exit,
+  // for kReadPatience in all; a child still running then is killed.
   ChildResult finish();
 
  private:
-  int waitForExit();
+  // Kills the child if it is still running, and waits for it to end.
+  void stop();
 
   struct Impl;
   std::unique_ptr<Impl> impl_;
