@@ -146,9 +146,13 @@ test("typed keys: the fields as typed go to the module, its trace opens at step 
 
 test("a module that fails: the keys field says why, the trace shown stays", () => {
   const { m } = started("#step=5");
+  page.update(m, { type: "typed", field: "range", text: "7" });
   const [request] = page.update(m, { type: "submit" });
   page.update(m, { type: "failed", reason: "unreachable", request });
-  assert.deepEqual(plain(m.errors), { keys: ["failed", "unreachable"], range: null });
+  assert.deepEqual(plain(m.error), { field: "keys", message: ["failed", "unreachable"],
+                                     submitted: { keys: "2 5 3 0 2 3 0 3", range: "7" } });
+  assert.equal(page.spoken("cs", m.error.message), "Tyto klíče se nepodařilo projít krok za " +
+               "krokem: modul WebAssembly selhal (unreachable).");
   assert.equal(m.step, 4);
   // A link to keys: the page's own keys, and the address keeps the link.
   const [link] = page.update(m, { type: "opened", fragment: "#keys=1,0&step=2" });
@@ -163,10 +167,72 @@ test("without the module typed keys are refused at once, saying why", () => {
   const { m, requests } = started("#keys=1,0&step=3", module);
   assert.deepEqual(plain(requests), []);
   assert.deepEqual([m.trace === m.own, m.step, m.kept], [true, 2, true]);
-  assert.equal(page.spoken("en", m.errors.keys),
+  assert.equal(m.error.field, "keys");
+  assert.equal(page.spoken("en", m.error.message),
                "Typed keys cannot be traced: this page was built without its WebAssembly module.");
+  page.update(m, { type: "typed", field: "keys", text: "5 6" });
   assert.deepEqual(plain(page.update(m, { type: "submit" })), []);
-  assert.equal(m.errors.range, null);
+  assert.deepEqual(plain(m.error.submitted), { keys: "5 6", range: "" });
+});
+
+// The module's answer to keys it refuses: the problem in every language.
+const REFUSED = { error: { en: "key 'x' is not a decimal integer",
+                           cs: "klíč 'x' není celé číslo v desítkovém zápisu" }, field: "keys" };
+
+test("an error stays with the fields as submitted, in the language chosen, until Enter", () => {
+  const { m } = started("#step=5");
+  page.update(m, { type: "typed", field: "keys", text: "x" });
+  const [request] = page.update(m, { type: "submit" });
+  page.update(m, { type: "traced", answer: REFUSED, request });
+  const problem = { field: "keys", message: ["given", REFUSED.error],
+                    submitted: { keys: "x", range: "" } };
+  assert.deepEqual(plain(m.error), problem);
+  assert.equal(m.step, 4); // the trace shown stays
+  // Typing neither clears nor checks it again; a language switch says the
+  // same problem in the other language, without asking the module.
+  page.update(m, { type: "typed", field: "keys", text: "7 8" });
+  assert.deepEqual(plain(page.update(m, { type: "language", lang: "cs" })), []);
+  assert.deepEqual(plain(m.error), problem);
+  assert.equal(page.spoken(m.lang, m.error.message), REFUSED.error.cs);
+  assert.equal(page.spoken("en", m.error.message), REFUSED.error.en);
+  // Enter: the fields as they are now, traced; the problem is gone.
+  answerAll(m, page.update(m, { type: "submit" }));
+  assert.equal(m.error, null);
+  assert.deepEqual(plain(m.trace.keys), [7, 8]);
+  // A problem of K stays at K.
+  page.update(m, { type: "typed", field: "range", text: "0" });
+  const [again] = page.update(m, { type: "submit" });
+  const k = { error: { en: "K takes a whole number from 1 to 100, not '0'",
+                       cs: "K očekává celé číslo od 1 do 100, ne '0'" }, field: "range" };
+  page.update(m, { type: "traced", answer: k, request: again });
+  assert.deepEqual(plain(m.error.submitted), { keys: "7 8", range: "0" });
+  assert.equal(m.error.field, "range");
+});
+
+test("a link to keys the module refuses opens the page's own, the error at its field", () => {
+  const { m, requests } = started("#keys=1,x&step=3&lang=cs");
+  page.update(m, { type: "traced", answer: REFUSED, request: requests[0] });
+  assert.deepEqual([m.trace === m.own, m.step, m.kept, m.lang], [true, 2, true, "cs"]);
+  assert.deepEqual(plain(m.error.submitted), { keys: "1 x", range: "" });
+  assert.equal(page.fragmentOf(m), null);
+  // A link to the page's own step: its keys in the fields, the error gone.
+  page.update(m, { type: "opened", fragment: "#step=4" });
+  assert.deepEqual([m.error, m.kept, m.step], [null, false, 3]);
+  assert.deepEqual(plain(m.fields), { keys: KEYS.join(" "), range: "" });
+});
+
+test("the K field is empty where the trace's K is the one an empty field means", () => {
+  const cases = [ // the program's arguments, the K field
+    [[2, 5, 3], ""], [["--range", 6, 2, 5, 3], ""], [["--range", 7, 2, 5, 3], "7"],
+    [["--range", 9, 0], "9"], [[0], ""],
+  ];
+  for (const [args, range] of cases) {
+    const m = page.initialModel(1200, { keys: "", range: "" });
+    page.update(m, { type: "started", own: page.prepare(traceJson(...args)), module: LOADED,
+                     lang: "en", fragment: "" });
+    assert.deepEqual(plain(m.fields), { keys: args.slice(args[0] === "--range" ? 2 : 0).join(" "),
+                                        range }, args.join(" "));
+  }
 });
 
 test("a link is read as the page writes it", () => {

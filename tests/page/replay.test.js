@@ -49,6 +49,18 @@ test("where each phase begins, for the slider", () => {
     { phase: "sum", at: 4 }, { phase: "place", at: 5 }, { phase: "copy", at: 7 }]);
 });
 
+test("a trace speaks every language the page speaks, a sentence for each step", () => {
+  const trace = page.prepare(traceJson("--lang", "cs", 3, 1, 3));
+  const languages = Object.keys(page.WORDS).sort();
+  for (const part of ["words", "questions", "sentences"]) {
+    assert.deepEqual(Object.keys(trace[part]).sort(), languages, part);
+  }
+  for (const lang of languages) {
+    assert.equal(trace.sentences[lang].length, trace.steps.length, lang);
+    assert.equal(trace.questions[lang].length, trace.steps.length - 1, lang);
+  }
+});
+
 test("a key shows which of equal keys it is", () => {
   assert.equal(page.keyText(3, 0), "3");
   assert.equal(page.keyText(3, 2), "3₂");

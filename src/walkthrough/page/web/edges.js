@@ -22,8 +22,9 @@ async function loadModule() {
   }
 }
 
-// The module's answer for the keys and K as typed, in `lang`: a trace, or
-// {error, field}. Throws what the module throws.
+// The module's answer for the keys and K as typed: a trace, or {error,
+// field}, in every language, `lang` named as its own. Throws what the
+// module throws.
 function traceTyped(keys, range, lang) {
   const encoder = new TextEncoder();
   const keyBytes = encoder.encode(keys);
@@ -108,21 +109,15 @@ function dispatch(msg) {
 async function start() {
   const loaded = await loadModule();
   const json = JSON.parse($("trace").textContent);
-  let own = json ? prepare(json) : null;
-  // The page built on its own: the worked example, traced by the module
-  // in every language, as a written page holds it.
-  for (const lang of json || !loaded.loaded ? [] : Object.keys(WORDS)) {
-    const answer = call({ keys: $("input").dataset.defaultKeys, range: "", lang });
-    if (answer.type === "failed") {
-      loaded.problem = ["moduleFailed", answer.reason];
-      own = null;
-      break;
-    }
-    if (own) addLanguage(own, answer.answer);
-    else own = prepare(answer.answer);
-  }
   const lang = pageLanguage(json && json.lang,
                             (navigator.languages && navigator.languages[0]) || navigator.language || "");
+  let own = json ? prepare(json) : null;
+  // The page built on its own: the worked example, traced by the module.
+  if (!json && loaded.loaded) {
+    const answer = call({ keys: $("input").dataset.defaultKeys, range: "", lang });
+    if (answer.type === "failed") loaded.problem = ["moduleFailed", answer.reason];
+    else own = prepare(answer.answer);
+  }
   dispatch({ type: "started", own, module: loaded, lang, fragment: location.hash });
 }
 

@@ -15,7 +15,7 @@ function initialModel(speed, fields) {
     playing: false,
     speed, // ms a step
     fields: { keys: fields.keys, range: fields.range },
-    errors: { keys: null, range: null }, // per field, a message as spoken() takes it
+    error: null, // the problem of the fields as last submitted, as setError() holds it
     module: { loaded: false, problem: ["withoutModule"] },
     lang: "en", // the language the page speaks
     defaultLang: "en", // what it speaks unless the link asks: the page's, or the browser's
@@ -47,10 +47,11 @@ function parseFragment(hash) {
            practice: params.get("practice") === "1", lang: speaks(lang) ? lang : null };
 }
 
-// One field's error, the other's cleared; no field: both cleared.
-function setError(m, field, message) {
-  m.errors = { keys: null, range: null };
-  if (field) m.errors[field] = message;
+// The problem of the fields as submitted (`submitted`: keys and range), to
+// show at `field` ("keys" or "range") in whatever language the page speaks
+// until they are submitted again; `message` as spoken() takes it.
+function setError(m, field, message, submitted) {
+  m.error = { field, message, submitted: { keys: submitted.keys, range: submitted.range } };
 }
 
 function clampStep(m, index) {
@@ -59,7 +60,7 @@ function clampStep(m, index) {
 
 // Whether going forward onto step `index` asks its question first.
 function asks(m, index) {
-  return m.practice && m.trace.steps[index].asks && !m.answered.has(index);
+  return m.practice && m.trace.steps[index].answer !== null && !m.answered.has(index);
 }
 
 // Moves to step `index`. In practice, forward onto a question not yet
@@ -90,9 +91,8 @@ function load(m, trace, index) {
   m.step = clampStep(m, index);
 }
 
-// The learner's answer to the waiting question, judged against the value
-// the trace's step carries: a count's or a sum's new counter, a
-// placement's position.
+// The learner's answer to the waiting question, judged against the number
+// that the trace's step expects.
 function answer(m, text) {
   if (m.asking === null) return;
   const typed = readAnswer(text);
@@ -101,8 +101,7 @@ function answer(m, text) {
     m.focusAnswer += 1;
     return;
   }
-  const s = m.trace.steps[m.asking];
-  const right = typed === (s.phase === "place" ? s.position : s.value);
+  const right = typed === m.trace.steps[m.asking].answer;
   m.answered.set(m.asking, right);
   m.step = m.asking;
   m.asking = null;
@@ -139,24 +138,9 @@ function traceFields(m, index, fallback, focus) {
     return [{ keys: m.fields.keys, range: m.fields.range, lang: m.lang, step: index, fallback,
               focus }];
   }
-  setError(m, "keys", ["cannotTrace", m.module.problem]);
+  setError(m, "keys", ["cannotTrace", m.module.problem], m.fields);
   if (fallback) loadOwn(m, index);
   return [];
-}
-
-// In a language just chosen, what the module said in another: the shown
-// trace's words and questions, and an error of the fields as typed.
-function translate(m) {
-  const requests = [];
-  if (m.trace && !m.trace.words[m.lang]) {
-    requests.push({ keys: m.trace.keys.join(" "), range: String(m.trace.range), lang: m.lang,
-                    wordsFor: m.trace });
-  }
-  const given = Object.values(m.errors).find((e) => e && e[0] === "given");
-  if (given && given[2] !== m.lang && m.module.loaded) {
-    requests.push({ keys: m.fields.keys, range: m.fields.range, lang: m.lang, error: true });
-  }
-  return requests;
 }
 
 // Opens what the fragment names: typed keys, or the page's own at a step.
@@ -170,10 +154,9 @@ function open(m, hash) {
     return traceFields(m, f.step, true);
   }
   if (m.own) {
-    const largest = Math.max(...m.own.keys);
     m.fields = { keys: m.own.keys.join(" "),
-                 range: m.own.range === largest + 1 ? "" : String(m.own.range) };
-    setError(m, null);
+                 range: m.own.range === m.own.defaultRange ? "" : String(m.own.range) };
+    m.error = null;
     load(m, m.own, f.step);
   }
   return [];
@@ -234,7 +217,7 @@ function update(m, msg) {
       return [];
     case "language":
       m.lang = msg.lang;
-      return translate(m);
+      return [];
     case "typed":
       m.fields[msg.field] = msg.text;
       return [];
@@ -245,16 +228,11 @@ function update(m, msg) {
       return traceFields(m, 0, false);
     case "traced": {
       const { answer, request } = msg;
-      if (request.wordsFor) {
-        // The same keys and K in another language: the trace gains its words.
-        if (!answer.error) addLanguage(request.wordsFor, answer);
-      } else if (request.error) {
-        setError(m, answer.error ? answer.field : null, ["given", answer.error, request.lang]);
-      } else if (answer.error) {
-        setError(m, answer.field, ["given", answer.error, request.lang]);
+      if (answer.error) {
+        setError(m, answer.field, ["given", answer.error], request);
         if (request.fallback) loadOwn(m, request.step);
       } else {
-        setError(m, null);
+        m.error = null;
         m.kept = false;
         load(m, prepare(answer), request.step);
         if (request.focus) m.focus += 1;
@@ -262,8 +240,7 @@ function update(m, msg) {
       return [];
     }
     case "failed":
-      if (msg.request.wordsFor) return [];
-      setError(m, "keys", ["failed", msg.reason]);
+      setError(m, "keys", ["failed", msg.reason], msg.request);
       if (msg.request.fallback) loadOwn(m, msg.request.step);
       return [];
     default:

@@ -19,37 +19,27 @@ function keyParts(value, occurrence) {
 }
 
 // A trace as JSON has it, with step 0 (the keys alone) put first and each
-// step's fields named; and where each phase begins, for the slider. Its
-// words and questions are by language: all that the page speaks, or the
-// one the module was asked in (`lang`).
+// step's fields named, `answer` the number its practice question expects
+// (null: it asks none); and where each phase begins, for the slider. Its
+// questions, sentences and words are by language, every one the page speaks.
 function prepare(json) {
   const asked = json.questions[json.lang];
-  const steps = [{ phase: "keys" }].concat(json.steps.map(([phase, at, key, position, value], i) =>
-    ({ phase, at, key, position, value, asks: asked[i] !== null })));
+  const steps = [{ phase: "keys", answer: null }].concat(json.steps.map(
+    ([phase, at, key, position, value], i) =>
+      ({ phase, at, key, position, value, answer: asked[i] === null ? null : asked[i][2] })));
   const starts = [];
   steps.forEach((s, i) => {
     if (i === 0 || steps[i - 1].phase !== s.phase) starts.push({ phase: s.phase, at: i });
   });
-  return { keys: json.keys, occurrence: json.occurrence, range: json.range, lang: json.lang,
-           words: json.words, questions: json.questions, steps, starts };
+  return { keys: json.keys, occurrence: json.occurrence, range: json.range,
+           defaultRange: json.defaultRange, words: json.words, questions: json.questions,
+           sentences: json.sentences, steps, starts };
 }
 
-// Adds to `trace` the words and questions of another language, from the
-// module's JSON for the same keys and K.
-function addLanguage(trace, json) {
-  Object.assign(trace.words, json.words);
-  Object.assign(trace.questions, json.questions);
-}
-
-// The trace's words in `lang`, or in the language it came in until the
-// module has given them.
-function wordsIn(trace, lang) {
-  return trace.words[lang] || trace.words[trace.lang];
-}
-
-// Step `index`'s question, [question, why the answer is right], or null.
+// Step `index`'s question in `lang`, [question, why the answer is right,
+// the answer], or null.
 function questionOf(trace, lang, index) {
-  return index > 0 ? (trace.questions[lang] || trace.questions[trace.lang])[index - 1] : null;
+  return index > 0 ? trace.questions[lang][index - 1] : null;
 }
 
 // A, C and B after steps 0 .. index, replayed from the trace's values:
@@ -139,23 +129,7 @@ function variablesOf(trace, index, state) {
   }
 }
 
-// What the step did, in one sentence; the counter shows its number.
-function describe(lang, trace, index, state) {
-  const say = WORDS[lang];
-  const s = trace.steps[index];
-  const n = trace.keys.length;
-  switch (s.phase) {
-    case "clear": return say.clear(trace.range, s.value);
-    case "count": return say.count(s.at, keyText(s.key, trace.occurrence[s.at]), s.key, s.value);
-    case "sum": return say.sum(s.at, s.value);
-    case "place":
-      return say.place(s.at, keyText(s.key, trace.occurrence[s.at]), s.position, s.key, s.value);
-    case "copy":
-      return say.copy(s.at, s.position, keyText(s.value, state.Aocc[s.at]), s.at === n - 1);
-    default: return say.start(n, n - 1, trace.range);
-  }
-}
-
+// The trace's words about `phase`.
 function phaseWords(w, phase) {
   switch (phase) {
     case "clear": return w.clearing || "";
@@ -170,10 +144,11 @@ function phaseWords(w, phase) {
 // A practice answer as typed, read as the console reads one: a whole
 // number, with spaces, tabs, CR or LF around it and a sign + or - directly
 // before its ASCII digits; anything else is null, not a whole number. One
-// too long for any answer reads as a number that no answer equals.
+// too long for any answer reads as a number that no answer equals. "-0" is
+// 0, not JavaScript's -0.
 function readAnswer(text) {
   const whole = /^[ \t\r\n]*([+-]?[0-9]+)[ \t\r\n]*$/.exec(text);
-  return whole ? Number(whole[1]) : null;
+  return whole ? Number(whole[1]) + 0 : null;
 }
 
 // `pattern` with each placeholder "{i}" replaced by args[i]: the trace's

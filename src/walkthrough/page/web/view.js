@@ -151,7 +151,7 @@ function buildRows(trace, lang) {
                          String(n).length);
   $("figure").style.setProperty("--cols", String(Math.max(n + 1, trace.range)));
   $("figure").style.setProperty("--chars", String(chars));
-  const words = wordsIn(trace, lang);
+  const words = trace.words[lang];
   setText($("intro"), (words.seed + words.title).trim());
   buildSlider(trace, WORDS[lang]);
 }
@@ -256,7 +256,7 @@ function renderStep(m) {
   if (shown.phase !== s.phase) {
     shown.phase = s.phase;
     setText($("phase-title"), say.phases[s.phase]);
-    paragraphs(phaseWords(wordsIn(trace, m.lang), s.phase));
+    paragraphs(phaseWords(trace.words[m.lang], s.phase));
     for (const li of codeLines) {
       const on = li.dataset.phase === s.phase;
       li.classList.toggle("current", on);
@@ -266,7 +266,7 @@ function renderStep(m) {
   showVariables(variablesOf(trace, m.step, state));
   const counter = say.counter(m.step + 1, trace.steps.length);
   setText($("counter"), counter);
-  setText($("status"), describe(m.lang, trace, m.step, state));
+  setText($("status"), trace.sentences[m.lang][m.step]);
   setAttribute(slider, "aria-valuetext", counter + ", " + say.phases[s.phase]);
   setAttribute($("previous"), "disabled", m.step === 0 ? "" : null);
   setAttribute($("next"), "disabled", m.step === trace.steps.length - 1 ? "" : null);
@@ -289,7 +289,7 @@ function renderPractice(m) {
   if (quiz.toggle.checked !== m.practice) quiz.toggle.checked = m.practice;
   setAttribute(quiz.panel, "hidden", on ? null : "");
   if (!on) return;
-  const w = wordsIn(m.trace, m.lang);
+  const w = m.trace.words[m.lang];
   const askedAt = m.asking !== null ? m.asking : m.verdict ? m.step : 0;
   const asked = questionOf(m.trace, m.lang, askedAt);
   const score = scoreOf(m);
@@ -305,13 +305,12 @@ function renderPractice(m) {
                      wrong: asked ? asked[1] : "" };
   setText(quiz.verdict, verdicts[m.verdict] || "");
   setAttribute(quiz.verdict, "class", "verdict " + m.verdict);
-  setText(quiz.score, w.score.replace("{right}", score.right).replace("{asked}", score.asked));
+  setText(quiz.score, fill(w.score, [score.right, score.asked]));
   const end = m.asking === null && m.step === m.trace.steps.length - 1;
   setAttribute(quiz.summary, "hidden", end ? null : "");
   const lines = !end ? [] : [["count", w.countingName], ["sum", w.sumsName],
                              ["place", w.placementName]].map(([phase, name]) =>
-    w.phaseScore.replace("{phase}", name).replace("{right}", score[phase][0])
-      .replace("{asked}", score[phase][1]));
+    fill(w.phaseScore, [score[phase][0], score[phase][1], name]));
   const key = lines.join("\n");
   if (shown.phaseScores !== key) {
     shown.phaseScores = key;
@@ -372,8 +371,9 @@ function render(m) {
     if (shown.fields[field] !== m.fields[field]) {
       inputs[field].value = shown.fields[field] = m.fields[field];
     }
-    setText(errorBoxes[field], m.errors[field] ? spoken(m.lang, m.errors[field]) : "");
-    setAttribute(inputs[field], "aria-invalid", m.errors[field] ? "true" : null);
+    const error = m.error && m.error.field === field ? spoken(m.lang, m.error.message) : "";
+    setText(errorBoxes[field], error);
+    setAttribute(inputs[field], "aria-invalid", error ? "true" : null);
   }
   const play = $("play");
   setText(play, WORDS[m.lang][m.playing ? "pause" : "play"]);

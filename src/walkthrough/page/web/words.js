@@ -1,18 +1,10 @@
 // The page's own words, in every language it speaks, and what it knows of
 // languages. Loaded first; touches no page or browser object.
 
-// A number with its noun, in the form its language asks for: English has
-// one and other ("1 key", "2 keys"); Czech one, few (2 to 4) and many
-// ("1 klíč", "2 klíče", "5 klíčů", "0 klíčů").
-function plural(n, forms) {
-  if (forms.length === 2) return forms[n === 1 ? 0 : 1];
-  return forms[n === 1 ? 0 : n >= 2 && n <= 4 ? 1 : 2];
-}
-
 // Every word the page says itself, in each language it speaks; the trace
-// brings its own words (the phases, practice, the module's errors) in the
-// same languages. Elements of the page name theirs in data-word (their
-// text) and data-word-label (their accessible name).
+// brings its own words (the phases, each step's sentence, practice, the
+// module's errors) in the same languages. Elements of the page name theirs
+// in data-word (their text) and data-word-label (their accessible name).
 const WORDS = {
   en: {
     title: "Counting sort, step by step",
@@ -73,21 +65,6 @@ const WORDS = {
     empty: "empty",
     old: "old, not yet overwritten",
     unused: "B[0], never used",
-    keys: (n) => n + plural(n, [" key", " keys"]),
-    // What a step did, in one sentence.
-    start: (n, last, k) => WORDS.en.keys(n) + " to sort, A[0" + (last ? ".." + last : "") +
-      "], with K = " + k + ". Press → or Play to start.",
-    clear: (k, value) => (k === 1 ? "C[0] is" : "Every counter of C, C[0] to C[" + (k - 1) +
-      "], is") + " set to " + value + ".",
-    count: (i, key, v, value) => "A[" + i + "] is " + key + ", so C[" + v + "] counts up to " +
-      value + ".",
-    sum: (v, value) => "C[" + v + "] adds C[" + (v - 1) + "] and becomes " + value + ": " +
-      (value === 0 ? "no key is" : WORDS.en.keys(value) + (value === 1 ? " is" : " are")) +
-      " " + v + " or less.",
-    place: (j, key, p, v, value) => "j = " + j + ": key " + key + " goes to B[" + p +
-      "], the position C[" + v + "] held; C[" + v + "] counts down to " + value + ".",
-    copy: (i, p, key, last) => "A[" + i + "] takes B[" + p + "], key " + key +
-      (last ? ": the keys are sorted." : "."),
     // Why typed keys are not traced, or nothing is shown.
     withoutModule: "this page was built without its WebAssembly module",
     noWebAssembly: "this browser does not run WebAssembly",
@@ -157,21 +134,6 @@ const WORDS = {
     empty: "prázdné",
     old: "staré, ještě nepřepsané",
     unused: "B[0], nikdy se nepoužije",
-    keys: (n) => n + plural(n, [" klíč", " klíče", " klíčů"]),
-    start: (n, last, k) => WORDS.cs.keys(n) + " k setřídění, A[0" + (last ? ".." + last : "") +
-      "], s K = " + k + ". Začněte klávesou → nebo tlačítkem Přehrát.",
-    clear: (k, value) => (k === 1 ? "C[0] se nastaví" : "Každý čítač v C, C[0] až C[" +
-      (k - 1) + "], se nastaví") + " na " + value + ".",
-    count: (i, key, v, value) => "A[" + i + "] je " + key + ", takže C[" + v + "] vzroste na " +
-      value + ".",
-    sum: (v, value) => "C[" + v + "] se zvětší o C[" + (v - 1) + "] na " + value + ": " +
-      (value === 0 ? "žádný klíč nemá"
-        : value + plural(value, [" klíč má", " klíče mají", " klíčů má"])) +
-      " hodnotu nejvýše " + v + ".",
-    place: (j, key, p, v, value) => "j = " + j + ": klíč " + key + " jde na B[" + p +
-      "], pozici udanou v C[" + v + "]; C[" + v + "] klesne na " + value + ".",
-    copy: (i, p, key, last) => "Do A[" + i + "] se zkopíruje B[" + p + "], klíč " + key +
-      (last ? ": klíče jsou setříděné." : "."),
     withoutModule: "tato stránka byla sestavena bez svého modulu WebAssembly",
     noWebAssembly: "tento prohlížeč nespouští WebAssembly",
     wouldNotRun: (why) => "tento prohlížeč nespustil modul WebAssembly stránky (" + why + ")",
@@ -184,11 +146,11 @@ const WORDS = {
 };
 
 // A message held in the model, [word, ...arguments], in `lang`: an
-// argument may be a message itself. ["given", text] is a text that the
-// module gave, in the language it was asked in.
+// argument may be a message itself. ["given", texts] is a text that the
+// module gave, by language ({"en": ..., "cs": ...}).
 function spoken(lang, message) {
   const [word, ...args] = message;
-  if (word === "given") return args[0];
+  if (word === "given") return args[0][lang];
   const text = WORDS[lang][word];
   return typeof text === "function"
     ? text(...args.map((a) => (Array.isArray(a) ? spoken(lang, a) : a))) : text;

@@ -1,0 +1,41 @@
+// The page reads practice answers and fills score texts as the console
+// does: both against the tables of cases that the C++ tests read too.
+"use strict";
+
+const test = require("node:test");
+const assert = require("node:assert/strict");
+const { loadPage, caseLines } = require("./page.js");
+
+const page = loadPage();
+
+// tests/cases/answers.txt: `EXPECTED "TEXT"`, EXPECTED a whole number, none
+// (not a whole number) or huge (one that no answer equals).
+test("practice answers are read as the console reads them", () => {
+  const lines = caseLines("answers.txt");
+  assert.ok(lines.length > 10, "answers.txt has its cases");
+  for (const line of lines) {
+    const [, expected, text] = /^(\S+)\s+(".*")\s*$/.exec(line);
+    const got = page.readAnswer(JSON.parse(text));
+    if (expected === "none") assert.equal(got, null, line);
+    else if (expected === "huge") assert.ok(got !== null && Math.abs(got) > 2 ** 31, line);
+    else assert.equal(got, Number(expected), line);
+  }
+});
+
+// tests/cases/fills.txt: `"EXPECTED" "PATTERN" ARG...`, each a JSON value.
+test("score texts are filled as the console fills them", () => {
+  const lines = caseLines("fills.txt");
+  assert.ok(lines.length > 3, "fills.txt has its cases");
+  for (const line of lines) {
+    const [expected, pattern, ...args] = JSON.parse("[" + jsonValues(line).join(",") + "]");
+    assert.equal(page.fill(pattern, args), expected, line);
+  }
+});
+
+// The JSON values of a line, separated by spaces.
+function jsonValues(line) {
+  const values = [];
+  const value = /\s*("(?:[^"\\]|\\.)*"|[^\s"]+)/y;
+  for (let found; (found = value.exec(line));) values.push(found[1]);
+  return values;
+}
