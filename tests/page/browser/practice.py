@@ -1,0 +1,272 @@
+"""Practice: a question before each count, sum and placement, answered in
+the page's own field and judged by the trace's step.
+
+Each question and its verdict against sentences made from the oracle's
+values, the score, answers that are not whole numbers, answers read as the
+console reads them (a sign, spaces, a number too big), the switch, Play,
+links and random keys, and the audit while practising.
+CSORT_PRACTICE_SHOTS=FOLDER saves practice's screenshots there.
+"""
+import os
+import time
+
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import Select
+
+from .fixture import KEYS, PRACTICE, PageTest, key_text, occurrences, oracle
+
+
+def right_answers(steps):
+    """Practice: each asked step's right answer, by step number (1 is the
+    keys): a count's or a sum's new counter, a placement's position in B."""
+    answers = {}
+    for number, step in enumerate(steps, 1):
+        if step["phase"] in ("count", "sum"):
+            row, index = step["marks"]["ctr"]
+            answers[number] = step["C"][index]
+        elif step["phase"] == "place":
+            answers[number] = step["marks"]["dst"][1]
+    return answers
+
+
+ORDINALS = ["first", "second", "third", "fourth", "fifth", "sixth", "seventh", "eighth"]
+
+
+def practice_sentences(keys, steps, number):
+    """Step `number`'s question and why its answer is right, in the words of
+    the program's practice, from the oracle's values."""
+    step, occ = steps[number - 1], occurrences(keys)
+    if step["phase"] == "count":
+        i, key = step["marks"]["src"][1], step["marks"]["ctr"][1]
+        value = step["C"][key]
+        return ("A[%d] is %d. What does C[%d] become?" % (i, key, key),
+                "C[%d] becomes %d: this is the %s key of value %d."
+                % (key, value, ORDINALS[value - 1], key))
+    if step["phase"] == "sum":
+        v = step["marks"]["ctr"][1]
+        value, before = step["C"][v], steps[number - 2]["C"][v]
+        return ("What does C[%d] become?" % v,
+                "C[%d] becomes %d: it adds C[%d] = %d to its own %d, so %s %d or less."
+                % (v, value, v - 1, step["C"][v - 1], before,
+                   "1 key is" if value == 1 else "%d keys are" % value, v))
+    j, p = step["marks"]["src"][1], step["marks"]["dst"][1]
+    key = key_text(keys[j], occ[j])
+    return ("Where in B does key %s go?" % key,
+            "Key %s goes to B[%d]: C[%d] is %d, the last free position for a key of value %d."
+            % (key, p, keys[j], p, keys[j]))
+
+
+class Practice(PageTest):
+    """Practice: a question before each count, sum and placement, answered
+    in the page's own field and judged by the trace's step."""
+    with_module = True
+    FRAGMENT = "#step=%d&practice=1"
+
+    def practice(self):
+        return self.browser.execute_script(PRACTICE)
+
+    def open(self, url, fragment=""):
+        """A fresh page: a fragment alone would keep the last test's answers."""
+        self.browser.get("about:blank")
+        PageTest.open(self, url, fragment)
+
+    def answer(self, text):
+        """Types `text` where the focus is, as a learner would, and Enter."""
+        self.browser.switch_to.active_element.send_keys(text, Keys.ENTER)
+
+    def step_on(self):
+        self.browser.switch_to.active_element.send_keys(Keys.ARROW_RIGHT)
+
+    def test_a_whole_sort_answered_right_with_the_keyboard_alone(self):
+        self.open(self.url, "#step=1&practice=1")
+        answers = right_answers(self.steps)
+        # A count and a sum for each value but 0, and a placement for each key.
+        self.assertEqual(len(answers), 2 * len(KEYS) + max(KEYS))
+        self.check_step(self.steps, 1, self.FRAGMENT)
+        got = self.practice()
+        self.assertEqual([got["on"], got["panel"], got["field"], got["score"]],
+                         [True, True, False, "0 of 0 right"])
+        self.browser.find_element(By.ID, "step").send_keys("")  # the focus, as Tab gives it
+        for number in range(2, len(self.steps) + 1):
+            self.step_on()
+            got = self.practice()
+            if number in answers:
+                # The question waits, the figure stays at the step before.
+                self.check_step(self.steps, number - 1, self.FRAGMENT)
+                asked = len([n for n in answers if n < number])
+                question = practice_sentences(KEYS, self.steps, number)[0]
+                self.assertEqual([got["question"], got["field"], got["focused"], got["verdict"]],
+                                 [question, True, "answer", ""], number)
+                self.assertTrue(got["live"])
+                self.assertTrue(got["dimmed"], number)
+                self.answer(str(answers[number]))
+                got = self.practice()
+                self.assertEqual([got["verdict"], got["field"], got["score"], got["dimmed"]],
+                                 ["Right.", False, "%d of %d right" % (asked + 1, asked + 1),
+                                  False], number)
+            else:
+                self.assertEqual([got["field"], got["verdict"]], [False, ""], number)
+            self.check_step(self.steps, number, self.FRAGMENT)
+        got = self.practice()
+        counts = [len([s for s in self.steps if s["phase"] == p]) for p in ("count", "sum", "place")]
+        self.assertEqual(got["score"], "%d of %d right" % (len(answers), len(answers)))
+        self.assertEqual(got["phases"], ["counting: %d of %d" % (counts[0], counts[0]),
+                                         "prefix sums: %d of %d" % (counts[1], counts[1]),
+                                         "placement: %d of %d" % (counts[2], counts[2])])
+        self.assertTrue(got["summary"])
+        # Back and forward again: nothing is asked twice.
+        for _ in range(6):
+            self.browser.switch_to.active_element.send_keys(Keys.ARROW_LEFT)
+        for number in range(len(self.steps) - 5, len(self.steps) + 1):
+            self.step_on()
+            self.assertFalse(self.practice()["field"], number)
+            self.check_step(self.steps, number, self.FRAGMENT)
+        # Try again: the same keys from step 1, the score reset, by the keyboard.
+        again = self.browser.find_element(By.ID, "again")
+        again.send_keys(Keys.ENTER)
+        got = self.practice()
+        self.assertEqual([got["score"], got["summary"], got["on"]], ["0 of 0 right", False, True])
+        self.check_step(self.steps, 1, self.FRAGMENT)
+        self.step_on()
+        self.step_on()
+        self.assertEqual(self.practice()["question"], practice_sentences(KEYS, self.steps, 3)[0])
+
+    def test_a_wrong_answer_shows_why_the_step_and_the_score(self):
+        answers = right_answers(self.steps)
+        first = {p: min(n for n in answers if self.steps[n - 1]["phase"] == p)
+                 for p in ("count", "sum", "place")}
+        cases = [  # the step, what the page must say of its right answer
+            (first["count"] + 5, "C[3] becomes 2: this is the second key of value 3."),
+            (first["sum"] + 1, "C[2] becomes 4: it adds C[1] = 2 to its own 2, so 4 keys are"),
+            (first["place"], "Key 3₃ goes to B[7]: C[3] is 7,"),
+        ]
+        for number, right in cases:
+            self.open(self.url, self.FRAGMENT % (number - 1))
+            self.press(Keys.ARROW_RIGHT)
+            question, because = practice_sentences(KEYS, self.steps, number)
+            got = self.practice()
+            self.assertEqual([got["question"], got["focused"]], [question, "answer"], number)
+            self.check_step(self.steps, number - 1, self.FRAGMENT)
+            self.answer(str(answers[number] + 1))
+            got = self.practice()
+            self.assertEqual([got["question"], got["verdict"], got["score"], got["field"]],
+                             [question, because, "0 of 1 right", False], number)
+            self.assertIn(right, because)
+            self.check_step(self.steps, number, self.FRAGMENT)
+            # Back and on again: shown, not asked again, the score as it was.
+            self.press(Keys.ARROW_LEFT)
+            self.press(Keys.ARROW_RIGHT)
+            got = self.practice()
+            self.assertEqual([got["field"], got["score"]], [False, "0 of 1 right"], number)
+            self.check_step(self.steps, number, self.FRAGMENT)
+
+    def test_an_answer_that_is_not_a_whole_number_is_asked_again(self):
+        self.open(self.url, "#step=2&practice=1")
+        self.press(Keys.ARROW_RIGHT)
+        question = self.practice()["question"]
+        self.assertTrue(question.endswith("?"), question)
+        for text in ("", "x", "2.5", "1 2"):
+            self.answer(text)
+            got = self.practice()
+            self.assertEqual([got["question"], got["verdict"], got["score"], got["field"],
+                              got["focused"], got["counter"]],
+                             [question, "Answer with a whole number.", "0 of 0 right", True,
+                              "answer", "Step 2 of %d" % len(self.steps)], repr(text))
+            # Emptied as a learner would; WebDriver's clear() takes the focus away.
+            self.browser.switch_to.active_element.send_keys(Keys.CONTROL, "a", Keys.DELETE)
+        self.answer(str(right_answers(self.steps)[3]))
+        self.assertEqual(self.practice()["score"], "1 of 1 right")
+        self.check_step(self.steps, 3, self.FRAGMENT)
+
+    def test_answers_follow_the_consoles_grammar(self):
+        # As the console reads an answer: spaces around it, a sign right
+        # before its digits; a number too big for any answer is wrong.
+        answers = right_answers(self.steps)
+        number = min(n for n in answers if answers[n] == 3)
+        question, because = practice_sentences(KEYS, self.steps, number)
+        invalid = "Answer with a whole number."
+        cases = [  # the answer, its verdict, the score after it
+            ("+3", "Right.", "1 of 1 right"),
+            (" 3 ", "Right.", "1 of 1 right"),
+            ("-3", because, "0 of 1 right"),
+            ("1" * 25, because, "0 of 1 right"),
+            ("+ 3", invalid, "0 of 0 right"),
+            ("3+", invalid, "0 of 0 right"),
+        ]
+        for text, verdict, score in cases:
+            self.open(self.url, self.FRAGMENT % (number - 1))
+            self.press(Keys.ARROW_RIGHT)
+            self.assertEqual(self.practice()["question"], question, repr(text))
+            self.answer(text)
+            got = self.practice()
+            self.assertEqual([got["verdict"], got["score"], got["field"]],
+                             [verdict, score, verdict == invalid], repr(text))
+            self.check_step(self.steps, number - 1 if verdict == invalid else number,
+                            self.FRAGMENT)
+
+    def test_the_switch_play_links_and_random_keys(self):
+        self.open(self.url, "#step=2")
+        toggle = self.browser.find_element(By.ID, "practice")
+        self.assertFalse(self.practice()["on"])
+        toggle.send_keys(" ")  # a check box, turned on by the keyboard
+        self.assertTrue(self.practice()["on"])
+        self.assertEqual(self.address(self.practice()["hash"], "#step=2&practice=1"),
+                         "#step=2&practice=1")
+        # Play stops at the next question, its field in focus.
+        Select(self.browser.find_element(By.ID, "speed")).select_by_value("150")
+        self.browser.find_element(By.ID, "play").click()
+        time.sleep(0.6)
+        got = self.practice()
+        self.assertEqual([got["counter"], got["field"], got["focused"]],
+                         ["Step 2 of %d" % len(self.steps), True, "answer"])
+        self.assertEqual(self.browser.find_element(By.ID, "play").get_attribute("aria-pressed"),
+                         "false")
+        toggle.click()
+        got = self.practice()
+        self.assertEqual([got["on"], got["panel"]], [False, False])
+        self.assertEqual(self.address(got["hash"], "#step=2"), "#step=2")
+        # Typed keys: a link opens them in practice.
+        self.open(self.url, "#keys=1,0&range=2&step=2&practice=1")
+        self.press(Keys.ARROW_RIGHT)
+        self.assertEqual(self.practice()["question"], "A[0] is 1. What does C[1] become?")
+        # 20 new random keys, from the summary, stay in practice.
+        self.open(self.url, "#step=%d&practice=1" % len(self.steps))
+        self.assertTrue(self.practice()["summary"])
+        self.browser.find_element(By.ID, "practice-random").click()
+        keys = [int(x) for x in self.browser.find_element(By.ID, "keys").get_attribute("value").split()]
+        self.assertEqual(len(keys), 20)
+        fragment = "#keys=" + ",".join(map(str, keys)) + "&range=20&step=%d&practice=1"
+        self.check_step(oracle(keys, 20), 1, fragment)
+        got = self.practice()
+        self.assertEqual([got["on"], got["score"], got["summary"]], [True, "0 of 0 right", False])
+
+    def test_no_serious_violations_while_practising(self):
+        self.need_axe()
+        self.browser.set_script_timeout(60)
+        for width, height in ((390, 844), (1280, 900)):
+            self.view(width, height)
+            try:
+                self.open(self.url, "#step=11&practice=1")
+                self.press(Keys.ARROW_RIGHT)
+                self.assertTrue(self.practice()["field"], self.practice())
+                self.audit("%d wide, a question waiting" % width)
+                if width == 390:
+                    # The field sits by the figure: above it, within a screen.
+                    field = self.browser.find_element(By.ID, "answer").rect
+                    figure = self.browser.find_element(By.ID, "scroller").rect
+                    self.assertLess(field["y"], figure["y"])
+                    self.assertLess(figure["y"] - (field["y"] + field["height"]), 200)
+                self.shot("question-%d" % width)
+                self.answer("99")
+                self.assertIn("becomes", self.practice()["verdict"])
+                self.audit("%d wide, after a wrong answer" % width)
+                self.shot("wrong-%d" % width)
+            finally:
+                self.unview()
+
+    def shot(self, name):
+        folder = os.environ.get("CSORT_PRACTICE_SHOTS")
+        if folder:
+            os.makedirs(folder, exist_ok=True)
+            self.browser.save_screenshot(os.path.join(folder, name + ".png"))

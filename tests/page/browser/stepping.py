@@ -1,0 +1,196 @@
+"""Stepping through a trace, and the links that reopen one.
+
+The page that --html writes, on its own keys: every step with the keyboard
+against the oracle (itself checked against the program's text), the step a
+link names, the buttons, Play's speed, that the page loads nothing from the
+network, and the screenshot that --screenshot saves. Links with typed keys:
+they reopen the keys at their step, a refused link keeps its keys and its
+address, and a link may put any character in either field.
+"""
+import json
+import re
+import time
+
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import Select
+
+from . import fixture
+from .fixture import APP_KEYS, KEYS, PageTest, matches_program, oracle, program_error
+
+
+class OwnKeys(PageTest):
+    """The page that --html writes, on its own keys."""
+
+    def test_the_oracle_is_the_program(self):
+        self.assertTrue(matches_program(KEYS, self.steps))
+        self.assertTrue(matches_program(APP_KEYS, oracle(APP_KEYS)))
+        self.assertTrue(matches_program([1, 0, 1], oracle([1, 0, 1], 4), 4))
+
+    def test_steps_through_every_step_with_the_keyboard(self):
+        self.open(self.url)
+        # The keys, clearing, n counts, K - 1 sums, n placements, n copies.
+        self.assertEqual(len(self.steps), 3 * len(KEYS) + (max(KEYS) + 1) + 1)
+        self.walk_every_step(self.steps)
+
+    def test_b_shows_equal_keys_in_their_input_order(self):
+        self.open(self.url, "#step=%d" % len(self.steps))
+        subs = self.browser.execute_script("""
+            return [...document.querySelectorAll('#row-B .cell')].slice(1).map((c) => {
+              const s = c.querySelector('sub'); return [Number(c.dataset.value), s ? Number(s.textContent) : 0];
+            });""")
+        for value in set(KEYS):
+            seen = [s for v, s in subs if v == value and s]
+            self.assertEqual(seen, sorted(seen), "equal keys out of order: %r" % subs)
+
+    def test_opens_the_step_in_the_fragment(self):
+        for number in (1, 5, 12, len(self.steps)):
+            self.open(self.url, "#step=%d" % number)
+            self.check_step(self.steps, number)
+        self.open(self.url, "#step=999")
+        self.check_step(self.steps, len(self.steps))
+
+    def test_buttons_speed_and_space(self):
+        self.open(self.url, "#step=4")
+        buttons = self.browser.find_elements(By.CSS_SELECTOR, ".controls button")
+        self.assertEqual([b.get_attribute("id") for b in buttons],
+                         ["restart", "previous", "play", "next"])
+        for button in buttons:
+            self.assertTrue(button.accessible_name, button.get_attribute("id"))
+        self.browser.find_element(By.ID, "next").click()
+        self.check_step(self.steps, 5)
+        self.browser.find_element(By.ID, "previous").click()
+        self.browser.find_element(By.ID, "previous").click()
+        self.check_step(self.steps, 3)
+        self.browser.find_element(By.ID, "restart").click()
+        self.check_step(self.steps, 1)
+        play = self.browser.find_element(By.ID, "play")
+
+        def played(speed, seconds):
+            Select(self.browser.find_element(By.ID, "speed")).select_by_value(speed)
+            self.open(self.url, "#step=1")
+            start = time.monotonic()
+            self.press(" ")
+            self.assertEqual(play.get_attribute("aria-pressed"), "true")
+            time.sleep(seconds)
+            self.press(" ")
+            elapsed = time.monotonic() - start
+            self.assertEqual(play.get_attribute("aria-pressed"), "false")
+            reached = int(re.match(r"Step (\d+)", self.shown()["counter"])[1])
+            self.check_step(self.steps, reached)
+            # A step comes a whole interval after Play or the step before,
+            # never sooner, however slow the machine makes the presses.
+            self.assertLessEqual(reached - 1, elapsed * 1000 / int(speed))
+            return reached - 1
+
+        # The default, normal speed: a step every 1.2 s.
+        self.assertGreaterEqual(played("1200", 3.0), 2)
+        # Fastest, a step every 0.15 s; the select keeps its choice on reload.
+        self.assertGreaterEqual(played("150", 2.6), 10)
+        status = self.browser.find_element(By.ID, "status")
+        self.assertEqual(status.get_attribute("aria-live"), "polite")
+
+    def test_loads_nothing_from_the_network(self):
+        for path in (self.page, self.app[len("file://"):]):
+            with open(path, encoding="utf-8") as f:
+                html = f.read()
+            # Only references within the page itself: url(#marker).
+            found = re.findall(r"(?i)\w+://|\bsrc=|\bhref=|@import|url\((?!#)", html)
+            self.assertEqual(found, [], "%s refers to something outside" % path)
+        # A page loaded anew, not the same page at another fragment, which
+        # would load nothing, whatever the page refers to.
+        self.browser.get("about:blank")
+        self.browser.get_log("performance")  # drop what came before
+        self.open(self.url, "#step=6")
+        self.press(Keys.ARROW_RIGHT)
+        self.type_keys("1 0")
+        requests = []
+        for entry in self.browser.get_log("performance"):
+            message = json.loads(entry["message"])["message"]
+            if message["method"] == "Network.requestWillBeSent":
+                requests.append(message["params"]["request"]["url"])
+        self.assertTrue(requests, "no request seen at all: the log is not working")
+        for url in requests:
+            self.assertTrue(url.split("#")[0] == self.url or url.startswith("data:"), url)
+
+    def test_saves_a_screenshot_of_typed_keys_being_placed(self):
+        if not fixture.SCREENSHOT:
+            self.skipTest("no --screenshot")
+        self.browser.set_window_size(1200, 1000)
+        try:
+            self.open(self.url, "#keys=2,5,3,0,2,3,0,3&range=6&step=19")
+            self.browser.execute_script("window.dispatchEvent(new Event('resize'))")
+            self.assertTrue(self.browser.save_screenshot(fixture.SCREENSHOT))
+        finally:
+            self.browser.set_window_size(1280, 900)
+
+
+class Links(PageTest):
+    """Links to typed keys, traced by the module."""
+    with_module = True
+
+    def test_a_link_reopens_the_keys_at_the_step(self):
+        self.open(self.url)
+        self.type_keys("9 2 7 2", "12")
+        for _ in range(9):
+            self.press(Keys.ARROW_RIGHT)
+        self.assertEqual(self.address("", "#keys=9,2,7,2&range=12&step=10"),
+                         "#keys=9,2,7,2&range=12&step=10")
+        link = self.browser.current_url
+        before = self.shown()
+        for base in (self.url, self.app):
+            self.browser.get("about:blank")
+            self.open(base, link[link.index("#"):])
+            self.assertEqual(self.shown(), before, base)
+            self.assertEqual(self.browser.find_element(By.ID, "keys").get_attribute("value"),
+                             "9 2 7 2")
+            self.assertEqual(self.browser.find_element(By.ID, "range").get_attribute("value"),
+                             "12")
+        # #step=N alone is the page's own keys again.
+        self.open(self.url, "#step=3")
+        self.check_step(self.steps, 3)
+
+    def test_a_refused_link_keeps_its_keys_and_its_address(self):
+        cases = [  # the link, the fields it fills, the field in error, the message
+            ("#keys=1,x,3&step=4", ["1 x 3", ""], 0, "key 'x' is not a decimal integer"),
+            ("#keys=1,2&range=zz&step=4", ["1 2", "zz"], 1,
+             "K takes a whole number from 1 to 100, not 'zz'"),
+        ]
+        for link, fields, field, message in cases:
+            self.browser.get("about:blank")
+            self.open(self.url, link)
+            want = [["", None], ["", None]]
+            want[field] = [message, "true"]
+            self.assertEqual(self.errors(), want, link)
+            self.assertEqual([self.browser.find_element(By.ID, f).get_attribute("value")
+                              for f in ("keys", "range")], fields, link)
+            # Meanwhile the page's own keys show and step; the link stays.
+            self.check_step(self.steps, 4, link)
+            self.press(Keys.ARROW_RIGHT)
+            self.check_step(self.steps, 5, link)
+        # Keys that can be traced write their own link again.
+        self.type_keys("1 0")
+        self.check_step(oracle([1, 0]), 1, "#keys=1,0&range=2&step=%d")
+
+    def test_a_link_may_put_any_character_in_either_field(self):
+        # A NUL is one more character of its field: the fields stay apart,
+        # and the key or K it is in is refused, shown as the program shows
+        # any control character.
+        cases = [  # fragment, the fields it holds, field in error, its message holds
+            ("#keys=1%002", ["1\x002", ""], 0, "key '1?2' is not a decimal integer"),
+            ("#keys=1&range=2%003", ["1", "2\x003"], 1, "K takes a whole number"),
+        ]
+        for fragment, fields, field, phrase in cases:
+            self.browser.get("about:blank")
+            self.open(self.url, fragment)
+            errors = self.errors()
+            self.assertIn(phrase, errors[field][0], fragment)
+            self.assertEqual(errors[field][1], "true", fragment)
+            self.assertEqual(errors[1 - field], ["", None], fragment)
+            self.assertEqual([self.browser.find_element(By.ID, f).get_attribute("value")
+                              for f in ("keys", "range")], fields, fragment)
+            # The page's own keys show, and the address keeps the link.
+            self.check_step(self.steps, 1, fragment)
+        # The same message as the program's for K with a control character.
+        said = program_error(["--range", "2\x013", "1"])
+        self.assertEqual(self.errors()[1][0], "K " + said[len("--range "):])
