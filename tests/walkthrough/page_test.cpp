@@ -266,14 +266,15 @@ TEST(TypedKeys, SpeaksTheLanguageAsked) {
 TEST(TraceJson, CarriesEachAnswerEachSentenceAndTheDefaultRange) {
   const std::vector<std::int32_t> keys{2, 5, 3, 0, 2, 3, 0, 3};
   const std::string json = traceJson(traceCountingSort(keys, 7), Language::en);
+  const auto at = [](std::int32_t key) { return static_cast<std::size_t>(key); };
   std::vector<std::int64_t> expected;
   std::vector<std::int64_t> counts(7, 0);
-  for (const auto key : keys) expected.push_back(++counts[key]);
+  for (const auto key : keys) expected.push_back(++counts[at(key)]);
   for (std::size_t v = 1; v < counts.size(); ++v) {
     expected.push_back(counts[v] += counts[v - 1]);
   }
   for (std::size_t j = keys.size(); j-- > 0;) {
-    expected.push_back(counts[keys[j]]--);
+    expected.push_back(counts[at(keys[j])]--);
   }
   // The English questions: [question, because, answer] or null, in order.
   const std::size_t en = json.find("\"questions\":{\"en\":[");
