@@ -31,43 +31,99 @@ using namespace walkthrough_test;
 // A folder of its own for each test.
 class ReplaceFile : public TemporaryFolder {};
 
-// The temporary page is created exclusively: a file or a link planted at a
-// temporary name is left as it is, and the next name is taken.
-TEST_F(ReplaceFile, NeverWritesThroughAFileOrLinkAtTheTemporaryName) {
-  const auto page = folder_ / "sort.html";
-  const auto planted = folder_ / "sort.html.1.tmp";
-  const auto victim = folder_ / "victim";
-  std::ofstream(planted) << "planted";
-  std::ofstream(victim) << "victim";
-  std::vector<std::string> expected{"sort.html", "sort.html.1.tmp", "victim"};
-#ifndef _WIN32  // links need a privilege there
-  std::filesystem::create_symlink(victim, folder_ / "sort.html.2.tmp");
-  expected.push_back("sort.html.2.tmp");
-#endif
-  std::uint32_t next = 0;
-  const auto problem =
-      replaceFile(page.string(), "the page", [&next] { return ++next; });
-  ASSERT_EQ(problem, std::nullopt) << *problem;
-  EXPECT_EQ(read(page), "the page");
-  EXPECT_EQ(read(planted), "planted");
-  EXPECT_EQ(read(victim), "victim");
-  std::vector<std::string> names = filesInFolder();
-  std::sort(names.begin(), names.end());
-  std::sort(expected.begin(), expected.end());
-  EXPECT_EQ(names, expected);  // and no temporary file left
+// Empties the test's folder.
+void clearFolder(const std::filesystem::path& folder) {
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    std::filesystem::remove_all(entry.path());
+  }
+}
 
-  // Every name taken: the real error, after a bounded number of tries, and
-  // the page as it was.
-  int tries = 0;
-  const auto taken = replaceFile(page.string(), "another page", [&tries] {
-    ++tries;
-    return 1u;
-  });
-  ASSERT_TRUE(taken.has_value());
-  EXPECT_EQ(*taken, std::generic_category().message(EEXIST));
-  EXPECT_EQ(tries, kTemporaryNameTries);
-  EXPECT_EQ(read(page), "the page");
-  EXPECT_EQ(read(planted), "planted");
+// The temporary page is created exclusively: a file or a link planted at a
+// temporary name is left as it is, and the next name is taken. A temporary
+// name is the page's name, cut to 32 bytes where a character starts, then
+// .N.tmp.
+TEST_F(ReplaceFile, NeverWritesThroughAFileOrLinkAtTheTemporaryName) {
+  const struct {
+    std::string page, temporary;  // the page's name, the temporary's start
+  } cases[] = {
+      {"sort.html", "sort.html"},
+      {"counting-sort-walkthrough-for-the-class.html",
+       "counting-sort-walkthrough-for-th"},
+#ifndef _WIN32  // names in the ANSI code page there: tested in ASCII only
+      // A 2-byte character ends at byte 32, or would end at byte 33; a 3- and
+      // a 4-byte character would end past it.
+      {std::string(30, 'p') + "\xc4\x8d.html",
+       std::string(30, 'p') + "\xc4\x8d"},
+      {std::string(31, 'p') + "\xc4\x8d.html", std::string(31, 'p')},
+      {std::string(30, 'p') + "\xe2\x86\x92.html", std::string(30, 'p')},
+      {std::string(29, 'p') + "\xf0\x9f\x98\x80.html", std::string(29, 'p')},
+#endif
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.page);
+    clearFolder(folder_);
+    const auto page = folder_ / c.page;
+    const auto planted = folder_ / (c.temporary + ".1.tmp");
+    const auto victim = folder_ / "victim";
+    std::ofstream(planted) << "planted";
+    std::ofstream(victim) << "victim";
+    std::vector<std::string> expected{c.page, c.temporary + ".1.tmp", "victim"};
+#ifndef _WIN32  // links need a privilege there
+    std::filesystem::create_symlink(victim, folder_ / (c.temporary + ".2.tmp"));
+    expected.push_back(c.temporary + ".2.tmp");
+#endif
+    std::uint32_t next = 0;
+    const auto problem =
+        replaceFile(page.string(), "the page", [&next] { return ++next; });
+    ASSERT_EQ(problem, std::nullopt) << *problem;
+    EXPECT_EQ(read(page), "the page");
+    EXPECT_EQ(read(planted), "planted");
+    EXPECT_EQ(read(victim), "victim");
+    std::vector<std::string> names = filesInFolder();
+    std::sort(names.begin(), names.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(names, expected);  // and no temporary file left
+
+    // Every name taken: the real error, after a bounded number of tries,
+    // and the page as it was.
+    int tries = 0;
+    const auto taken = replaceFile(page.string(), "another page", [&tries] {
+      ++tries;
+      return 1u;
+    });
+    ASSERT_TRUE(taken.has_value());
+    EXPECT_EQ(*taken, std::generic_category().message(EEXIST));
+    EXPECT_EQ(tries, kTemporaryNameTries);
+    EXPECT_EQ(read(page), "the page");
+    EXPECT_EQ(read(planted), "planted");
+  }
+}
+
+// A page's name as long as the system takes is not too long for the
+// temporary file beside it, whatever number it draws: 250 bytes, and 255,
+// the usual limit, with a character across the cut and more after it.
+TEST_F(ReplaceFile, WritesAPageWhoseNameIsAsLongAsTheSystemTakes) {
+  std::vector<std::string> pages{std::string(245, 'p') + ".html"};
+#ifdef _WIN32  // names in the ANSI code page there: tested in ASCII only
+  pages.push_back(std::string(250, 'p') + ".html");
+#else
+  std::string longest = std::string(31, 'p') + "\xc4\x8d";
+  for (int i = 0; i < 71; ++i) longest += "\xe2\x86\x92";
+  longest += "\xf0\x9f\x98\x80.html";
+  pages.push_back(longest);
+#endif
+  ASSERT_EQ(pages.front().size(), 250u);
+  ASSERT_EQ(pages.back().size(), 255u);
+  for (const std::string& name : pages) {
+    SCOPED_TRACE(name);
+    clearFolder(folder_);
+    const auto page = folder_ / name;
+    const auto problem =
+        replaceFile(page.string(), "the page", [] { return 4294967295u; });
+    ASSERT_EQ(problem, std::nullopt) << *problem;
+    EXPECT_EQ(read(page), "the page");
+    EXPECT_EQ(filesInFolder(), std::vector<std::string>{name});
+  }
 }
 
 }  // namespace

@@ -2,23 +2,55 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
+#include <sys/types.h>
 
+#ifdef _WIN32
+#include <io.h>  // _wopen, _write, _close: MSVC has no POSIX names
+#else
+#include <unistd.h>
+#endif
+
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <cstddef>
 #include <exception>
 #include <filesystem>
 #include <random>
 #include <system_error>
 
-#ifndef O_BINARY
-#define O_BINARY 0  // only Windows tells text files from binary ones
-#endif
-
 namespace walkthrough {
 
 namespace {
+
+namespace fs = std::filesystem;
+
+// Creates `path` for writing, only if nothing, not even a link, is there.
+// Returns its descriptor, or -1 with errno set.
+int createNew(const fs::path& path) {
+#ifdef _WIN32
+  return ::_wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY,
+                  _S_IREAD | _S_IWRITE);
+#else
+  return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+#endif
+}
+
+// Writes up to `size` bytes; the count written, or -1 with errno set.
+long long writeSome(int fd, const char* data, unsigned size) {
+#ifdef _WIN32
+  return ::_write(fd, data, size);
+#else
+  return ::write(fd, data, size);
+#endif
+}
+
+int closeFile(int fd) {
+#ifdef _WIN32
+  return ::_close(fd);
+#else
+  return ::close(fd);
+#endif
+}
 
 // An open file descriptor, closed once.
 class Descriptor {
@@ -27,14 +59,14 @@ class Descriptor {
   Descriptor(const Descriptor&) = delete;
   Descriptor& operator=(const Descriptor&) = delete;
   ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ >= 0) closeFile(fd_);
   }
   int get() const { return fd_; }
   // Closes the file; false if that fails, as it may when data is flushed.
   bool close() {
     const int fd = fd_;
     fd_ = -1;
-    return ::close(fd) == 0;
+    return closeFile(fd) == 0;
   }
 
  private:
@@ -50,7 +82,7 @@ std::optional<std::string> writeAll(int fd, const std::string& content) {
   std::size_t left = content.size();
   while (left > 0) {
     const std::size_t size = left < kChunk ? left : kChunk;
-    const auto written = ::write(fd, data, static_cast<unsigned>(size));
+    const long long written = writeSome(fd, data, static_cast<unsigned>(size));
     if (written < 0 && errno == EINTR) continue;
     if (written <= 0) return written < 0 ? lastError() : "nothing was written";
     data += written;
@@ -59,17 +91,31 @@ std::optional<std::string> writeAll(int fd, const std::string& content) {
   return std::nullopt;
 }
 
+// The start of a temporary name: the first kTemporaryNamePrefix bytes at
+// most of `name`, never ending with a character cut in two.
+std::string namePrefix(const std::string& name) {
+  std::size_t length = std::min(name.size(), kTemporaryNamePrefix);
+  while (length > 0 && length < name.size() &&
+         (static_cast<unsigned char>(name[length]) & 0xc0u) == 0x80u) {
+    --length;  // name[length] continues the character before it
+  }
+  return name.substr(0, length);
+}
+
 }  // namespace
 
 std::optional<std::string> replaceFile(
     const std::string& path, const std::string& content,
     const std::function<std::uint32_t()>& nameNumber) {
-  std::string temporary;
+  const fs::path target(path);
+  const std::string prefix = namePrefix(target.filename().u8string());
+  fs::path temporary;
   int fd = -1;
   for (int tries = 0; fd < 0 && tries < kTemporaryNameTries; ++tries) {
-    temporary = path + "." + std::to_string(nameNumber()) + ".tmp";
-    fd =
-        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_BINARY, 0644);
+    temporary =
+        target.parent_path() /
+        fs::u8path(prefix + "." + std::to_string(nameNumber()) + ".tmp");
+    fd = createNew(temporary);
     if (fd < 0 && errno != EEXIST) break;
   }
   if (fd < 0) return lastError();
@@ -78,10 +124,10 @@ std::optional<std::string> replaceFile(
   if (!file.close() && !problem) problem = lastError();
   std::error_code ec;
   if (!problem) {
-    std::filesystem::rename(temporary, path, ec);
+    fs::rename(temporary, target, ec);
     if (ec) problem = ec.message();
   }
-  if (problem) std::filesystem::remove(temporary, ec);
+  if (problem) fs::remove(temporary, ec);
   return problem;
 }
 

@@ -1,6 +1,7 @@
 #ifndef COUNTING_SORT_WALKTHROUGH_PLATFORM_REPLACE_FILE_H_
 #define COUNTING_SORT_WALKTHROUGH_PLATFORM_REPLACE_FILE_H_
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -11,12 +12,21 @@ namespace walkthrough {
 // How many temporary names replaceFile tries before it gives up.
 constexpr int kTemporaryNameTries = 16;
 
+// The most bytes of the page's own name that a temporary name begins with.
+constexpr std::size_t kTemporaryNamePrefix = 32;
+
 // Writes `content` to `path` through a new file beside it, then renames that
 // over `path`, so that a failure leaves neither a partial file nor a
 // temporary one. The temporary file is created exclusively: a name that
 // exists already, as a file or as a link, is never opened, written or
-// followed; the next name is tried instead. Each name is `path`.N.tmp, with
-// N from `nameNumber`. Returns the problem, as one line, if there is one.
+// followed; the next name is tried instead. Each name is NAME.N.tmp in
+// `path`'s folder, with N from `nameNumber` and NAME the first
+// kTemporaryNamePrefix bytes at most of `path`'s own name (its last
+// component), cut where a UTF-8 character starts: at most 47 bytes, so that
+// a name short enough for the page is short enough for the temporary file.
+// `path` is in the system's narrow encoding, as the command line gives it
+// (on Windows, its ANSI code page); the cut is made in its UTF-8 form.
+// Returns the problem, as one line, if there is one.
 std::optional<std::string> replaceFile(
     const std::string& path, const std::string& content,
     const std::function<std::uint32_t()>& nameNumber);
