@@ -1,10 +1,13 @@
 // libFuzzer target: arbitrary command lines for counting_sort_walkthrough,
 // and arbitrary keys typed on its page.
 //
-// Layout: byte 0 chooses colour (bit 0), the page's fields (bit 1) and the
-// language the environment asks for, or the page's (bit 2: Czech); byte 1
-// is the width in columns (0 .. 255). The rest, split at every NUL byte, is
-// the argument list; an input of two bytes or fewer has no arguments. For
+// Layout: byte 0 chooses colour (bit 0), the page's fields (bit 1), the
+// language the environment asks for, or the page's (bit 2: Czech), and
+// standard input (bit 3); byte 1 is the width in columns (0 .. 255). The
+// rest, split at every NUL byte, is the argument list; with bit 3, its last
+// part is standard input instead, the answers that practice reads (give
+// --practice to have them read). An input of two bytes or fewer has no
+// arguments. For
 // the page's fields, byte 1 is the keys field's length and the rest holds the
 // keys field, then the K field.
 //
@@ -208,13 +211,20 @@ bool soundJson(const std::string& json) {
          JsonChecker(json).whole();
 }
 
-// Typed keys give a trace or an error for one of the two fields.
+// Typed keys give a trace, or an error for one of the two fields in every
+// language.
 void typeKeys(const std::string& fields, std::size_t keysSize,
               Language language) {
   const std::string json = traceTypedFields(fields, keysSize, language);
-  const bool error = json.rfind("{\"error\":\"", 0) == 0 &&
-                     (json.find("\",\"field\":\"keys\"}") == json.size() - 17 ||
-                      json.find("\",\"field\":\"range\"}") == json.size() - 18);
+  const auto endsWith = [&json](const std::string& end) {
+    return json.size() >= end.size() &&
+           json.compare(json.size() - end.size(), end.size(), end) == 0;
+  };
+  const bool error = json.rfind("{\"error\":{\"", 0) == 0 &&
+                     json.find("\"en\":\"") != std::string::npos &&
+                     json.find("\"cs\":\"") != std::string::npos &&
+                     (endsWith("\"},\"field\":\"keys\"}") ||
+                      endsWith("\"},\"field\":\"range\"}"));
   const bool trace = json.rfind("{\"keys\":[", 0) == 0;
   if (!soundJson(json) || !(error || trace)) std::abort();
 }
@@ -269,6 +279,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
       args.back() += static_cast<char>(data[i]);
     }
   }
+  std::istringstream in;
+  if (size >= 2 && (data[0] & 8) != 0 && !args.empty()) {
+    in.str(args.back());
+    args.pop_back();
+  }
   bool page = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--html" && i + 1 < args.size()) {
@@ -280,7 +295,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
     }
   }
 
-  std::istringstream in;  // practice: no answers, so the score at once
   std::ostringstream out, err;
   const int status = runWalkthrough(args, in, out, err, terminal);
   const std::string message = err.str();
