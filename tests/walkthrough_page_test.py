@@ -2,6 +2,7 @@
 """The walkthrough's page in a real browser (headless Chromium via Selenium).
 
 Usage: walkthrough_page_test.py PROGRAM [--no-module] [--screenshot PNG]
+                                [--only FEATURE[,FEATURE...]]
 
 Runs the browser tests of tests/page/browser/ in one run, each module one
 feature of the page: stepping.py (stepping and links), typed_keys.py (typed
@@ -17,7 +18,8 @@ CSORT_PRACTICE_SHOTS=FOLDER saves practice's screenshots there.
 --no-module: this build's pages carry no WebAssembly module. Instead of
 tracing typed keys, the page must then say that it cannot; without the flag
 the module must be there. --screenshot PNG: only saves a picture of typed
-keys being placed there.
+keys being placed there. --only stepping,practice: only those features'
+tests, while working on them (the suite as a whole runs without it).
 
 Needs Debian's chromium, chromium-driver and python3-selenium: without them
 it fails. axe-core (tests/node_modules, see tests/package.json) is needed
@@ -40,10 +42,10 @@ FEATURES = ["stepping", "typed_keys", "reading", "module_fails", "accessibility"
             "czech"]
 
 
-def suite(has_module, screenshot):
-    """Every feature's test classes that this build runs, in order; with
+def suite(has_module, screenshot, features):
+    """The test classes of `features` that this build runs, in order; with
     --screenshot, only the test that saves it."""
-    modules = [importlib.import_module("browser." + name) for name in FEATURES]
+    modules = [importlib.import_module("browser." + name) for name in features]
     if screenshot:
         return unittest.TestSuite(
             [modules[0].OwnKeys("test_saves_a_screenshot_of_typed_keys_being_placed")])
@@ -60,7 +62,7 @@ def suite(has_module, screenshot):
 
 def main():
     args = sys.argv[1:]
-    has_module, screenshot = True, None
+    has_module, screenshot, features = True, None, FEATURES
     if "--no-module" in args:
         has_module = False
         args.remove("--no-module")
@@ -68,7 +70,14 @@ def main():
         at = args.index("--screenshot")
         screenshot = os.path.abspath(args[at + 1])
         del args[at:at + 2]
-    if len(args) != 1:
+    if "--only" in args:
+        at = args.index("--only")
+        features = args[at + 1].split(",") if at + 1 < len(args) else []
+        del args[at:at + 2]
+        if not features or not set(features) <= set(FEATURES):
+            print("--only takes features of " + ",".join(FEATURES), file=sys.stderr)
+            return 2
+    if len(args) != 1 or (screenshot and features != FEATURES):
         print(__doc__, file=sys.stderr)
         return 2
     missing = fixture.webdriver is None or not all(
@@ -80,7 +89,7 @@ def main():
         return 1
     fixture.configure(os.path.abspath(args[0]), screenshot, has_module)
     started = time.monotonic()
-    result = unittest.TextTestRunner(verbosity=2).run(suite(has_module, screenshot))
+    result = unittest.TextTestRunner(verbosity=2).run(suite(has_module, screenshot, features))
     print("browser test: %.1f s" % (time.monotonic() - started))
     return 0 if result.wasSuccessful() else 1
 
