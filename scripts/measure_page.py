@@ -7,8 +7,13 @@ step at once as the page opens (the browser still drawing the page and
 compiling the module beside it), and 200 steps each way once the page has
 settled for a second, as a learner reads it before stepping. Also jumps
 across the whole trace: Restart from the last step, and a link (a new
-fragment) from step 1 to the last. Figures depend on the machine; nothing
-here is a pass or a fail.
+fragment) from step 1 to the last. Then a slow phone: at 390x844, touch,
+the CPU slowed four times as Chromium's phone emulation does, 100 steps of
+100 keys (K = 100), each timed from the keydown to the frame that shows it
+(the second animation frame after it: the floor of this measure is two
+frames, 33.3 ms at 60 frames a second); and the frames while a key travels
+from A to B, each frame's time from the one before. Figures depend on the
+machine; nothing here is a pass or a fail.
 
 Usage: scripts/measure_page.py BUILD_DIR
 (Debian's chromium, chromium-driver and python3-selenium.)
@@ -118,6 +123,35 @@ toFirst();
 """
 
 
+# `count` keydowns of → on the document, each timed until the second
+# animation frame after it, when the frame that shows the step is drawn; a
+# frame goes by between two. Also, while `watch` is set, the time between
+# frames during the 400 ms after each keydown, when a key may travel.
+FRAMES = """
+const [count, watch] = arguments;
+const done = arguments[arguments.length - 1];
+const times = [], frames = [];
+function one() {
+  if (times.length === count) return done([times, frames]);
+  const started = performance.now();
+  document.dispatchEvent(new KeyboardEvent('keydown', {key: 'ArrowRight', bubbles: true,
+                                                       cancelable: true}));
+  requestAnimationFrame(() => requestAnimationFrame(() => {
+    times.push(performance.now() - started);
+    if (!watch) return requestAnimationFrame(() => setTimeout(one, 0));
+    let last = performance.now();
+    const frame = (now) => {
+      frames.push(now - last);
+      last = now;
+      if (now - started < 400) requestAnimationFrame(frame);
+      else setTimeout(one, 0);
+    };
+    requestAnimationFrame(frame);
+  }));
+}
+requestAnimationFrame(() => setTimeout(one, 0));
+"""
+
 # Seconds for the page to settle after it opens before steps are timed.
 SETTLE = 1.0
 
@@ -214,8 +248,33 @@ def main():
                     sys.exit(jumps)
                 print("  Restart, last step to step 1: %s" % summary(jumps[0]))
                 print("  a link, step 1 to the last step: %s" % summary(jumps[1]))
+            phone(browser, pages[0][1])
         finally:
             browser.quit()
+
+
+def phone(browser, page):
+    """A slow phone: 390x844, touch, the CPU four times slower; 100 steps of
+    the placements of 100 keys (K = 100), keydown to frame, then the frames
+    of 20 steps whose key travels."""
+    browser.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+        "width": 390, "height": 844, "deviceScaleFactor": 3, "mobile": True})
+    browser.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True})
+    browser.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": 4})
+    try:
+        # Step 202 of 401: the placements begin, the arrow and the travel with them.
+        browser.get("file://" + page + "#step=202")
+        time.sleep(SETTLE * 2)
+        browser.execute_script("document.activeElement.blur()")
+        times, _ = browser.execute_async_script(FRAMES, 100, False)
+        print("slow phone (390x844, CPU 4x slower), 100 keys, K = 100, keydown to the frame "
+              "that shows the step: %s" % summary(times))
+        _, frames = browser.execute_async_script(FRAMES, 20, True)
+        print("  frames in the 400 ms after a placement's keydown (a key travels): %s; "
+              "over 20 ms: %d" % (summary(frames), sum(1 for f in frames if f > 20)))
+    finally:
+        browser.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": 1})
+        browser.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
 
 
 if __name__ == "__main__":

@@ -8,9 +8,10 @@ Runs the browser tests of tests/page/browser/ in one run, each module one
 feature of the page: stepping.py (stepping and links), typed_keys.py (typed
 keys and their errors), reading.py (what a reader sees, measured),
 module_fails.py (without WebAssembly, without the module, a module that
-traps), accessibility.py (axe-core's audit), czech.py (the languages) and
-practice.py. fixture.py holds what they share: pages written with PROGRAM
---html, the page built on its own beside PROGRAM
+traps), accessibility.py (axe-core's audit), czech.py (the languages),
+practice.py and classroom.py (a laptop, a phone, keys after any control,
+presentation, keys that travel). fixture.py holds what they share: pages
+written with PROGRAM --html, the page built on its own beside PROGRAM
 (counting_sort_walkthrough.html), and a plain counting sort, itself checked
 against the program's text output, that every step shown is checked against.
 CSORT_PRACTICE_SHOTS=FOLDER saves practice's screenshots there.
@@ -39,7 +40,7 @@ from browser import fixture  # noqa: E402 (found on the path above)
 
 # The feature modules, in the order they run.
 FEATURES = ["stepping", "typed_keys", "reading", "module_fails", "accessibility", "practice",
-            "czech"]
+            "czech", "classroom"]
 
 
 def suite(has_module, screenshot, features):

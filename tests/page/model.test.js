@@ -236,25 +236,26 @@ test("the K field is empty where the trace's K is the one an empty field means",
 });
 
 test("a link is read as the page writes it", () => {
-  const cases = [ // fragment, what it names
-    ["", { keys: null, range: "", step: 0, practice: false, lang: null }],
-    ["#step=7", { keys: null, range: "", step: 6, practice: false, lang: null }],
-    ["#step=x&practice=yes", { keys: null, range: "", step: 0, practice: false, lang: null }],
-    ["#keys=1,2,3&range=9&step=4&practice=1&lang=cs",
-     { keys: "1,2,3", range: "9", step: 3, practice: true, lang: "cs" }],
-    ["#keys=1%002&lang=en", { keys: "1\u00002", range: "", step: 0, practice: false, lang: "en" }],
+  const plainStep = { keys: null, range: "", step: 0, practice: false, present: false, lang: null };
+  const cases = [ // fragment, what it names besides plainStep
+    ["", {}],
+    ["#step=7", { step: 6 }],
+    ["#step=x&practice=yes&present=yes", {}],
+    ["#keys=1,2,3&range=9&step=4&practice=1&present=1&lang=cs",
+     { keys: "1,2,3", range: "9", step: 3, practice: true, present: true, lang: "cs" }],
+    ["#keys=1%002&lang=en", { keys: "1\u00002", lang: "en" }],
     // Names that every object has are no language.
     ...["constructor", "__proto__", "toString", "hasOwnProperty", "xx", ""].map((lang) =>
-      ["#step=2&lang=" + lang, { keys: null, range: "", step: 1, practice: false, lang: null }]),
+      ["#step=2&lang=" + lang, { step: 1 }]),
   ];
-  for (const [fragment, expected] of cases) {
-    assert.deepEqual(plain(page.parseFragment(fragment)), expected, fragment);
+  for (const [fragment, names] of cases) {
+    assert.deepEqual(plain(page.parseFragment(fragment)), { ...plainStep, ...names }, fragment);
   }
 });
 
 test("the address reopens what it shows", () => {
-  for (const fragment of ["#step=1", "#step=9&practice=1", "#step=24&lang=cs",
-                          "#keys=3,1,3&range=5&step=2&practice=1&lang=cs"]) {
+  for (const fragment of ["#step=1", "#step=9&practice=1", "#step=24&lang=cs", "#step=3&present=1",
+                          "#keys=3,1,3&range=5&step=2&practice=1&present=1&lang=cs"]) {
     const { m, requests } = started(fragment);
     answerAll(m, requests);
     assert.equal(page.fragmentOf(m), fragment);
@@ -285,4 +286,32 @@ test("a language switch speaks the same step in the other language", () => {
   assert.equal(page.fragmentOf(m), "#step=12&lang=cs");
   page.update(m, { type: "language", lang: "en" });
   assert.equal(page.fragmentOf(m), "#step=12");
+});
+
+test("Enter folds the form away once it has traced; Change keys unfolds it", () => {
+  const { m } = started();
+  assert.equal(m.folded, false);
+  // Refused keys, random keys and a link leave the form as it is.
+  const [refused] = page.update(m, { type: "submit" });
+  page.update(m, { type: "traced", answer: REFUSED, request: refused });
+  assert.equal(m.folded, false);
+  answerAll(m, page.update(m, { type: "random", keys: [3, 1, 2] }));
+  assert.equal(m.folded, false);
+  m.fields = { keys: "4 1 4", range: "" };
+  const focus = m.focus;
+  answerAll(m, page.update(m, { type: "submit" }));
+  assert.deepEqual([m.folded, m.focus, m.trace.keys], [true, focus + 1, [4, 1, 4]]);
+  page.update(m, { type: "unfold" });
+  assert.equal(m.folded, false);
+});
+
+test("presentation is a switch that the link keeps; the stepper takes the keys back", () => {
+  const { m } = started("#step=4");
+  page.update(m, { type: "present" });
+  assert.equal(page.fragmentOf(m), "#step=4&present=1");
+  page.update(m, { type: "present" });
+  assert.equal(page.fragmentOf(m), "#step=4");
+  const focus = m.focus;
+  assert.deepEqual(plain(page.update(m, { type: "stepper" })), []);
+  assert.deepEqual([m.focus, m.step], [focus + 1, 3]);
 });

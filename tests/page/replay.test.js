@@ -18,6 +18,8 @@ test("the replay of every step is counting sort's", () => {
     [[1, 1, 1], 3], // all equal: B keeps their order
     [[0, 0], 1], // K = 1: no sums
     [[4, 0, 3, 3, 1, 0, 4], 9], // K beyond the largest key
+    // 134 steps, equal keys: the replay starts from states it keeps.
+    [Array.from({ length: 40 }, (_, i) => (i * 7) % 13)],
   ];
   for (const [keys, range] of cases) {
     const args = range === undefined ? keys : ["--range", range, ...keys];
@@ -35,6 +37,15 @@ test("the replay of every step is counting sort's", () => {
       if (expected.old !== null) assert.equal(state.old, expected.old, where + " old");
       assert.deepEqual(plain(page.marksOf(trace.steps[index])), expected.marks, where + " marks");
     });
+    // In any order: backwards, and jumps across the states it keeps.
+    const order = want.map((_, i) => i).reverse();
+    for (let i = 0; i < want.length; i++) order.push((i * 37) % want.length);
+    for (const index of order) {
+      const state = plain(page.stateAt(trace, index));
+      for (const name of ["A", "Aocc", "C", "B", "from"]) {
+        assert.deepEqual(state[name], want[index][name], keys + " again, step " + index);
+      }
+    }
     // Copying back has written every cell of A: the keys sorted.
     const last = plain(page.stateAt(trace, want.length - 1));
     assert.equal(last.copied, keys.length);

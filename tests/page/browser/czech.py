@@ -112,7 +112,6 @@ class Czech(PageTest):
         self.assertEqual(self.address(self.said()["hash"], "#step=1&lang=en"), "#step=1&lang=en")
 
     def test_practice_and_errors_in_czech(self):
-        self.browser.get("about:blank")  # no answers kept from another test
         self.open(self.url, "#step=2&practice=1&lang=cs")
         self.press(Keys.ARROW_RIGHT)
         practice = self.browser.execute_script(PRACTICE)
@@ -159,7 +158,6 @@ class Czech(PageTest):
                               "WebAssembly module.",
                               "Zadané klíče nelze projít krok za krokem: tato stránka byla "
                               "sestavena bez svého modulu WebAssembly.")
-        self.browser.get("about:blank")
         self.open(self.url, "#step=5")
         self.type_keys("x")
         self.assertEqual(self.said()["errors"], [english, ""])
@@ -185,7 +183,6 @@ class Czech(PageTest):
             "source": PAGE_ERRORS})["identifier"]
         try:
             for name in ("constructor", "__proto__", "toString"):
-                self.browser.get("about:blank")
                 self.open(self.url, "#step=3&lang=" + name)
                 got = self.said()
                 self.assertEqual([got["lang"], got["chosen"], got["title"]],

@@ -155,7 +155,11 @@ def chromium(languages="en-US,en"):
 
 
 def open_page(browser, url):
-    """Opens `url` and waits until the page has started: its module compiled."""
+    """Opens `url` afresh and waits until the page has started: its module
+    compiled. Afresh: were the page already open at another fragment, the
+    browser would only change the fragment, and the page would open it a
+    moment after get() returns."""
+    browser.get("about:blank")
     browser.get(url)
     for _ in range(100):
         if browser.execute_script("return document.getElementById('status').textContent"):
@@ -183,8 +187,8 @@ SHOWN = """
     // Old cells of A: drawn so, and said so.
     const old = [...document.querySelectorAll('#row-A .slot')].map((s) =>
       [s.querySelector('.cell').classList.contains('old'), /\\bold\\b/.test(s.getAttribute('aria-label'))]);
-    const vars = [...document.querySelectorAll('#vars li')].map((li) => li.getAttribute('aria-label'));
-    const order = [...document.querySelectorAll('#vars li')].map((li) => li.dataset.order || '');
+    const vars = [...document.querySelectorAll('#vars li:not([hidden])')].map((li) => li.getAttribute('aria-label'));
+    const order = [...document.querySelectorAll('#vars li:not([hidden])')].map((li) => li.dataset.order || '');
     const slider = document.getElementById('step');
     return {A: row('A'), C: row('C'), B: row('B'), Aocc: subs, from: from, marks: marks,
             code: code, counter: document.getElementById('counter').textContent,
@@ -268,6 +272,11 @@ class PageTest(unittest.TestCase):
         return self.browser.execute_script(SHOWN)
 
     def type_keys(self, keys, k=""):
+        """Types the keys and K and presses Enter, first unfolding the form
+        with Change keys where an Enter before has folded it."""
+        change = self.browser.find_element(By.ID, "change-keys")
+        if change.is_displayed():
+            change.click()
         for field, text in (("keys", keys), ("range", k)):
             element = self.browser.find_element(By.ID, field)
             element.clear()

@@ -95,7 +95,6 @@ class ModuleFails(PageTest):
                  "(unreachable in %s)." % export, "true"], ["", None]], export)
             self.check_step(self.steps, 4)
         # A link to keys that cannot be traced opens the page's own, and says why.
-        self.browser.get("about:blank")
         self.open(self.url, "#keys=1,0&range=2&step=2")
         self.assertIn("could not be traced", self.errors()[0][0])
         self.check_step(self.steps, 2, "#keys=1,0&range=2&step=2")
@@ -161,7 +160,6 @@ class ModuleTraps(PageTest):
         self.walk_every_step(shown, fragment)
 
     def test_a_link_whose_keys_trap_opens_the_pages_own(self):
-        self.browser.get("about:blank")
         self.open(self.url, "#keys=TRAP&step=3")
         self.assertEqual(self.errors(), [[TRAPPED, "true"], ["", None]])
         self.check_step(self.steps, 3, "#keys=TRAP&step=3")

@@ -117,7 +117,7 @@ SIZES = """
     const box = (e) => e.getBoundingClientRect();
     const cell = document.querySelector('#row-A .cell');
     const labels = [...document.querySelectorAll(
-      '.row .index, .row .origin, .name, .phase-mark, #legend li, .keys-help, #vars li, #code li')];
+      '.row .index, .row .origin, .name, .phase-mark, #legend li, .keys-help, #vars li:not([hidden]), #code li')];
     const current = [...document.querySelectorAll('#code li.current')].pop();
     return {cell: box(cell).width, digits: parseFloat(getComputedStyle(cell).fontSize),
             label: Math.min(...labels.map((e) => parseFloat(getComputedStyle(e).fontSize))),

@@ -54,7 +54,7 @@ class OwnKeys(PageTest):
         self.open(self.url, "#step=4")
         buttons = self.browser.find_elements(By.CSS_SELECTOR, ".controls button")
         self.assertEqual([b.get_attribute("id") for b in buttons],
-                         ["restart", "previous", "play", "next"])
+                         ["restart", "previous", "play", "next", "present"])
         for button in buttons:
             self.assertTrue(button.accessible_name, button.get_attribute("id"))
         self.browser.find_element(By.ID, "next").click()
@@ -64,11 +64,12 @@ class OwnKeys(PageTest):
         self.check_step(self.steps, 3)
         self.browser.find_element(By.ID, "restart").click()
         self.check_step(self.steps, 1)
-        play = self.browser.find_element(By.ID, "play")
 
         def played(speed, seconds):
-            Select(self.browser.find_element(By.ID, "speed")).select_by_value(speed)
             self.open(self.url, "#step=1")
+            play = self.browser.find_element(By.ID, "play")
+            # Chosen with the mouse, the speed hands Space back to the page.
+            Select(self.browser.find_element(By.ID, "speed")).select_by_value(speed)
             start = time.monotonic()
             self.press(" ")
             self.assertEqual(play.get_attribute("aria-pressed"), "true")
@@ -85,7 +86,7 @@ class OwnKeys(PageTest):
 
         # The default, normal speed: a step every 1.2 s.
         self.assertGreaterEqual(played("1200", 3.0), 2)
-        # Fastest, a step every 0.15 s; the select keeps its choice on reload.
+        # Fastest, a step every 0.15 s.
         self.assertGreaterEqual(played("150", 2.6), 10)
         status = self.browser.find_element(By.ID, "status")
         self.assertEqual(status.get_attribute("aria-live"), "polite")

@@ -25,7 +25,9 @@ class TypedKeys(PageTest):
         fragment = "#keys=4,0,3,3,1,0,4&range=6&step=%d"
         self.check_step(steps, 1, fragment)
         self.assertEqual(self.errors(), [["", None], ["", None]])
-        # In a field the arrows and Space belong to the field.
+        # Enter folded the form; unfolded, in a field the arrows and Space
+        # belong to the field.
+        self.browser.find_element(By.ID, "change-keys").click()
         field = self.browser.find_element(By.ID, "keys")
         field.send_keys(Keys.ARROW_RIGHT, Keys.ARROW_LEFT, Keys.ARROW_RIGHT, " ")
         self.check_step(steps, 1, fragment)

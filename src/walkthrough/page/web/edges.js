@@ -122,6 +122,16 @@ async function start() {
 }
 
 // Events, as messages.
+
+// Whether the last thing the learner did was with a mouse or a finger, not
+// a key: a control that has done its work then hands the keys back to the
+// stepper, so that ← → Space step again; one reached with Tab keeps them.
+let byPointer = false;
+document.addEventListener("pointerdown", () => { byPointer = true; }, true);
+document.addEventListener("keydown", () => { byPointer = false; }, true);
+function done() {
+  if (byPointer) dispatch({ type: "stepper" });
+}
 for (const [field, input] of Object.entries(inputs)) {
   for (const kind of ["input", "change"]) {
     input.addEventListener(kind, () => dispatch({ type: "typed", field, text: input.value }));
@@ -134,27 +144,48 @@ $("input").addEventListener("submit", (event) => {
 $("random-keys").addEventListener("click", () => {
   const keys = Array.from({ length: 20 }, () => Math.floor(Math.random() * 20));
   dispatch({ type: "random", keys });
+  done();
+});
+$("change-keys").addEventListener("click", () => {
+  dispatch({ type: "unfold" });
+  inputs.keys.focus();
+});
+$("present").addEventListener("click", () => {
+  dispatch({ type: "present" });
+  done();
 });
 $("restart").addEventListener("click", () => dispatch({ type: "restart" }));
 $("previous").addEventListener("click", () => dispatch({ type: "previous" }));
 $("next").addEventListener("click", () => dispatch({ type: "next" }));
 $("play").addEventListener("click", () => dispatch({ type: "play" }));
-$("practice").addEventListener("change", () => dispatch({ type: "practice" }));
+$("practice").addEventListener("change", () => {
+  dispatch({ type: "practice" });
+  done();
+});
 $("quiz").addEventListener("submit", (event) => {
   event.preventDefault();
   dispatch({ type: "answer", text: $("answer").value });
 });
 $("again").addEventListener("click", () => dispatch({ type: "again" }));
 $("practice-random").addEventListener("click", () => $("random-keys").click());
-$("speed").addEventListener("change", (event) =>
-  dispatch({ type: "speed", ms: Number(event.target.value) }));
-$("lang").addEventListener("change", (event) =>
-  dispatch({ type: "language", lang: event.target.value }));
+$("speed").addEventListener("change", (event) => {
+  dispatch({ type: "speed", ms: Number(event.target.value) });
+  done();
+});
+$("lang").addEventListener("change", (event) => {
+  dispatch({ type: "language", lang: event.target.value });
+  done();
+});
 // The slider steps itself with ← →, Home and End; its input is the step.
 slider.addEventListener("input", () => dispatch({ type: "go", step: Number(slider.value) - 1 }));
 document.addEventListener("keydown", (event) => {
   if (event.altKey || event.ctrlKey || event.metaKey || !model.trace) return;
   const target = event.target;
+  // Escape, from a field, a menu or a button: back to the stepper.
+  if (event.key === "Escape" && target !== slider) {
+    dispatch({ type: "stepper" });
+    return;
+  }
   if (target === slider) {
     if (event.key !== " ") return;
   } else {
@@ -165,6 +196,8 @@ document.addEventListener("keydown", (event) => {
   if (event.key === "ArrowRight") dispatch({ type: "next" });
   else if (event.key === "ArrowLeft") dispatch({ type: "previous" });
   else if (event.key === " " && !(target instanceof HTMLButtonElement)) dispatch({ type: "play" });
+  else if (event.key === "Home") dispatch({ type: "go", step: 0 });
+  else if (event.key === "End") dispatch({ type: "go", step: model.trace.steps.length - 1 });
   else return;
   event.preventDefault();
 });

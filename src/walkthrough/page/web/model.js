@@ -21,6 +21,8 @@ function initialModel(speed, fields) {
     defaultLang: "en", // what it speaks unless the link asks: the page's, or the browser's
     kept: false, // a link that was refused: the address keeps it as it came
     focus: 0, // counts requests to move the focus to the step slider
+    folded: false, // the form folded away behind one line, once Enter has traced typed keys
+    present: false, // presentation: the form and the hints hidden, the figure large
     practice: false, // each count, sum and placement is asked before it is shown
     answered: new Map(), // practice, this trace: step index -> answered right
     asking: null, // the step whose question waits; the figure shows the one before
@@ -34,7 +36,7 @@ function initialModel(speed, fields) {
 function fragmentOf(m) {
   if (!m.trace || m.kept) return null;
   const step = "step=" + (m.step + 1) + (m.practice ? "&practice=1" : "") +
-    (m.lang !== m.defaultLang ? "&lang=" + m.lang : "");
+    (m.present ? "&present=1" : "") + (m.lang !== m.defaultLang ? "&lang=" + m.lang : "");
   if (m.trace === m.own) return "#" + step;
   return "#keys=" + m.trace.keys.join(",") + "&range=" + m.trace.range + "&" + step;
 }
@@ -44,7 +46,8 @@ function parseFragment(hash) {
   const step = /^\d+$/.test(params.get("step") || "") ? Number(params.get("step")) - 1 : 0;
   const lang = params.get("lang");
   return { keys: params.get("keys"), range: params.get("range") || "", step,
-           practice: params.get("practice") === "1", lang: speaks(lang) ? lang : null };
+           practice: params.get("practice") === "1", present: params.get("present") === "1",
+           lang: speaks(lang) ? lang : null };
 }
 
 // The problem of the fields as submitted (`submitted`: keys and range), to
@@ -148,6 +151,7 @@ function open(m, hash) {
   const f = parseFragment(hash);
   m.kept = false;
   m.practice = f.practice;
+  m.present = f.present;
   m.lang = f.lang || m.defaultLang;
   if (f.keys !== null) {
     m.fields = { keys: f.keys.replace(/,/g, " "), range: f.range };
@@ -215,6 +219,15 @@ function update(m, msg) {
     case "speed":
       m.speed = msg.ms;
       return [];
+    case "present":
+      m.present = !m.present;
+      return [];
+    case "unfold":
+      m.folded = false;
+      return [];
+    case "stepper":
+      m.focus += 1;
+      return [];
     case "language":
       m.lang = msg.lang;
       return [];
@@ -235,7 +248,11 @@ function update(m, msg) {
         m.error = null;
         m.kept = false;
         load(m, prepare(answer), request.step);
-        if (request.focus) m.focus += 1;
+        // Enter traced them: the form folds away, the slider steps them.
+        if (request.focus) {
+          m.focus += 1;
+          m.folded = true;
+        }
       }
       return [];
     }

@@ -42,47 +42,64 @@ function questionOf(trace, lang, index) {
   return index > 0 ? trace.questions[lang][index - 1] : null;
 }
 
-// A, C and B after steps 0 .. index, replayed from the trace's values:
-// a few thousand assignments at most, cheaper than keeping copies. `old`
-// is what the counter that the last step changed held before it, and
-// `copied` how many cells of A copying back has written.
+// Every CHECKPOINT-th step's state is kept, once replayed, so that a step
+// replays CHECKPOINT − 1 steps at most: on a slow phone, replaying 400 steps
+// of 100 keys for every step shown costs a frame's time.
+const CHECKPOINT = 32;
+const checkpoints = new WeakMap(); // trace -> [state at 0, at CHECKPOINT, ...]
+
+function copyState(state) {
+  return { A: state.A.slice(), Aocc: state.Aocc.slice(), C: state.C.slice(), B: state.B.slice(),
+           from: state.from.slice(), old: state.old, copied: state.copied };
+}
+
+// Step `s` of `trace` done to `state`.
+function replayStep(trace, state, s) {
+  switch (s.phase) {
+    case "clear":
+      state.C.fill(s.value);
+      break;
+    case "count":
+      state.old = state.C[s.key];
+      state.C[s.key] = s.value;
+      break;
+    case "sum":
+      state.old = state.C[s.at];
+      state.C[s.at] = s.value;
+      break;
+    case "place":
+      state.old = state.C[s.key];
+      state.C[s.key] = s.value;
+      state.B[s.position] = s.key;
+      state.from[s.position] = s.at;
+      break;
+    case "copy":
+      state.A[s.at] = s.value;
+      state.Aocc[s.at] = trace.occurrence[state.from[s.position]];
+      state.copied = s.at + 1;
+      break;
+  }
+}
+
+// A, C and B after steps 0 .. index, replayed from the trace's values
+// from the nearest kept state before it; a state of its own, for the
+// caller to keep or change. `old` is what the counter that the last step
+// changed held before it, and `copied` how many cells of A copying back
+// has written.
 function stateAt(trace, index) {
-  const n = trace.keys.length;
-  const state = {
-    A: trace.keys.slice(),
-    Aocc: trace.occurrence.slice(),
-    C: new Array(trace.range).fill(null),
-    B: new Array(n + 1).fill(null),
-    from: new Array(n + 1).fill(null),
-    old: null,
-    copied: 0,
-  };
-  for (let i = 1; i <= index; i++) {
-    const s = trace.steps[i];
-    switch (s.phase) {
-      case "clear":
-        state.C.fill(s.value);
-        break;
-      case "count":
-        state.old = state.C[s.key];
-        state.C[s.key] = s.value;
-        break;
-      case "sum":
-        state.old = state.C[s.at];
-        state.C[s.at] = s.value;
-        break;
-      case "place":
-        state.old = state.C[s.key];
-        state.C[s.key] = s.value;
-        state.B[s.position] = s.key;
-        state.from[s.position] = s.at;
-        break;
-      case "copy":
-        state.A[s.at] = s.value;
-        state.Aocc[s.at] = trace.occurrence[state.from[s.position]];
-        state.copied = s.at + 1;
-        break;
-    }
+  let kept = checkpoints.get(trace);
+  if (!kept) {
+    const n = trace.keys.length;
+    kept = [{ A: trace.keys.slice(), Aocc: trace.occurrence.slice(),
+              C: new Array(trace.range).fill(null), B: new Array(n + 1).fill(null),
+              from: new Array(n + 1).fill(null), old: null, copied: 0 }];
+    checkpoints.set(trace, kept);
+  }
+  const last = Math.min(Math.floor(index / CHECKPOINT), kept.length - 1);
+  const state = copyState(kept[last]);
+  for (let i = last * CHECKPOINT + 1; i <= index; i++) {
+    replayStep(trace, state, trace.steps[i]);
+    if (i % CHECKPOINT === 0 && i / CHECKPOINT === kept.length) kept.push(copyState(state));
   }
   return state;
 }

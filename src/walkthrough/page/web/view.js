@@ -10,6 +10,7 @@ const codeLines = Array.from(document.querySelectorAll("#code li"));
 const line = $("arrow-line");
 const head = $("arrow-head");
 const slider = $("step");
+const stepbar = $("stepbar");
 const inputs = { keys: $("keys"), range: $("range") };
 const errorBoxes = { keys: $("keys-error"), range: $("range-error") };
 
@@ -27,6 +28,7 @@ const shown = {
   speed: undefined,
   arrow: undefined,
   variables: undefined,
+  varLines: [], // the watch window's lines: {li, key}, hidden when a step has fewer
   focus: 0,
   step: undefined, // the step shown, with its marks in view and the arrow drawn
   asking: null, // the question the answer field was emptied for
@@ -192,30 +194,40 @@ function paragraphs(text) {
   }
 }
 
-// The watch window: one line a variable, rewritten when any differs.
+// The watch window: one line a variable. A step rewrites only the lines
+// that differ, in the elements it has: on a slow phone, making new ones at
+// every step costs more than the step itself.
 function showVariables(variables) {
   const key = JSON.stringify(variables);
   if (shown.variables === key) return;
   shown.variables = key;
   const list = $("vars");
-  list.replaceChildren();
-  for (const { parts, mark, order } of variables) {
+  while (shown.varLines.length < variables.length) {
     const li = document.createElement("li");
-    if (mark) li.className = mark;
-    if (order) {
-      li.dataset.order = order;
-      const number = document.createElement("span");
-      number.className = "order";
-      number.setAttribute("aria-hidden", "true");
-      number.textContent = "①②③"[order - 1];
-      li.appendChild(number);
-    }
-    const text = document.createElement("span");
-    writeParts(text, parts);
-    li.appendChild(text);
-    li.setAttribute("aria-label", partsText(parts));
+    const number = document.createElement("span");
+    number.className = "order";
+    number.setAttribute("aria-hidden", "true");
+    li.append(number, document.createElement("span"));
     list.appendChild(li);
+    shown.varLines.push({ li, key: undefined });
   }
+  shown.varLines.forEach((line, i) => {
+    const variable = variables[i];
+    const lineKey = variable ? JSON.stringify(variable) : "";
+    if (line.key === lineKey) return;
+    line.key = lineKey;
+    line.li.hidden = !variable;
+    if (!variable) return;
+    const { parts, mark, order } = variable;
+    const [number, text] = line.li.children;
+    line.li.className = mark;
+    if (order) line.li.dataset.order = order;
+    else delete line.li.dataset.order;
+    number.textContent = order ? "①②③"[order - 1] : "";
+    number.hidden = !order;
+    writeParts(text, parts);
+    line.li.setAttribute("aria-label", partsText(parts));
+  });
 }
 
 function renderStep(m) {
@@ -357,7 +369,8 @@ function render(m) {
   if (m.trace !== shown.trace) buildRows(m.trace, m.lang);
   // A step's cells, texts and marks depend on the trace and the step alone.
   const step = m.trace ? m.step : undefined;
-  const moved = shown.step !== step;
+  const from = shown.step;
+  const moved = from !== step;
   shown.step = step;
   if (m.trace && moved) renderStep(m);
   else if (!m.trace && m.started) {
@@ -375,6 +388,12 @@ function render(m) {
     setText(errorBoxes[field], error);
     setAttribute(inputs[field], "aria-invalid", error ? "true" : null);
   }
+  // Folded: the keys stay named in the intro, the form behind Change keys.
+  setAttribute($("input"), "hidden", m.folded ? "" : null);
+  setAttribute($("change-keys"), "hidden", m.folded ? null : "");
+  setAttribute($("change-keys"), "aria-expanded", m.folded ? "false" : "true");
+  setAttribute(document.body, "data-present", m.present ? "" : null);
+  setAttribute($("present"), "aria-pressed", m.present ? "true" : "false");
   const play = $("play");
   setText(play, WORDS[m.lang][m.playing ? "pause" : "play"]);
   setAttribute(play, "aria-label", WORDS[m.lang][m.playing ? "pauseLabel" : "playLabel"]);
@@ -387,29 +406,41 @@ function render(m) {
   }
   renderPractice(m);
 
-  // Layout, once a step: the marked cells into view, and the arrow.
-  if (moved) placeMarks();
+  // Layout, once a step: the marked cells into view, the arrow, and the
+  // key that travels along it.
+  if (moved) {
+    placeMarks();
+    travel(m, from);
+  }
 }
 
-// Scrolls each marked cell into view, in the rows and in the window, only
-// when it is out of view; then points the arrow. Reads each box once, and
-// again only after a scroll has moved them.
+// Scrolls each marked cell into view, with its index and "j=", in the rows
+// and in the window above a phone's step bar, only when it is out of view;
+// then points the arrow. Reads each box once, and again only after a
+// scroll has moved them.
 function placeMarks() {
   if (!shown.marked.length) {
     drawArrow();
     return;
   }
-  const height = document.documentElement.clientHeight;
+  const bar = stepbar.getBoundingClientRect();
+  const height = stepbarFixed() ? bar.top : document.documentElement.clientHeight;
   const port = scroller.getBoundingClientRect();
   const left = Math.max(port.left + scroller.clientLeft, 0);
   const right = Math.min(left + scroller.clientWidth, document.documentElement.clientWidth);
   for (const cell of shown.marked) {
-    const box = cell.getBoundingClientRect();
+    const slot = cell.parentNode;
+    const box = slot.getBoundingClientRect();
     if (box.left < left || box.right > right || box.top < 0 || box.bottom > height) {
-      cell.scrollIntoView({ block: "nearest", inline: "nearest" });
+      slot.scrollIntoView({ block: "nearest", inline: "nearest" });
     }
   }
   drawArrow();
+}
+
+// Whether Previous, Play and Next sit in a bar fixed over the page's foot.
+function stepbarFixed() {
+  return getComputedStyle(stepbar).position === "fixed";
 }
 
 // The arrow from the cell a key leaves to the cell it lands in, in the
@@ -444,8 +475,66 @@ function drawArrow() {
   const x2 = fromLeft ? b.left - half : b.right + half;
   // The head stops at the cell's side, clear of a wide key inside.
   const tip = fromLeft ? b.left : b.right;
-  drawArrowAlong({ points: [[x0, ay], [x1, ay], [x1, lane], [x2, lane], [x2, by], [tip, by]],
-                   size: Math.min(half + 3, 12) });
+  const points = [[x0, ay], [x1, ay], [x1, lane], [x2, lane], [x2, by], [tip, by]];
+  // Its head no longer than the half gap and a little, so that the line
+  // before it, which may run back from the gap's middle, stays in the gap.
+  drawArrowAlong({ points, size: Math.min(half + 2, 12) });
+  // The key's own way: from the middle of its cell to the middle of the
+  // target, along the arrow.
+  shown.route = [[(a.left + a.right) / 2, ay]].concat(points.slice(1, -1),
+                                                     [[(b.left + b.right) / 2, by]]);
+}
+
+// How long a key takes to travel from its cell to its target, in ms.
+const TRAVEL_MS = 250;
+const reducedMotion = matchMedia("(prefers-reduced-motion: reduce)");
+let traveller = null; // the key travelling: {animation, ghost, cell}
+let steppedAt = -Infinity; // when the last step was drawn
+
+function endTravel() {
+  if (!traveller) return;
+  const { animation, ghost, cell } = traveller;
+  traveller = null;
+  animation.cancel();
+  ghost.remove();
+  cell.classList.remove("arriving");
+}
+
+// A placement or a copy, one step forward: a copy of the key travels from
+// its cell along the arrow's route, by transforms alone, and lands in its
+// target, which shows the key once it is there. Not under reduced motion,
+// nor while the steps come faster than it would travel.
+function travel(m, from) {
+  endTravel();
+  const now = performance.now();
+  const quick = now - steppedAt < TRAVEL_MS || (m.playing && m.speed < TRAVEL_MS);
+  steppedAt = now;
+  if (quick || reducedMotion.matches || from !== m.step - 1 || !shown.src || !shown.dst ||
+      m.asking !== null || typeof shown.dst.animate !== "function") {
+    return;
+  }
+  const route = shown.route;
+  const [sx, sy] = route[0];
+  const cell = shown.dst;
+  const origin = rowsBox.getBoundingClientRect();
+  const box = shown.src.getBoundingClientRect();
+  const ghost = cell.cloneNode(true);
+  ghost.classList.add("ghost");
+  ghost.setAttribute("aria-hidden", "true");
+  ghost.style.left = box.left - origin.left + "px";
+  ghost.style.top = box.top - origin.top + "px";
+  let length = 0;
+  const lengths = route.map((p, i) => (length += i ? Math.hypot(p[0] - route[i - 1][0],
+                                                                  p[1] - route[i - 1][1]) : 0));
+  const frames = route.map(([x, y], i) => ({
+    transform: "translate(" + (x - sx).toFixed(1) + "px, " + (y - sy).toFixed(1) + "px)",
+    offset: length ? lengths[i] / length : i / (route.length - 1),
+  }));
+  rowsBox.appendChild(ghost);
+  cell.classList.add("arriving");
+  const animation = ghost.animate(frames, { duration: TRAVEL_MS, easing: "ease-in-out" });
+  traveller = { animation, ghost, cell };
+  animation.onfinish = endTravel;
 }
 
 // A path through `points` with rounded corners, its last stretch a head.

@@ -31,8 +31,11 @@ const WORDS = {
     fast: "fast, 0.5 s a step",
     fastest: "fastest, 0.15 s a step",
     goToStep: "Go to step",
-    keysHelp: "Keys: ← previous, → next, Space play or pause (not while typing in a field); " +
-      "on the slider, Home and End go to the first and the last step.",
+    keysHelp: "Keys: ← previous, → next, Space play or pause, Home and End the first and " +
+      "the last step; Escape comes back here from a field or a menu.",
+    tapHelp: "Tap Next or Previous at the bottom of the screen, or drag the slider to any step.",
+    changeKeys: "Change keys",
+    present: "Present",
     answer: "Answer",
     again: "Try these keys again",
     newRandomKeys: "20 new random keys",
@@ -101,8 +104,12 @@ const WORDS = {
     fastest: "nejrychleji, 0,15 s na krok",
     goToStep: "Přejít na krok",
     keysHelp: "Klávesy: ← předchozí krok, → další krok, mezerník spustí nebo pozastaví " +
-      "přehrávání (ne při psaní do pole); na posuvníku skočí Home na první krok a End " +
-      "na poslední.",
+      "přehrávání, Home skočí na první krok a End na poslední; Escape vás sem vrátí " +
+      "z pole nebo z nabídky.",
+    tapHelp: "Klepněte na Další nebo Předchozí dole na obrazovce, nebo posuvníkem přejděte " +
+      "na libovolný krok.",
+    changeKeys: "Změnit klíče",
+    present: "Promítat",
     answer: "Odpovědět",
     again: "Zkusit tyto klíče znovu",
     newRandomKeys: "20 nových náhodných klíčů",

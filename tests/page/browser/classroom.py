@@ -1,0 +1,390 @@
+"""The page as a class uses it: on a laptop, the why beside the figure in
+the first screen; on a phone, Previous, Play and Next under the thumb; the
+keys that step it, whatever control was used last; presentation on a
+projector; and keys that travel from their cell to their target.
+
+Each is measured by the boxes a reader sees, at the sizes named, in both
+languages.
+"""
+import time
+
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import Select
+
+from .fixture import KEYS, PageTest, oracle
+
+LANGUAGES = ("en", "cs")
+
+# Where the parts are that a step must show, in the window's coordinates,
+# and how far the window is scrolled.
+PARTS = """
+    const box = (e) => { const r = e.getBoundingClientRect(); return [r.top, r.bottom, r.left, r.right]; };
+    const all = (selector) => [...document.querySelectorAll(selector)].map(box);
+    return {scrolled: [scrollX, scrollY], height: innerHeight, width: innerWidth,
+            counter: all('#counter'), status: all('#status'), why: all('.explanation'),
+            rows: all('#row-A, #row-C, #row-B'), origins: all('#row-B .origin'),
+            code: all('#code li.current')};
+"""
+
+# Every control a finger may need, its box, and the step bar's buttons.
+CONTROLS = """
+    const seen = (e) => e.getClientRects().length > 0 && !e.closest('[hidden]');
+    const controls = [...document.querySelectorAll('button, select, input:not([type=checkbox]), .toggle')]
+      .filter(seen).map((e) => [e.id || e.className, e.getBoundingClientRect().width,
+                                e.getBoundingClientRect().height]);
+    const bar = [...document.querySelectorAll('#stepbar button')].map((e) => {
+      const r = e.getBoundingClientRect();
+      return [e.id, r.left, r.top, r.width, r.height];
+    });
+    return {controls, bar, position: getComputedStyle(document.getElementById('stepbar')).position};
+"""
+
+# Text that is cut: an element whose text runs past its box where it hides
+# what runs over, with an ellipsis or without.
+CUT = """
+    return [...document.querySelectorAll('body *')].filter((e) => {
+      // Not what is said and not shown: clipped to a pixel.
+      if (!e.getClientRects().length || e.closest('[hidden], .hidden, svg')
+          || e.getBoundingClientRect().width <= 1) return false;
+      const style = getComputedStyle(e);
+      const text = [...e.childNodes].some((n) => n.nodeType === 3 && n.textContent.trim());
+      return text && (style.textOverflow === 'ellipsis' || style.overflowX === 'hidden')
+        && e.scrollWidth > e.clientWidth + 1;
+    }).map((e) => e.className + ': ' + e.textContent);
+"""
+
+# The phases' names under the slider: each one's text, within the track,
+# and no two on one line that overlap.
+PHASE_NAMES = """
+    const track = document.querySelector('.track').getBoundingClientRect();
+    const names = [...document.querySelectorAll('.phase-mark')].map((m) => {
+      const range = document.createRange();
+      range.selectNodeContents(m);
+      const r = range.getBoundingClientRect();
+      return [m.textContent, r.left, r.right, r.top, r.bottom];
+    });
+    const overlaps = [];
+    for (const a of names) for (const b of names) {
+      if (a !== b && a[1] < b[2] && b[1] < a[2] && a[3] < b[4] && b[3] < a[4]) overlaps.push([a[0], b[0]]);
+    }
+    return {names, overlaps, track: [track.left, track.right]};
+"""
+
+
+class Classroom(PageTest):
+    with_module = True
+
+    def tearDown(self):
+        self.unview()
+        self.browser.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
+        self.browser.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
+
+    def phone(self, width, height):
+        self.browser.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": height, "deviceScaleFactor": 3, "mobile": True})
+        self.browser.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True})
+
+    def parts(self):
+        return self.browser.execute_script(PARTS)
+
+    def assert_in_view(self, got, names, where, bottom=None, across=True):
+        """Each box of each part named lies inside the window (above
+        `bottom` when given; `across`: also between its sides). The first
+        step, before the sort, has no line of code."""
+        bottom = got["height"] if bottom is None else bottom
+        for name in names:
+            self.assertTrue(got[name] or (name == "code" and where.endswith(" step 1")),
+                            "%s: %s is missing" % (where, name))
+            for top, low, left, right in got[name]:
+                self.assertTrue(top >= -0.5 and low <= bottom + 0.5 and (not across or (
+                                    left >= -0.5 and right <= got["width"] + 0.5)),
+                                "%s: %s at %s, the window %dx%d" % (
+                                    where, name, (top, low, left, right), got["width"], bottom))
+
+    def active(self):
+        return self.browser.execute_script("return document.activeElement.id")
+
+    def counter(self):
+        return self.browser.find_element(By.ID, "counter").text
+
+    def test_a_laptop_shows_the_why_and_the_code_beside_the_figure(self):
+        """After Enter the form folds to one line; then at every step the
+        counter, the step's sentence, the phase's why, the three rows with
+        B's "j=" and the line of code are all in the first screen."""
+        steps = oracle(KEYS, 6)
+        for lang in LANGUAGES:
+            for width, height in ((1280, 800), (1366, 768)):
+                where = "%s %dx%d" % (lang, width, height)
+                self.view(width, height)
+                self.open(self.app, "#lang=" + lang)
+                self.type_keys(" ".join(map(str, KEYS)), "6")
+                form = self.browser.find_element(By.ID, "input")
+                change = self.browser.find_element(By.ID, "change-keys")
+                self.assertFalse(form.is_displayed(), where)
+                self.assertTrue(change.is_displayed(), where)
+                self.assertEqual(change.get_attribute("aria-expanded"), "false", where)
+                intro = self.browser.find_element(By.ID, "intro").text
+                self.assertIn("8", intro, where)
+                self.assertIn("K = 6", intro, where)
+                # The intro and Change keys on one line.
+                self.assertLess(abs(change.rect["y"] + change.rect["height"] / 2 -
+                                    self.browser.find_element(By.ID, "intro").rect["y"] -
+                                    self.browser.find_element(By.ID, "intro").rect["height"] / 2),
+                                8, where)
+                for number in range(1, len(steps) + 1):
+                    got = self.parts()
+                    self.assertEqual(got["scrolled"], [0, 0], "%s step %d" % (where, number))
+                    self.assert_in_view(got, ("counter", "status", "why", "rows", "origins",
+                                              "code"), "%s step %d" % (where, number))
+                    self.press(Keys.ARROW_RIGHT)
+                self.assertEqual(self.counter().split()[1], str(len(steps)), where)
+                # Change keys unfolds the form, at the keys field.
+                change.click()
+                self.assertTrue(form.is_displayed(), where)
+                self.assertFalse(change.is_displayed(), where)
+                self.assertEqual(self.active(), "keys", where)
+
+    def test_a_phone_steps_under_the_thumb(self):
+        """Previous, Play and Next in a bar fixed at the bottom, 48 px high
+        or more; every control 44 x 44 px or more; taps on one point of the
+        screen step through the whole sort; the marked cells, with their
+        index and "j=", above the bar at every step; no text cut; the hint
+        speaks of tapping."""
+        steps = oracle(KEYS)
+        for lang in LANGUAGES:
+            for width, height in ((360, 740), (390, 844)):
+                where = "%s %dx%d" % (lang, width, height)
+                self.phone(width, height)
+                self.open(self.url, "#lang=" + lang)
+                got = self.browser.execute_script(CONTROLS)
+                self.assertEqual(got["position"], "fixed", where)
+                for name, w, h in got["controls"]:
+                    self.assertTrue(w >= 44 and h >= 44, "%s: %s is %.0fx%.0f" % (where, name, w, h))
+                bar = {name: (left, top, w, h) for name, left, top, w, h in got["bar"]}
+                self.assertEqual(sorted(bar), ["next", "play", "previous"], where)
+                for name, (left, top, w, h) in bar.items():
+                    self.assertGreaterEqual(h, 48, where + ": " + name)
+                    self.assertLessEqual(top + h, height + 0.5, where + ": " + name)
+                    self.assertGreater(top, height * 0.8, where + ": " + name)
+                self.assertEqual(self.browser.execute_script(CUT), [], where)
+                self.assertEqual(self.browser.execute_script(
+                    "return document.documentElement.scrollWidth - innerWidth"), 0, where)
+                names = self.browser.execute_script(PHASE_NAMES)
+                self.assertEqual(names["overlaps"], [], where)
+                for text, left, right, _, _ in names["names"]:
+                    self.assertTrue(left >= names["track"][0] - 0.5 and
+                                    right <= names["track"][1] + 0.5, "%s: %s" % (where, text))
+                help_text = self.browser.find_element(By.ID, "keys-help").text
+                self.assertIn({"en": "Tap", "cs": "Klepněte"}[lang], help_text, where)
+                self.assertNotIn("←", help_text, where)
+                # A thumb on Next's place on the screen: every tap a step,
+                # the bar where it was, the marked cells above it.
+                left, top, w, h = bar["next"]
+                x, y = left + w / 2, top + h / 2
+                for number in range(2, len(steps) + 1):
+                    for kind in ("touchStart", "touchEnd"):
+                        self.browser.execute_cdp_cmd("Input.dispatchTouchEvent", {
+                            "type": kind, "touchPoints": [] if kind == "touchEnd" else [
+                                {"x": x, "y": y}]})
+                    self.assertEqual(self.counter().split()[1], str(number), where)
+                    now = self.browser.execute_script(CONTROLS)["bar"]
+                    self.assertEqual([b[1:] for b in now], [b[1:] for b in got["bar"]], where)
+                    marked = self.browser.execute_script("""
+                        const bar = document.getElementById('stepbar').getBoundingClientRect().top;
+                        const port = document.getElementById('scroller').getBoundingClientRect();
+                        return [...document.querySelectorAll('.row .cell.src, .row .cell.ctr, .row .cell.dst')]
+                          .map((c) => { const r = c.parentNode.getBoundingClientRect();
+                                        return [c.dataset.row + c.dataset.index, r.top >= 0 && r.bottom <= bar
+                                                && r.left >= port.left - 0.5 && r.right <= port.right + 0.5]; });""")
+                    self.assertTrue((marked or number <= 2) and all(ok for _, ok in marked),
+                                    "%s step %d: %s" % (where, number, marked))
+
+    def test_keys_step_the_page_after_any_control(self):
+        """A control used by mouse hands the keys back to the stepper; one
+        reached with Tab keeps its own; Escape comes back to the stepper;
+        Home and End go to the ends."""
+        self.view(1280, 800)
+        self.open(self.url)
+        used = (
+            ("a speed", lambda: Select(self.browser.find_element(By.ID, "speed"))
+             .select_by_index(0)),
+            ("a language", lambda: Select(self.browser.find_element(By.ID, "lang"))
+             .select_by_value("cs")),
+            ("Practice", lambda: self.browser.find_element(By.ID, "practice").click()),
+            ("Practice off", lambda: self.browser.find_element(By.ID, "practice").click()),
+            ("Present", lambda: self.browser.find_element(By.ID, "present").click()),
+            ("Present off", lambda: self.browser.find_element(By.ID, "present").click()),
+            ("random keys", lambda: self.browser.find_element(By.ID, "random-keys").click()),
+            ("Sort", lambda: self.browser.find_element(By.ID, "trace-keys").click()),
+        )
+        for name, use in used:
+            self.browser.find_element(By.ID, "restart").click()
+            use()
+            self.assertEqual(self.active(), "step", name)
+            before = self.counter()
+            self.press(Keys.ARROW_RIGHT)
+            self.assertNotEqual(self.counter(), before, name)
+            self.press(Keys.END)
+            last = self.counter().split()
+            self.assertEqual(last[1], last[3], name)
+            self.press(Keys.HOME)
+            self.assertEqual(self.counter().split()[1], "1", name)
+        # Reached with Tab, a control keeps Space: the check box switches,
+        # the button draws new keys, and the focus stays on each.
+        self.browser.find_element(By.ID, "change-keys").click()
+        self.browser.execute_script("document.getElementById('restart').focus()")
+        practice = self.browser.find_element(By.ID, "practice")
+        while self.active() != "practice":
+            self.browser.switch_to.active_element.send_keys(Keys.TAB)
+        self.browser.switch_to.active_element.send_keys(Keys.SPACE)
+        self.assertTrue(practice.is_selected())
+        self.assertEqual(self.active(), "practice")
+        self.browser.switch_to.active_element.send_keys(Keys.SPACE)
+        self.assertFalse(practice.is_selected())
+        random = self.browser.find_element(By.ID, "random-keys")
+        self.browser.execute_script("arguments[0].focus()", random)
+        keys = self.browser.find_element(By.ID, "keys").get_attribute("value")
+        for _ in range(3):  # three draws of 20 keys are not all the same keys
+            random.send_keys(Keys.SPACE)
+            if self.browser.find_element(By.ID, "keys").get_attribute("value") != keys:
+                break
+        self.assertNotEqual(self.browser.find_element(By.ID, "keys").get_attribute("value"), keys)
+        self.assertEqual(self.active(), "random-keys")
+        # Escape, from a field or a button: back to the stepper, which steps.
+        for field in ("keys", "speed", "random-keys"):
+            self.browser.find_element(By.ID, field).send_keys(Keys.ESCAPE)
+            self.assertEqual(self.active(), "step", field)
+        # The slider's focus ring covers none of the phases' names.
+        covered = self.browser.execute_script("""
+            const s = document.getElementById('step');
+            const style = getComputedStyle(s);
+            const out = parseFloat(style.outlineWidth) + parseFloat(style.outlineOffset);
+            const r = s.getBoundingClientRect();
+            return [...document.querySelectorAll('.phase-mark')].filter((m) => {
+              const t = m.getBoundingClientRect();
+              return t.top < r.bottom + out && t.bottom > r.top - out;
+            }).map((m) => m.textContent);""")
+        self.assertEqual(covered, [])
+
+    def test_presentation_fills_a_projector(self):
+        """Present, or present=1 in the link: the form and the hints hide;
+        for 20 keys at 1920x1080 the boxes are 70 px or more and no number
+        is under 24 px, with the rows, the step's sentence and its code in
+        view at every step; at 1280x720 zoomed to 150 % the rows and the
+        sentence still fit."""
+        page = "file://" + self.write_page("twenty.html", [], "--seed", "1")
+        steps = 81  # 1 + 1 + 20 counts + 19 sums + 20 placements + 20 copies
+        for lang in LANGUAGES:
+            self.view(1920, 1080)
+            self.open(page, "#lang=" + lang)
+            self.browser.find_element(By.ID, "present").click()
+            self.assertEqual(self.browser.find_element(By.ID, "present")
+                             .get_attribute("aria-pressed"), "true")
+            for hidden in ("input", "keys-help", "intro"):
+                self.assertFalse(self.browser.find_element(By.ID, hidden).is_displayed(), hidden)
+            self.assertIn("present=1", self.address(
+                self.browser.execute_script("return location.hash"), "#step=1&present=1" +
+                ("&lang=cs" if lang == "cs" else "")))
+            for number in range(1, steps + 1):
+                where = "%s step %d" % (lang, number)
+                got = self.parts()
+                self.assert_in_view(got, ("counter", "status", "rows", "origins", "code"), where)
+                if number in (1, 30, 50, 70, steps):
+                    sizes = self.browser.execute_script("""
+                        const cells = [...document.querySelectorAll('.row .cell')].map((c) =>
+                          Math.min(c.getBoundingClientRect().width, c.getBoundingClientRect().height));
+                        const small = [...document.querySelectorAll('body *')].filter((e) =>
+                          e.getClientRects().length && !e.closest('[hidden], .hidden')
+                          && [...e.childNodes].some((n) => n.nodeType === 3 && /\\d/.test(n.textContent))
+                          && parseFloat(getComputedStyle(e).fontSize) < 24)
+                          .map((e) => (e.id || e.className) + ' ' + getComputedStyle(e).fontSize);
+                        return [Math.min(...cells), cells.length, small];""")
+                    self.assertEqual(sizes[1], 20 + 20 + 21, where)
+                    self.assertGreaterEqual(sizes[0], 70, where)
+                    self.assertEqual(sizes[2], [], where)
+                self.press(Keys.ARROW_RIGHT)
+            # A link opens in presentation; 1280x720 at 150 %.
+            self.view(853, 480, 1.5)
+            self.open(page, "#step=1&present=1&lang=" + lang)
+            self.assertFalse(self.browser.find_element(By.ID, "input").is_displayed())
+            for number in range(1, steps + 1, 4):
+                self.browser.execute_script("location.hash = arguments[0]",
+                                            "#step=%d&present=1&lang=%s" % (number, lang))
+                got = self.parts()
+                # The rows scroll sideways there, in one scroller.
+                self.assert_in_view(got, ("status", "rows"), "%s 150 %% step %d" % (lang, number),
+                                    across=False)
+            self.browser.find_element(By.ID, "present").click()
+            self.assertTrue(self.browser.find_element(By.ID, "input").is_displayed())
+
+    def test_no_serious_violations_when_presenting_or_folded(self):
+        self.need_axe()
+        self.view(1280, 800)
+        self.open(self.app)
+        self.type_keys("3 1 2", "")
+        self.audit("folded")
+        self.browser.find_element(By.ID, "present").click()
+        self.audit("presenting")
+        self.phone(390, 844)
+        self.open(self.url, "#step=20")
+        self.audit("phone")
+
+    def test_a_placed_key_travels_from_its_cell_to_its_target(self):
+        """One step forward onto a placement or a copy: a copy of the key
+        moves along the arrow's route, 200 to 300 ms, by transforms, from
+        the cell it leaves to the cell it lands in, which shows the key once
+        it has arrived. None under reduced motion, nor when the steps come
+        faster than it travels."""
+        travel = """
+            const ghost = document.querySelector('.cell.ghost');
+            if (!ghost) return null;
+            const [a] = ghost.getAnimations();
+            const frames = a.effect.getKeyframes().map((f) => f.transform);
+            const dst = document.querySelector('.row .cell.dst').getBoundingClientRect();
+            const src = document.querySelector('.row .cell.src').getBoundingClientRect();
+            const rows = document.getElementById('rows').getBoundingClientRect();
+            const move = (f) => /translate\\(([-\\d.]+)px, ([-\\d.]+)px\\)/.exec(f).slice(1).map(Number);
+            const first = move(frames[0]), last = move(frames[frames.length - 1]);
+            // Where the copy sits before its transforms, in the rows.
+            const x = ghost.offsetLeft + rows.left, y = ghost.offsetTop + rows.top;
+            return {duration: a.effect.getTiming().duration, frames: frames.length,
+                    start: [x + first[0] - src.left, y + first[1] - src.top],
+                    end: [x + last[0] - dst.left, y + last[1] - dst.top],
+                    text: ghost.textContent, arriving: document.querySelector('.cell.arriving') !== null,
+                    target: document.querySelector('.row .cell.dst').textContent};
+        """
+        self.view(1280, 800)
+        for start, phase in ((19, "placement"), (27, "copy")):
+            self.open(self.url, "#step=%d" % start)
+            time.sleep(0.4)
+            self.press(Keys.ARROW_RIGHT)
+            got = self.browser.execute_script(travel)
+            self.assertIsNotNone(got, phase)
+            self.assertTrue(200 <= got["duration"] <= 300, got)
+            self.assertGreaterEqual(got["frames"], 3, got)  # along the route, not straight
+            for offset in got["start"] + got["end"]:
+                self.assertLess(abs(offset), 1.5, (phase, got))
+            self.assertEqual(got["text"], got["target"], got)
+            self.assertTrue(got["arriving"], got)
+            time.sleep(0.5)
+            self.assertIsNone(self.browser.execute_script(travel), phase)
+            self.assertFalse(self.browser.execute_script(
+                "return document.querySelector('.cell.arriving') !== null"), phase)
+        # Steps faster than the travel: the next one does not travel.
+        self.open(self.url, "#step=19")
+        time.sleep(0.4)
+        self.browser.execute_script("""
+            for (let i = 0; i < 2; i++)
+              document.dispatchEvent(new KeyboardEvent('keydown', {key: 'ArrowRight', bubbles: true}));""")
+        self.assertIsNone(self.browser.execute_script(travel))
+        # Back, and under reduced motion: none.
+        time.sleep(0.4)
+        self.press(Keys.ARROW_LEFT)
+        self.assertIsNone(self.browser.execute_script(travel))
+        self.browser.execute_cdp_cmd("Emulation.setEmulatedMedia", {
+            "features": [{"name": "prefers-reduced-motion", "value": "reduce"}]})
+        self.open(self.url, "#step=19")
+        time.sleep(0.4)
+        self.press(Keys.ARROW_RIGHT)
+        self.assertIsNone(self.browser.execute_script(travel))
