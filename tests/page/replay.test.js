@@ -77,3 +77,35 @@ test("a key shows which of equal keys it is", () => {
   assert.equal(page.keyText(3, 2), "3₂");
   assert.equal(page.keyText(7, 12), "7₁₂");
 });
+
+test("the explanation opens with the run's overview and closes with its cost", () => {
+  // The numbers that follow each "= " in a text, in order.
+  const numbers = (text) => Array.from(text.matchAll(/= (\d+)/g), (m) => Number(m[1]));
+  const cases = [[[2, 5, 3, 0, 2, 3, 0, 3], 6], [[0], 1], [[2], 5], [[0, 0, 0], 1], [[1, 0], 2]];
+  for (const [keys, range] of cases) {
+    const trace = page.prepare(traceJson("--range", range, ...keys));
+    // Counted from the plain counting sort: its steps by phase, and C at the end.
+    const want = countingSortSteps(keys, range);
+    const steps = {};
+    for (const { phase } of want.slice(1)) steps[phase] = (steps[phase] || 0) + 1;
+    const last = want.length - 1;
+    const n = keys.length;
+    for (const lang of Object.keys(page.WORDS)) {
+      const where = lang + " " + keys + " K = " + range;
+      const first = page.explanationOf(trace, lang, 0);
+      assert.ok(first.startsWith(trace.words[lang].keys), where);
+      assert.deepEqual(numbers(first), [last, steps.count, steps.sum || 0, steps.place,
+                                        steps.copy], where);
+      const end = page.explanationOf(trace, lang, last);
+      assert.ok(end.startsWith(page.phaseWords(trace.words[lang], "copy")), where);
+      assert.deepEqual(numbers(end), [want[last].C[range - 1], last, n, range - 1, n, n, range,
+                                      n + 1], where);
+      // A paragraph a sentence, as the page shows it.
+      assert.equal(first.split(/\n\s*\n/).length, 6, where);
+      for (let i = 1; i < last; i++) {
+        assert.equal(page.explanationOf(trace, lang, i),
+                     page.phaseWords(trace.words[lang], trace.steps[i].phase), where + " " + i);
+      }
+    }
+  }
+});

@@ -79,9 +79,18 @@ TEST(Walkthrough, RejectsBadInputWithOneLineAndStatusTwo) {
       {{""}, "key '' is not a decimal integer"},
       {{"4294967296"}, "key '4294967296' does not fit in 32 bits"},
       {{"-2147483649"}, "key '-2147483649' does not fit in 32 bits"},
-      {{"--range", "3", "1", "3"}, "key 3 is outside the key range 0..2"},
-      {{"2", "-1"}, "key -1 is outside the key range 0..99"},
-      {{"100"}, "key 100 is outside the key range 0..99"},
+      // Keys that no K takes, or not the K given: said with how to mend.
+      {{"--range", "3", "1", "3"},
+       "key 3 is too large for --range 3, which takes keys 0..2: --range 4 "
+       "or more takes it, and without --range K is the largest key + 1"},
+      {{"--range", "5", "7", "9", "2"},
+       "key 9 is too large for --range 5, which takes keys 0..4: --range 10 "
+       "or more takes it"},
+      {{"2", "-1"}, "key -1 is negative: keys are whole numbers from 0"},
+      {{"2", "-5", "3"}, "key -5 is negative: keys are whole numbers from 0"},
+      {{"--range", "2", "9", "-3"}, "key -3 is negative"},
+      {{"100"}, "key 100 is too large: K is at most 100, so keys go up to 99"},
+      {{"--range", "50", "3", "150"}, "key 150 is too large: K is at most 100"},
       {{"--range", "0", "0"}, "--range takes a whole number from 1 to 100"},
       {{"--range", "101", "0"}, "--range takes a whole number from 1 to 100"},
       {{"--range=abc", "0"}, "--range takes a whole number from 1 to 100"},
@@ -117,6 +126,25 @@ TEST(Walkthrough, RejectsBadInputWithOneLineAndStatusTwo) {
     EXPECT_NE(run.err.find(c.problem), std::string::npos) << run.err;
     EXPECT_EQ(linesOf(run.err).size(), 1u) << run.err;
     EXPECT_EQ(run.err.back(), '\n');
+  }
+}
+
+// The K that a refusal names takes the keys, and so does no K at all: the
+// largest key + 1.
+TEST(Walkthrough, TakesKeysWithTheRangeThatItsRefusalNames) {
+  const Outcome refused = walk({"--range", "4", "3", "7", "0", "5"});
+  ASSERT_EQ(refused.status, 2);
+  EXPECT_NE(refused.err.find("key 7 is too large for --range 4, which takes "
+                             "keys 0..3: --range 8 or more takes it"),
+            std::string::npos)
+      << refused.err;
+  for (const auto& args :
+       {std::vector<std::string>{"--range", "8"}, std::vector<std::string>{}}) {
+    std::vector<std::string> mended = args;
+    for (const char* key : {"3", "7", "0", "5"}) mended.push_back(key);
+    const Outcome run = walk(mended);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("(K = 8)"), std::string::npos) << run.out;
   }
 }
 
@@ -252,8 +280,19 @@ TEST(LanguageChoice, TellsUsageErrorsAndHelpInItsLanguage) {
       {{"--lang", "cs", "101"},
        Language::en,
        2,
-       "counting_sort_walkthrough: klíč 101 leží mimo rozsah klíčů 0..99 "
-       "(viz --help)\n"},
+       "counting_sort_walkthrough: klíč 101 je příliš velký: K je nejvýše "
+       "100, a klíče tedy nejvýše 99 (viz --help)\n"},
+      {{"--lang", "cs", "2", "-5", "3"},
+       Language::en,
+       2,
+       "counting_sort_walkthrough: klíč -5 je záporný: klíče jsou celá čísla "
+       "od 0 (viz --help)\n"},
+      {{"--range", "3", "1", "3"},
+       Language::cs,
+       2,
+       "counting_sort_walkthrough: klíč 3 je pro --range 3 příliš velký, "
+       "--range 3 pojme klíče 0..2: pojme ho --range 4 nebo větší a bez "
+       "--range je K největší klíč + 1 (viz --help)\n"},
       {{"--lang", "de", "1"},
        Language::en,
        2,

@@ -142,9 +142,23 @@ TEST(TypedKeys, RefusesWhatTheCommandLineRefusesWithItsMessage) {
       {"3 x", "", "key 'x' is not a decimal integer", "keys"},
       {"--help", "", "key '--help' is not a decimal integer", "keys"},
       {"4294967296", "", "key '4294967296' does not fit in 32 bits", "keys"},
-      {"-1", "", "key -1 is outside the key range 0..99", "keys"},
-      {"100", "", "key 100 is outside the key range 0..99", "keys"},
-      {"3 1", "3", "key 3 is outside the key range 0..2", "keys"},
+      {"-1", "", "key -1 is negative: keys are whole numbers from 0", "keys"},
+      {"2 -5 3", "", "key -5 is negative: keys are whole numbers from 0",
+       "keys"},
+      {"9 -2", "4", "key -2 is negative: keys are whole numbers from 0",
+       "keys"},
+      {"100", "", "key 100 is too large: K is at most 100, so keys go up to 99",
+       "keys"},
+      {"3 150", "20",
+       "key 150 is too large: K is at most 100, so keys go up to 99", "keys"},
+      {"3 1", "3",
+       "key 3 is too large for K = 3, which takes keys 0..2: K = 4 or more "
+       "takes it, and an empty K takes the largest key + 1",
+       "keys"},
+      {"7 12 9", "5",
+       "key 12 is too large for K = 5, which takes keys 0..4: K = 13 or more "
+       "takes it, and an empty K takes the largest key + 1",
+       "keys"},
       {hundredAndOne, "", "at most 100 keys, not 101", "keys"},
       {"99999999999x", "", "key '99999999999x' is not a decimal integer",
        "keys"},
@@ -249,8 +263,19 @@ TEST(TypedKeys, SpeaksTheLanguageAsked) {
        "{\"error\":{\"cs\":\"K je jedno celé číslo, ne '5 6'\","
        "\"en\":\"K is one whole number, not '5 6'\"},\"field\":\"range\"}"},
       {"3 1", "3",
-       "{\"error\":{\"cs\":\"klíč 3 leží mimo rozsah klíčů 0..2\","
-       "\"en\":\"key 3 is outside the key range 0..2\"},\"field\":\"keys\"}"},
+       "{\"error\":{\"cs\":\"klíč 3 je pro K = 3 příliš velký, K = 3 pojme "
+       "klíče 0..2: pojme ho K = 4 nebo větší a prázdné K znamená největší "
+       "klíč + 1\",\"en\":\"key 3 is too large for K = 3, which takes keys "
+       "0..2: K = 4 or more takes it, and an empty K takes the largest key + "
+       "1\"},\"field\":\"keys\"}"},
+      {"2 -5 3", "",
+       "{\"error\":{\"cs\":\"klíč -5 je záporný: klíče jsou celá čísla od "
+       "0\",\"en\":\"key -5 is negative: keys are whole numbers from 0\"},"
+       "\"field\":\"keys\"}"},
+      {"250", "",
+       "{\"error\":{\"cs\":\"klíč 250 je příliš velký: K je nejvýše 100, a "
+       "klíče tedy nejvýše 99\",\"en\":\"key 250 is too large: K is at most "
+       "100, so keys go up to 99\"},\"field\":\"keys\"}"},
   };
   for (const auto& c : errors) {
     SCOPED_TRACE(c.keys + " / " + c.range);
@@ -292,6 +317,21 @@ TEST(TraceJson, CarriesEachAnswerEachSentenceAndTheDefaultRange) {
   EXPECT_EQ(answers, expected);
 
   EXPECT_NE(json.find("\"range\":7,\"defaultRange\":6,"), std::string::npos);
+  // The overview, the wrap-up and the notice of the figure, in every
+  // language: 3n + K = 31 steps for n = 8 and K = 7.
+  for (const char* words :
+       {"\"overview\":\"From here the sort takes 3n + K = 31 steps: one to "
+        "clear C, then:\\u000a\\u000aCounting takes n = 8 steps:",
+        "\"wrapUp\":\"C[v] now holds the number of keys less than v:",
+        "Here C[6] = 8: 8 keys are less than 6.\\u000a\\u000aThe sort took "
+        "3n + K = 31 steps:",
+        "\"stillShown\":\"The figure still shows the last keys that were "
+        "sorted: 2 5 3 0 2 3 0 3 (K = 7).\"",
+        "\"overview\":\"Odtud zabere třídění 3n + K = 31 kroků:",
+        "\"stillShown\":\"Obrázek stále ukazuje naposledy setříděné klíče: "
+        "2 5 3 0 2 3 0 3 (K = 7).\""}) {
+    EXPECT_NE(json.find(words), std::string::npos) << words;
+  }
   for (const char* sentence :
        {"\"8 keys to sort, A[0..7], with K = 7. Press → or Play to start.\"",
         "\"Every counter of C, C[0] to C[6], is set to 0.\"",

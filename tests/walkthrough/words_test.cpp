@@ -359,4 +359,169 @@ TEST(Messages, FillsScoresByTheTableThatThePageFillsThemBy) {
   }
 }
 
+// The numbers that follow each "= " in `text`, in order.
+std::vector<std::uint64_t> numbersAfterEquals(const std::string& text) {
+  static const std::regex kNumber(R"(= ([0-9]+))");
+  std::vector<std::uint64_t> numbers;
+  for (std::sregex_iterator it(text.begin(), text.end(), kNumber), end;
+       it != end; ++it) {
+    numbers.push_back(std::stoull((*it)[1]));
+  }
+  return numbers;
+}
+
+// The overview and the wrap-up count the steps of the sort as a plain
+// counting sort takes them, here counted by the test itself: one clearing,
+// n counts, K - 1 sums, n placements and n copies; and C after placement
+// holds, for each v, the keys less than v.
+TEST(TraceWords, CountTheStepsOfEachPhaseAndSayWhatCHolds) {
+  const struct {
+    std::vector<std::int32_t> keys;
+    std::uint32_t range;
+  } cases[] = {
+      {{2, 5, 3, 0, 2, 3, 0, 3}, 6}, {{0}, 1},       {{3}, 5},
+      {{0, 0, 0, 0, 0, 0}, 1},       {{1, 0, 1}, 2}, {{4, 4}, 9},
+  };
+  for (const auto& c : cases) {
+    const Trace trace = traceCountingSort(c.keys, c.range);
+    const std::uint64_t n = c.keys.size(), k = c.range;
+    std::uint64_t steps = 1;  // clearing
+    steps += n;               // counting
+    for (std::uint64_t v = 1; v < k; ++v) ++steps;
+    steps += n + n;           // placing, copying back
+    std::uint64_t below = 0;  // keys less than K - 1: C[K - 1] at the end
+    for (const auto key : c.keys) {
+      below += static_cast<std::uint64_t>(key) < k - 1 ? 1 : 0;
+    }
+    for (const Language language : kLanguages) {
+      SCOPED_TRACE(std::string(languageCode(language)) +
+                   ", n = " + std::to_string(n) + ", K = " + std::to_string(k));
+      for (const Medium medium : {Medium::text, Medium::page}) {
+        const TraceWords words = traceWords(trace, medium, language);
+        EXPECT_EQ(numbersAfterEquals(words.overview),
+                  (std::vector<std::uint64_t>{steps, n, k - 1, n, n}))
+            << words.overview;
+        EXPECT_EQ(numbersAfterEquals(words.wrapUp),
+                  (std::vector<std::uint64_t>{below, steps, n, k - 1, n, n, k,
+                                              n + 1}))
+            << words.wrapUp;
+      }
+      EXPECT_EQ(trace.steps.size(), steps);
+    }
+  }
+}
+
+// Their numbers agree with their nouns, in each language's plural forms; on
+// the page each sentence is a paragraph, in the text a line of its own.
+TEST(TraceWords, SayTheOverviewAndTheWrapUpInEachLanguagesForms) {
+  const struct {
+    std::vector<std::int32_t> keys;
+    std::uint32_t range;
+    Language language;
+    std::vector<std::string> parts;
+  } cases[] = {
+      {{0},
+       1,
+       Language::en,
+       {"takes 3n + K = 4 steps:", "Counting takes n = 1 step:",
+        "Prefix sums take K - 1 = 0 steps: C has only one counter.",
+        "Copying B back into A takes n = 1 step.",
+        "Here C[0] = 0: 0 keys are less than 0.", "n = 1 count,",
+        "K - 1 = 0 sums, n = 1 placement and n = 1 copy.", "K = 1 counter in C",
+        "n + 1 = 2 places in B."}},
+      {{1, 0},
+       2,
+       Language::en,
+       {"Prefix sums take K - 1 = 1 step: each counter adds the one before",
+        "Here C[1] = 1: 1 key is less than 1.", "K - 1 = 1 sum,"}},
+      {{0},
+       1,
+       Language::cs,
+       {"zabere třídění 3n + K = 4 kroky:", "Počítání zabere n = 1 krok:",
+        "Prefixové součty zaberou K - 1 = 0 kroků: C má jediný čítač.",
+        "Tady C[0] = 0: 0 klíčů je menších než 0.",
+        "K - 1 = 0 součtů, n = 1 umístění a n = 1 kopírování.",
+        "K = 1 čítač v C", "a n + 1 = 2 pozice v B."}},
+      {{2, 1, 0},
+       3,
+       Language::cs,
+       {"3n + K = 12 kroků:", "Počítání zabere n = 3 kroky:",
+        "Prefixové součty zaberou K - 1 = 2 kroky:",
+        "Tady C[2] = 2: 2 klíče jsou menší než 2.", "K - 1 = 2 součty,",
+        "K = 3 čítače v C", "a n + 1 = 4 pozice v B."}},
+      {{5, 0, 5, 1, 5, 2, 5},
+       6,
+       Language::cs,
+       {"Umisťování zabere n = 7 kroků:",
+        "Tady C[5] = 3: 3 klíče jsou menší než 5.", "K - 1 = 5 součtů,",
+        "K = 6 čítačů v C", "a n + 1 = 8 pozic v B."}},
+      {{1, 1},
+       2,
+       Language::cs,
+       {"Tady C[1] = 0: 0 klíčů je menších než 1.",
+        "Prefixové součty zaberou K - 1 = 1 krok:", "K - 1 = 1 součet,"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(languageCode(c.language)) +
+                 ", n = " + std::to_string(c.keys.size()));
+    const Trace trace = traceCountingSort(c.keys, c.range);
+    const TraceWords text = traceWords(trace, Medium::text, c.language);
+    const std::string said = text.overview + text.wrapUp;
+    // Read as the reader reads it, whatever the line breaks.
+    std::string flowing;
+    for (const char ch : said) flowing += ch == '\n' ? ' ' : ch;
+    for (const std::string& part : c.parts) {
+      EXPECT_NE(flowing.find(part), std::string::npos) << part << "\n" << said;
+    }
+    // Five sentences and two: each a paragraph on the page.
+    const TraceWords page = traceWords(trace, Medium::page, c.language);
+    const auto paragraphs = [](const std::string& words) {
+      std::size_t count = 1;
+      for (auto at = words.find("\n\n"); at != std::string::npos;
+           at = words.find("\n\n", at + 2)) {
+        ++count;
+      }
+      return count;
+    };
+    EXPECT_EQ(paragraphs(page.overview), 5u) << page.overview;
+    EXPECT_EQ(paragraphs(page.wrapUp), 2u) << page.wrapUp;
+    EXPECT_EQ(paragraphs(text.overview + text.wrapUp), 1u);
+  }
+}
+
+// What the page says the figure still shows, once other keys are refused:
+// the keys, while there are few, else how many; and K.
+TEST(TraceWords, SayWhichKeysTheFigureStillShows) {
+  std::vector<std::int32_t> thirteen(13, 1);
+  thirteen[0] = 7;
+  const struct {
+    std::vector<std::int32_t> keys;
+    Language language;
+    std::string said;
+  } cases[] = {
+      {{3, 1, 4, 1, 0, 2},
+       Language::en,
+       "The figure still shows the last keys that were sorted: 3 1 4 1 0 2 "
+       "(K = 5)."},
+      {{3, 1, 4, 1, 0, 2},
+       Language::cs,
+       "Obrázek stále ukazuje naposledy setříděné klíče: 3 1 4 1 0 2 (K = 5)."},
+      {std::vector<std::int32_t>(12, 0), Language::en,
+       "The figure still shows the last keys that were sorted: 0 0 0 0 0 0 0 "
+       "0 0 0 0 0 (K = 1)."},
+      {thirteen, Language::en,
+       "The figure still shows the last 13 keys that were sorted (K = 8)."},
+      {thirteen, Language::cs,
+       "Obrázek stále ukazuje 13 naposledy setříděných klíčů (K = 8)."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.said);
+    const std::uint32_t k = static_cast<std::uint32_t>(
+        *std::max_element(c.keys.begin(), c.keys.end()) + 1);
+    EXPECT_EQ(traceWords(traceCountingSort(c.keys, k), Medium::page, c.language)
+                  .stillShown,
+              c.said);
+  }
+}
+
 }  // namespace

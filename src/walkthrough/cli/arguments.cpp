@@ -181,12 +181,19 @@ std::optional<Problem> parseRange(const std::string& text,
 
 std::optional<Problem> checkKeys(const std::vector<std::int32_t>& keys,
                                  std::optional<std::int32_t> given, bool drawn,
-                                 std::int32_t& range) {
-  const std::int32_t limit = given.value_or(kMaxWalkthroughRange);
+                                 RangeSource source, std::int32_t& range) {
   for (const std::int32_t key : keys) {
-    if (key < 0 || key >= limit) {
-      return keysProblem(Message::keyOutside, {key, limit - 1});
-    }
+    if (key < 0) return keysProblem(Message::keyNegative, {key});
+  }
+  const std::int32_t largest = *std::max_element(keys.begin(), keys.end());
+  if (largest >= kMaxWalkthroughRange) {
+    return keysProblem(Message::keyAboveLargest, {largest, kMaxWalkthroughRange,
+                                                  kMaxWalkthroughRange - 1});
+  }
+  if (given && largest >= *given) {
+    return keysProblem(source == RangeSource::field ? Message::keyAboveK
+                                                    : Message::keyAboveRange,
+                       {largest, *given, *given - 1, largest + 1});
   }
   range = given.value_or(drawn ? kKeyRange : defaultRange(keys));
   return std::nullopt;

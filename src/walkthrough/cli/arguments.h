@@ -67,14 +67,20 @@ std::optional<Problem> parseKeys(const std::vector<std::string>& words,
 std::optional<Problem> parseRange(const std::string& text,
                                   const std::string& name, std::int32_t& k);
 
+// How K is given, which a problem with it names: the command line's option
+// --range, or the page's field K.
+enum class RangeSource { option, field };
+
 // Checks that every key in `keys` lies in the key range given, or in
 // 0..kMaxWalkthroughRange - 1 when none was, and sets `range` to the range to
 // sort with: the one given, else kKeyRange for keys drawn as the
 // demonstration draws them, else defaultRange(keys). Requires at least one
-// key. Returns the problem, if any.
+// key. Returns the problem, if any, with how to mend it: a negative key (the
+// first), else the largest key when no K, or not the K given, takes it, with
+// the K that would, named as `source` names K.
 std::optional<Problem> checkKeys(const std::vector<std::int32_t>& keys,
                                  std::optional<std::int32_t> given, bool drawn,
-                                 std::int32_t& range);
+                                 RangeSource source, std::int32_t& range);
 
 // The key range that keys given without one are sorted in: the largest
 // key + 1. Requires at least one key, none negative.

@@ -56,8 +56,9 @@ int runWalkthrough(const std::vector<std::string>& args, std::istream& in,
     fillRandomKeys(request.keys.data(), kSampleSize);
   }
   std::int32_t range = 0;
-  if (const auto outside = checkKeys(request.keys, request.range,
-                                     drawnWith.has_value(), range)) {
+  if (const auto outside =
+          checkKeys(request.keys, request.range, drawnWith.has_value(),
+                    RangeSource::option, range)) {
     return usageError(describe(*outside, language));
   }
   Trace trace =

@@ -204,6 +204,8 @@ void writeTraceText(const Trace& trace, std::ostream& out, bool colour,
   print.prose(words.keys);
   print.table({row(language, Message::positionJLabel, indices(0, n)),
                row(language, Message::keyLabel, trace.keys)});
+  print.prose(words.overview);
+  out << '\n';
 
   print.prose(words.counting);
   print.table({values, row(language, Message::countLabel, trace.counts)});
@@ -221,6 +223,7 @@ void writeTraceText(const Trace& trace, std::ostream& out, bool colour,
   print.table(placements);
 
   writeOutput(print, words, trace, language);
+  print.prose(words.wrapUp);
 }
 
 bool writePracticeText(const Trace& trace, std::istream& in, std::ostream& out,

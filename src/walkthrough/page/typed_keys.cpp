@@ -70,7 +70,7 @@ std::optional<Problem> readTypedKeys(const std::string& keys,
     given = value;
   }
   if (auto problem = parseKeys(keyWords, parsed)) return problem;
-  return checkKeys(parsed, given, false, k);
+  return checkKeys(parsed, given, false, RangeSource::field, k);
 }
 
 std::string traceTypedKeys(const std::string& keys, const std::string& range,

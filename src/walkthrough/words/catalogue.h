@@ -108,7 +108,23 @@ enum class Message {
   keyTooLarge,
   keyNotInteger,
   rangeTakes,
-  keyOutside,
+  // A key that no K takes, or not the K given, said with how to mend it;
+  // what the figure shows after keys are refused; and what a run will do
+  // and what it did, in steps counted in n and K (see TraceWords).
+  keyNegative,
+  keyAboveK,      // the page's field K
+  keyAboveRange,  // the command line's --range
+  keyAboveLargest,
+  stillShownKeys,   // the keys named, when few
+  stillShownCount,  // else their count
+  overviewLead,
+  overviewCount,
+  overviewSums,
+  overviewSumsNone,  // K = 1
+  overviewPlace,
+  overviewCopy,
+  wrapUpCounts,
+  wrapUpCost,
   typeAKey,
   oneK,
   practiceNotInPage,

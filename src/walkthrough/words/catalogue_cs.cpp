@@ -197,8 +197,55 @@ const char* czechText(Message key) {
       return "klíč {0} není celé číslo v desítkovém zápisu";
     case Message::rangeTakes:
       return "{0} očekává celé číslo od 1 do {1}, ne {2}";
-    case Message::keyOutside:
-      return "klíč {0} leží mimo rozsah klíčů 0..{1}";
+    case Message::keyNegative:
+      return "klíč {0} je záporný: klíče jsou celá čísla od 0";
+    case Message::keyAboveK:
+      return "klíč {0} je pro K = {1} příliš velký, K = {1} pojme klíče "
+             "0..{2}: pojme ho K = {3} nebo větší a prázdné K znamená největší "
+             "klíč + 1";
+    case Message::keyAboveRange:
+      return "klíč {0} je pro --range {1} příliš velký, --range {1} pojme "
+             "klíče 0..{2}: pojme ho --range {3} nebo větší a bez --range je K "
+             "největší klíč + 1";
+    case Message::keyAboveLargest:
+      return "klíč {0} je příliš velký: K je nejvýše {1}, a klíče tedy "
+             "nejvýše {2}";
+    case Message::stillShownKeys:
+      return "Obrázek stále ukazuje naposledy setříděné klíče: {1} (K = {2}).";
+    case Message::stillShownCount:
+      return "Obrázek stále ukazuje {0} naposledy "
+             "{0:setříděný klíč|setříděné klíče|setříděných klíčů} (K = {2}).";
+    case Message::overviewLead:
+      return "Odtud zabere třídění 3n + K = {0} {0:krok|kroky|kroků}: jeden na "
+             "vynulování C, pak:\n";
+    case Message::overviewCount:
+      return "Počítání zabere n = {0} {0:krok|kroky|kroků}: každý klíč zvýší "
+             "čítač své hodnoty o 1.\n";
+    case Message::overviewSums:
+      return "Prefixové součty zaberou K - 1 = {0} {0:krok|kroky|kroků}: každý "
+             "čítač přičte předchozí.\n";
+    case Message::overviewSumsNone:
+      return "Prefixové součty zaberou K - 1 = 0 kroků: C má jediný čítač.\n";
+    case Message::overviewPlace:
+      return "Umisťování zabere n = {0} {0:krok|kroky|kroků}: od posledního "
+             "klíče k prvnímu jde každý\n"
+             "klíč na pozici v B, kterou udává jeho čítač.\n";
+    case Message::overviewCopy:
+      return "Kopírování B zpět do A zabere n = {0} {0:krok|kroky|kroků}.\n";
+    case Message::wrapUpCounts:
+      return "C[v] teď udává počet klíčů menších než v: umisťování snížilo "
+             "každý čítač\n"
+             "o jedničku za každý klíč jeho hodnoty.\n"
+             "Tady C[{0}] = {1}: {1} "
+             "{1:klíč je menší|klíče jsou menší|klíčů je menších} než {0}.\n";
+    case Message::wrapUpCost:
+      return "Třídění zabralo 3n + K = {0} {0:krok|kroky|kroků}: 1 nulování, "
+             "n = {1} přičtení,\n"
+             "K - 1 = {2} {2:součet|součty|součtů}, n = {1} umístění a n = {1} "
+             "kopírování.\n"
+             "Čas roste s n + K. Kromě klíčů potřebovalo K = {3} "
+             "{3:čítač|čítače|čítačů} v C\n"
+             "a n + 1 = {4} {4:pozici|pozice|pozic} v B.\n";
     case Message::typeAKey:
       return "zadejte aspoň jeden klíč";
     case Message::oneK:

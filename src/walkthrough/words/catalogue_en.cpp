@@ -189,8 +189,54 @@ const char* englishText(Message key) {
       return "key {0} is not a decimal integer";
     case Message::rangeTakes:
       return "{0} takes a whole number from 1 to {1}, not {2}";
-    case Message::keyOutside:
-      return "key {0} is outside the key range 0..{1}";
+    case Message::keyNegative:
+      return "key {0} is negative: keys are whole numbers from 0";
+    case Message::keyAboveK:
+      return "key {0} is too large for K = {1}, which takes keys 0..{2}: "
+             "K = {3} or more takes it, and an empty K takes the largest key "
+             "+ 1";
+    case Message::keyAboveRange:
+      return "key {0} is too large for --range {1}, which takes keys 0..{2}: "
+             "--range {3} or more takes it, and without --range K is the "
+             "largest key + 1";
+    case Message::keyAboveLargest:
+      return "key {0} is too large: K is at most {1}, so keys go up to {2}";
+    case Message::stillShownKeys:
+      return "The figure still shows the last keys that were sorted: {1} "
+             "(K = {2}).";
+    case Message::stillShownCount:
+      return "The figure still shows the last {0} {0:key|keys} that "
+             "{0:was|were} sorted (K = {2}).";
+    case Message::overviewLead:
+      return "From here the sort takes 3n + K = {0} {0:step|steps}: one to "
+             "clear C, then:\n";
+    case Message::overviewCount:
+      return "Counting takes n = {0} {0:step|steps}: each key adds one to its "
+             "value's counter.\n";
+    case Message::overviewSums:
+      return "Prefix sums take K - 1 = {0} {0:step|steps}: each counter adds "
+             "the one before it.\n";
+    case Message::overviewSumsNone:
+      return "Prefix sums take K - 1 = 0 steps: C has only one counter.\n";
+    case Message::overviewPlace:
+      return "Placement takes n = {0} {0:step|steps}: from the last key to the "
+             "first, each key\n"
+             "goes to the position in B that its counter gives.\n";
+    case Message::overviewCopy:
+      return "Copying B back into A takes n = {0} {0:step|steps}.\n";
+    case Message::wrapUpCounts:
+      return "C[v] now holds the number of keys less than v: placement counted "
+             "each\n"
+             "counter down once for every key of its value.\n"
+             "Here C[{0}] = {1}: {1} {1:key is|keys are} less than {0}.\n";
+    case Message::wrapUpCost:
+      return "The sort took 3n + K = {0} {0:step|steps}: 1 clearing, n = {1} "
+             "{1:count|counts},\n"
+             "K - 1 = {2} {2:sum|sums}, n = {1} {1:placement|placements} and "
+             "n = {1} {1:copy|copies}.\n"
+             "Its time grows as n + K; besides the keys, it used K = {3} "
+             "{3:counter|counters} in C\n"
+             "and n + 1 = {4} {4:place|places} in B.\n";
     case Message::typeAKey:
       return "type at least one key";
     case Message::oneK:

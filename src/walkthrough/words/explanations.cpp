@@ -92,6 +92,30 @@ TraceWords traceWords(const Trace& trace, Medium medium, Language language) {
   words.countingName = say(Message::countingName);
   words.sumsName = say(Message::sumsName);
   words.placementName = say(Message::placementName);
+
+  // The steps as the trace took them: one clearing, n counts, K - 1 sums, n
+  // placements and n copies, 3n + K in all.
+  const std::size_t steps = trace.steps.size();
+  const std::uint32_t k = trace.range;
+  const std::string paragraph = text ? "" : "\n";
+  words.overview = say(Message::overviewLead, {steps}) + paragraph +
+                   say(Message::overviewCount, {n}) + paragraph +
+                   (k == 1 ? say(Message::overviewSumsNone)
+                           : say(Message::overviewSums, {k - 1})) +
+                   paragraph + say(Message::overviewPlace, {n}) + paragraph +
+                   say(Message::overviewCopy, {n});
+  words.wrapUp =
+      say(Message::wrapUpCounts, {k - 1, trace.steps.back().counts[k - 1]}) +
+      paragraph + say(Message::wrapUpCost, {steps, n, k - 1, k, n + 1});
+  // The keys named while a line holds them, else counted.
+  constexpr std::size_t kNamed = 12;
+  std::string named;
+  for (const std::int32_t key : trace.keys) {
+    named += (named.empty() ? "" : " ") + std::to_string(key);
+  }
+  words.stillShown =
+      say(n <= kNamed ? Message::stillShownKeys : Message::stillShownCount,
+          {n, named, k});
   return words;
 }
 

@@ -37,6 +37,11 @@ struct TraceWords {
   std::string score;       // "{0} of {1} right": right, asked
   std::string phaseScore;  // "{2}: {0} of {1}": right, asked, the phase
   std::string countingName, sumsName, placementName;  // for the score
+  // What the sort will do, a sentence a phase with its steps in n and K (on
+  // the page a paragraph each), and what it did: what C holds and the cost.
+  std::string overview;
+  std::string wrapUp;
+  std::string stillShown;  // the page's: the figure shows these keys still
 };
 
 // Every field of TraceWords with the name the page reads it by, listed once
@@ -60,6 +65,9 @@ inline constexpr std::pair<const char*, std::string TraceWords::*>
         {"countingName", &TraceWords::countingName},
         {"sumsName", &TraceWords::sumsName},
         {"placementName", &TraceWords::placementName},
+        {"overview", &TraceWords::overview},
+        {"wrapUp", &TraceWords::wrapUp},
+        {"stillShown", &TraceWords::stillShown},
 };
 
 TraceWords traceWords(const Trace& trace, Medium medium, Language language);

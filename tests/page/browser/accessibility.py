@@ -1,7 +1,9 @@
 """axe-core's audit of the page: no serious or critical violation, at
-several steps, with an error shown, and at a phone's and a projector's
+several steps, with an error shown (and what the figure still shows), and at a phone's and a projector's
 width. (The Czech page's and practice's audits are in their modules.)
 """
+from selenium.webdriver.common.by import By
+
 from .fixture import PageTest
 
 
@@ -16,6 +18,8 @@ class Accessibility(PageTest):
             self.open(self.url, "#step=%d" % number)
             self.audit("step %d" % number)
         self.type_keys("3 x")
+        # The error at its field, and above the figure which keys it still shows.
+        self.assertTrue(self.browser.find_element(By.ID, "still-shown").is_displayed())
         self.audit("with an error shown")
         page = self.write_page("phone.html", range(99, -1, -1), "--range", "100")
         try:

@@ -1,6 +1,6 @@
 """The page's languages: the switch to Czech and back, links and written
-pages that speak their language, practice and errors in Czech, an error
-that stays at its field through a switch, a link naming no language of the
+pages that speak their language, practice and errors in Czech with what
+the figure still shows, an error that stays at its field through a switch, a link naming no language of the
 page's (an object's built-in name) that opens in the default, the Czech
 page's audit, and the browser's first language as the default.
 """
@@ -11,7 +11,7 @@ from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select
 
 from . import fixture
-from .fixture import KEYS, PRACTICE, PageTest, chromium, open_page
+from .fixture import KEYS, PRACTICE, PageTest, chromium, open_page, oracle
 
 
 # Words of the page's English, none of which its Czech may show.
@@ -31,8 +31,13 @@ SAID = """
             chosen: $('lang').value, said: texts.join('\\n'),
             counter: $('counter').textContent, status: $('status').textContent,
             phase: $('phase-text').textContent, hash: location.hash,
-            errors: [$('keys-error').textContent, $('range-error').textContent]};
+            errors: [$('keys-error').textContent, $('range-error').textContent],
+            notice: $('still-shown').hidden ? '' : $('still-shown').textContent};
 """
+
+# What the figure says after keys are refused: it still shows the page's own.
+ENGLISH_NOTICE = "The figure still shows the last keys that were sorted: 2 5 3 0 2 3 0 3 (K = 6)."
+CZECH_NOTICE = "Obrázek stále ukazuje naposledy setříděné klíče: 2 5 3 0 2 3 0 3 (K = 6)."
 
 
 # Collects, from a page's start, what its scripts throw and leave uncaught.
@@ -131,7 +136,17 @@ class Czech(PageTest):
             cases = [("3 x", "", ["klíč 'x' není celé číslo v desítkovém zápisu", ""],
                       ["key 'x' is not a decimal integer", ""]),
                      ("3 1", "0", ["", "K očekává celé číslo od 1 do 100, ne '0'"],
-                      ["", "K takes a whole number from 1 to 100, not '0'"])]
+                      ["", "K takes a whole number from 1 to 100, not '0'"]),
+                     ("2 -5 3", "", ["klíč -5 je záporný: klíče jsou celá čísla od 0", ""],
+                      ["key -5 is negative: keys are whole numbers from 0", ""]),
+                     ("7 2", "5", ["klíč 7 je pro K = 5 příliš velký, K = 5 pojme klíče 0..4: "
+                                   "pojme ho K = 8 nebo větší a prázdné K znamená největší "
+                                   "klíč + 1", ""],
+                      ["key 7 is too large for K = 5, which takes keys 0..4: K = 8 or more "
+                       "takes it, and an empty K takes the largest key + 1", ""]),
+                     ("150", "", ["klíč 150 je příliš velký: K je nejvýše 100, a klíče tedy "
+                                  "nejvýše 99", ""],
+                      ["key 150 is too large: K is at most 100, so keys go up to 99", ""])]
         else:
             cases = [("3 x", "", ["Zadané klíče nelze projít krok za krokem: tato stránka byla "
                                   "sestavena bez svého modulu WebAssembly.", ""],
@@ -141,9 +156,11 @@ class Czech(PageTest):
             self.type_keys(keys, k)
             got = self.said()
             self.assertEqual(got["errors"], czech, keys)
+            self.assertEqual(got["notice"], CZECH_NOTICE, keys)
             self.assert_czech(got, "error " + keys)
             self.choose("en")
-            self.assertEqual(self.said()["errors"], english, keys)
+            self.assertEqual([self.said()["errors"], self.said()["notice"]],
+                             [english, ENGLISH_NOTICE], keys)
             self.choose("cs")
             self.assertEqual(self.said()["errors"], czech, keys)
 
@@ -164,9 +181,11 @@ class Czech(PageTest):
         field = self.browser.find_element(By.ID, "keys")
         field.clear()
         field.send_keys("7 8")  # keys that would trace, without Enter
+        self.assertEqual(self.said()["notice"], ENGLISH_NOTICE)
         self.choose("cs")
         got = self.said()
         self.assertEqual(got["errors"], [czech, ""])
+        self.assertEqual(got["notice"], CZECH_NOTICE)
         self.assert_czech(got, "the error switched")
         self.assertEqual(field.get_attribute("value"), "7 8")
         # The trace shown stays, at its step.
@@ -175,6 +194,13 @@ class Czech(PageTest):
             self.assertEqual(self.shown()[name], self.steps[4][name], name)
         self.choose("en")
         self.assertEqual(self.said()["errors"], [english, ""])
+        if fixture.HAS_MODULE:
+            # Keys that trace: the error and the notice go.
+            self.choose("cs")
+            self.browser.find_element(By.ID, "range").send_keys(Keys.ENTER)
+            got = self.said()
+            self.assertEqual([got["errors"], got["notice"]], [["", ""], ""])
+            self.assertEqual(got["counter"], "Krok 1 z %d" % len(oracle([7, 8])))
 
     def test_a_link_naming_an_objects_built_in_opens_in_the_default(self):
         # An object's built-in names are no language of the page's: the page

@@ -33,6 +33,50 @@ class OwnKeys(PageTest):
         self.assertEqual(len(self.steps), 3 * len(KEYS) + (max(KEYS) + 1) + 1)
         self.walk_every_step(self.steps)
 
+    def test_the_first_step_says_what_comes_and_the_last_what_it_cost(self):
+        # Counted from the oracle's steps: each phase's, all of them after
+        # the first, and what C holds at the end.
+        counted = {}
+        for step in self.steps[1:]:
+            counted[step["phase"]] = counted.get(step["phase"], 0) + 1
+        total, n, k = len(self.steps) - 1, len(KEYS), len(self.steps[-1]["C"])
+        last_c = self.steps[-1]["C"][k - 1]
+        cases = [  # language, what the first step's explanation says, the last's
+            ("en", ["From here the sort takes 3n + K = %d steps: one to clear C, then:" % total,
+                    "Counting takes n = %d steps:" % counted["count"],
+                    "Prefix sums take K - 1 = %d steps:" % counted["sum"],
+                    "Placement takes n = %d steps:" % counted["place"],
+                    "Copying B back into A takes n = %d steps." % counted["copy"]],
+             ["Here C[%d] = %d: %d keys are less than %d." % (k - 1, last_c, last_c, k - 1),
+              "The sort took 3n + K = %d steps: 1 clearing, n = %d counts, K - 1 = %d sums, "
+              "n = %d placements and n = %d copies." % (total, n, k - 1, n, n),
+              "it used K = %d counters in C and n + 1 = %d places in B." % (k, n + 1)]),
+            ("cs", ["Odtud zabere třídění 3n + K = %d kroků: jeden na vynulování C, pak:" % total,
+                    "Počítání zabere n = %d kroků:" % counted["count"],
+                    "Prefixové součty zaberou K - 1 = %d kroků:" % counted["sum"],
+                    "Umisťování zabere n = %d kroků:" % counted["place"],
+                    "Kopírování B zpět do A zabere n = %d kroků." % counted["copy"]],
+             ["Tady C[%d] = %d: %d klíčů je menších než %d." % (k - 1, last_c, last_c, k - 1),
+              "Třídění zabralo 3n + K = %d kroků: 1 nulování, n = %d přičtení, K - 1 = %d "
+              "součtů, n = %d umístění a n = %d kopírování." % (total, n, k - 1, n, n),
+              "potřebovalo K = %d čítačů v C a n + 1 = %d pozic v B." % (k, n + 1)]),
+        ]
+        paragraphs = "return [...document.querySelectorAll('#phase-text p')].map((p) => p.textContent)"
+        for lang, first, last in cases:
+            self.open(self.url, "#step=1&lang=" + lang)
+            said = self.browser.execute_script(paragraphs)
+            # The keys' own words, then a paragraph a sentence.
+            self.assertEqual(len(said), 1 + len(first), said)
+            for paragraph, start in zip(said[1:], first):
+                self.assertTrue(paragraph.startswith(start), (lang, paragraph, start))
+            # The steps between say their phase's words alone.
+            self.press(Keys.ARROW_RIGHT)
+            self.assertEqual(len(self.browser.execute_script(paragraphs)), 1, lang)
+            self.open(self.url, "#step=%d&lang=%s" % (len(self.steps), lang))
+            said = " ".join(self.browser.execute_script(paragraphs))
+            for part in last:
+                self.assertIn(part, said, lang)
+
     def test_b_shows_equal_keys_in_their_input_order(self):
         self.open(self.url, "#step=%d" % len(self.steps))
         subs = self.browser.execute_script("""

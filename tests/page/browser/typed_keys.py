@@ -2,8 +2,9 @@
 
 Typed keys step by step against the oracle, the page built on its own on
 its worked example, that both pages carry the module, each bad input's
-error at its field with the program's own message while the trace shown
-stays, the keyboard after Enter, numbers that agree with their nouns, and
+error at its field with the program's own message (or how to mend the
+page's K) while the trace shown stays and says which keys it still shows,
+the keyboard after Enter, numbers that agree with their nouns, and
 twenty random keys.
 """
 from selenium.webdriver.common.by import By
@@ -48,19 +49,29 @@ class TypedKeys(PageTest):
             self.assertTrue(self.browser.execute_script(
                 "return document.getElementById('module').textContent.trim() !== ''"), base)
 
+    def notice(self):
+        """What the figure says of itself after a refusal, and whether it shows."""
+        notice = self.browser.find_element(By.ID, "still-shown")
+        return [notice.text, notice.is_displayed()]
+
     def test_errors_show_by_their_field_and_the_trace_stays(self):
         cases = [  # keys, K, the command line that says the same, field
             ("3 x", "", ["3", "x"], 0),
             ("1 2 300", "", ["1", "2", "300"], 0),
-            ("4 1", "3", ["--range", "3", "4", "1"], 0),
+            ("2 -5 3", "", ["2", "-5", "3"], 0),
             ("1", "0", ["--range", "0", "1"], 1),
             ("1", "many", ["--range", "many", "1"], 1),
             (" ".join(["1"] * 101), "", ["1"] * 101, 0),
+            # The command line says how to mend its --range; the page its K.
+            ("4 1", "3", "key 4 is too large for K = 3, which takes keys 0..2: K = 5 or "
+             "more takes it, and an empty K takes the largest key + 1", 0),
         ]
+        self.assertIn("--range 5 or more takes it", program_error(["--range", "3", "4", "1"]))
         self.open(self.url, "#step=5")
+        self.assertEqual(self.notice(), ["", False])
         for keys, k, args, field in cases:
             self.type_keys(keys, k)
-            said = program_error(args)
+            said = args if isinstance(args, str) else program_error(args)
             if field == 1:
                 # The same message, but the page names its field K where the
                 # command line names its option.
@@ -73,6 +84,10 @@ class TypedKeys(PageTest):
             # The page's words: K, never the command line's options.
             self.assertNotIn("--", self.errors()[field][0])
             self.check_step(self.steps, 5)
+            # The figure says which keys it still shows: the page's own.
+            self.assertEqual(self.notice(), [
+                "The figure still shows the last keys that were sorted: 2 5 3 0 2 3 0 3 "
+                "(K = 6).", True], keys[:20])
         self.assertEqual(
             [e.get_attribute("role") for e in
              self.browser.find_elements(By.CSS_SELECTOR, ".error")], ["alert", "alert"])
@@ -84,6 +99,34 @@ class TypedKeys(PageTest):
         self.check_step(self.steps, 6)
         self.type_keys("1 0")
         self.assertEqual(self.errors(), [["", None], ["", None]])
+        self.assertEqual(self.notice(), ["", False])
+
+    def test_after_a_refusal_the_figure_says_which_keys_it_still_shows(self):
+        self.open(self.url)
+        # Many keys are counted, few are named; a good Enter takes the notice away.
+        self.browser.find_element(By.ID, "random-keys").click()
+        self.type_keys("5 -1")
+        self.assertEqual(self.errors()[0][0], "key -1 is negative: keys are whole numbers from 0")
+        self.assertEqual(self.notice(), [
+            "The figure still shows the last 20 keys that were sorted (K = 20).", True])
+        self.type_keys("5 1")
+        self.assertEqual(self.notice(), ["", False])
+        self.type_keys("5 1", "4")
+        self.assertEqual(self.notice(), [
+            "The figure still shows the last keys that were sorted: 5 1 (K = 6).", True])
+        # It stays while the figure steps the keys it names.
+        self.browser.execute_script("document.activeElement.blur()")
+        self.press(Keys.ARROW_RIGHT)
+        self.check_step(oracle([5, 1]), 2, "#keys=5,1&range=6&step=%d")
+        self.assertTrue(self.notice()[1])
+        # It sits above the figure, by the step's sentence.
+        above = self.browser.execute_script("""
+            const box = (id) => document.getElementById(id).getBoundingClientRect();
+            return [box('still-shown').bottom <= box('status').top + 1,
+                    box('status').bottom <= box('figure').top + 1];""")
+        self.assertEqual(above, [True, True])
+        self.type_keys("5 1", "7")
+        self.assertEqual(self.notice(), ["", False])
 
     def test_after_enter_the_arrows_and_space_step_and_play(self):
         self.open(self.url)

@@ -158,6 +158,15 @@ function phaseWords(w, phase) {
   }
 }
 
+// What the explanation says at step `index` in `lang`: its phase's words,
+// with the run's overview at the first step and its wrap-up at the last.
+function explanationOf(trace, lang, index) {
+  const w = trace.words[lang];
+  const text = phaseWords(w, trace.steps[index].phase);
+  if (index === 0) return text + "\n\n" + w.overview;
+  return index === trace.steps.length - 1 ? text + "\n\n" + w.wrapUp : text;
+}
+
 // A practice answer as typed, read as the console reads one: a whole
 // number, with spaces, tabs, CR or LF around it and a sign + or - directly
 // before its ASCII digits; anything else is null, not a whole number. One

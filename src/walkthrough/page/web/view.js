@@ -22,6 +22,7 @@ const shown = {
   src: null,
   dst: null,
   phase: undefined,
+  explained: undefined, // the explanation's text
   text: new Map(), // element -> its text
   attributes: new Map(), // element -> {name: value}
   fields: { keys: undefined, range: undefined },
@@ -268,13 +269,14 @@ function renderStep(m) {
   if (shown.phase !== s.phase) {
     shown.phase = s.phase;
     setText($("phase-title"), say.phases[s.phase]);
-    paragraphs(phaseWords(trace.words[m.lang], s.phase));
     for (const li of codeLines) {
       const on = li.dataset.phase === s.phase;
       li.classList.toggle("current", on);
       setAttribute(li, "aria-current", on ? "step" : null);
     }
   }
+  const explained = explanationOf(trace, m.lang, m.step);
+  if (shown.explained !== explained) paragraphs(shown.explained = explained);
   showVariables(variablesOf(trace, m.step, state));
   const counter = say.counter(m.step + 1, trace.steps.length);
   setText($("counter"), counter);
@@ -394,6 +396,10 @@ function render(m) {
   setAttribute($("change-keys"), "aria-expanded", m.folded ? "false" : "true");
   setAttribute(document.body, "data-present", m.present ? "" : null);
   setAttribute($("present"), "aria-pressed", m.present ? "true" : "false");
+  // Keys refused: the figure still shows the trace before them, and says so.
+  const still = m.error && m.trace ? m.trace.words[m.lang].stillShown : "";
+  setText($("still-shown"), still);
+  setAttribute($("still-shown"), "hidden", still ? null : "");
   const play = $("play");
   setText(play, WORDS[m.lang][m.playing ? "pause" : "play"]);
   setAttribute(play, "aria-label", WORDS[m.lang][m.playing ? "pauseLabel" : "playLabel"]);
