@@ -1,10 +1,10 @@
 """What a reader sees, measured in the browser.
 
 The figure and the panels drawn in the page's own fonts, subscripts below
-the digits, the arrow clear of every label and other
-cell, the figure larger and whole on a projector, nothing overlapping when
-zoomed in, a phone's width with the three rows in one set of columns
-scrolling together, the step slider and its phase marks, and the legend.
+the digits, the arrow clear of every label and other cell, the figure
+larger and whole on a projector, nothing overlapping when zoomed in, a
+phone's width with the three rows in one set of columns scrolling
+together, the step slider and its phase marks, and the legend.
 """
 import json
 import re
@@ -113,8 +113,8 @@ SUBSCRIPTS = """
 """
 
 # What the page's own fonts draw: the rows' boxes, their subscripts, indices
-# and "j=", the legend's samples, a placement's ①②③ (the figure's font);
-# the variables and the code (the panels' font, ①②③ from the figure's).
+# and "j=", the legend's samples and the variables' ①②③ (the figure's font);
+# the variables and the code (the panels' font; ①②③ from the figure's).
 OWN_FONTS = {
     "figure": ".row .cell, .row sub, .row .index, .row .origin, .swatch, .swatch sub, #vars .order",
     "panels": "#vars li span:not(.order), #code li",
