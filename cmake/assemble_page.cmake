@@ -1,7 +1,10 @@
 # Writes the walkthrough's page as one file: its HTML with the style, the
-# script and the WebAssembly module (base64) inline, so that it loads nothing.
-# Usage: cmake -DHTML=.. -DCSS=.. "-DJS=a.js;b.js;.." [-DMODULE=file.wasm]
-#        -DOUTPUT=.. -P assemble_page.cmake
+# fonts, the script and the WebAssembly module (base64) inline, so that it
+# loads nothing.
+# Usage: cmake -DHTML=.. -DCSS=.. "-DFONTS=a.woff2;.." "-DJS=a.js;b.js;.."
+#        [-DMODULE=file.wasm] -DOUTPUT=.. -P assemble_page.cmake
+# The style names each font of FONTS as url("fonts/NAME.woff2"), and no
+# other: each becomes a data: URL.
 # The script files, in the order given, become one script inside one
 # function, so that their names stay the page's own; the HTML must name
 # them in that order, one <script src> a line, where the script goes.
@@ -68,6 +71,20 @@ if(first EQUAL -1 OR NOT first EQUAL last)
   message(FATAL_ERROR "${HTML} must hold ${trace_placeholder} once")
 endif()
 file(READ "${CSS}" css)
+foreach(file IN LISTS FONTS)
+  get_filename_component(name "${file}" NAME)
+  set(url "url(\"fonts/${name}\")")
+  string(FIND "${css}" "${url}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${CSS} lacks ${url}")
+  endif()
+  base64_of("${file}" font)
+  string(REPLACE "${url}" "url(\"data:font/woff2;base64,${font}\")" css "${css}")
+endforeach()
+string(FIND "${css}" "url(\"fonts/" at)
+if(NOT at EQUAL -1)
+  message(FATAL_ERROR "${CSS} names a font that FONTS does not hold")
+endif()
 set(script_tags "")
 set(js "")
 foreach(file IN LISTS JS)

@@ -74,6 +74,12 @@ else()
                  "build: apt-get install ${csort_wasm_packages}")
 endif()
 
+# The fonts of its figure and panels (scripts/subset_fonts.sh), which the
+# style names.
+set(csort_page_fonts)
+foreach(name dejavu-sans dejavu-sans-bold dejavu-sans-mono dejavu-sans-mono-bold)
+  list(APPEND csort_page_fonts ${csort_page_dir}/fonts/${name}.woff2)
+endforeach()
 # The page's script by role, in the order the page runs them: its words; a
 # trace as it reads one; the model and its update; render; the edges
 # (module, timer, address, events), which start it. The first three touch
@@ -86,10 +92,11 @@ add_custom_command(
   OUTPUT ${csort_page}
   COMMAND ${CMAKE_COMMAND}
     -DHTML=${csort_page_dir}/walkthrough.html -DCSS=${csort_page_dir}/walkthrough.css
-    "-DJS=${csort_page_js}" ${csort_module_args} -DOUTPUT=${csort_page}
+    "-DFONTS=${csort_page_fonts}" "-DJS=${csort_page_js}" ${csort_module_args}
+    -DOUTPUT=${csort_page}
     -P ${PROJECT_SOURCE_DIR}/cmake/assemble_page.cmake
   DEPENDS ${csort_page_dir}/walkthrough.html ${csort_page_dir}/walkthrough.css
-          ${csort_page_js} ${csort_module_depends}
+          ${csort_page_fonts} ${csort_page_js} ${csort_module_depends}
           ${PROJECT_SOURCE_DIR}/cmake/assemble_page.cmake
   COMMENT "Assembling the walkthrough's page"
   VERBATIM)

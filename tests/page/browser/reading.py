@@ -1,9 +1,10 @@
 """What a reader sees, measured in the browser.
 
-Subscripts below the digits, the arrow clear of every label and other
-cell, the figure larger and whole on a projector, nothing overlapping when
-zoomed in, a phone's width with the three rows in one set of columns
-scrolling together, the step slider and its phase marks, and the legend.
+The figure and the panels drawn in the page's own fonts, subscripts below
+the digits, the arrow clear of every label and other cell, the figure
+larger and whole on a projector, nothing overlapping when zoomed in, a
+phone's width with the three rows in one set of columns scrolling
+together, the step slider and its phase marks, and the legend.
 """
 import json
 import re
@@ -111,6 +112,16 @@ SUBSCRIPTS = """
     });
 """
 
+# What the page's own fonts draw: the rows' boxes, their subscripts, indices
+# and "j=", the legend's samples and the variables' ①②③ (the figure's font);
+# the variables and the code (the panels' font; ①②③ from the figure's).
+OWN_FONTS = {
+    "figure": ".row .cell, .row sub, .row .index, .row .origin, .swatch, .swatch sub, #vars .order",
+    "panels": "#vars li span:not(.order), #code li",
+}
+FIGURE_FACES = {"DejaVuSans", "DejaVuSans-Bold"}
+PANEL_FACES = {"DejaVuSansMono", "DejaVuSansMono-Bold"}
+
 # The sizes a reader sees: a cell, its digits, the smallest label, and
 # where the status line, B and the current line of code are in the window.
 SIZES = """
@@ -190,6 +201,62 @@ class Reading(PageTest):
         # The status line's subscript: Unicode's own, below the baseline.
         self.open(self.url, "#step=19")
         self.assertIn("key 2₂ goes to B[4]", self.shown()["status"])
+
+    def drawn_with(self, selector):
+        """For each element that `selector` finds and that shows text, the
+        fonts that drew it: their PostScript names, whether each is one the
+        page brought (a web font) rather than one of the machine's, and how
+        many glyphs each drew."""
+        browser = self.browser
+        root = browser.execute_cdp_cmd("DOM.getDocument", {"depth": 0})["root"]["nodeId"]
+        found = browser.execute_cdp_cmd("DOM.querySelectorAll",
+                                        {"nodeId": root, "selector": selector})["nodeIds"]
+        drawn = []
+        for node in found:
+            fonts = browser.execute_cdp_cmd("CSS.getPlatformFontsForNode",
+                                            {"nodeId": node})["fonts"]
+            if fonts:
+                drawn.append([(f["postScriptName"], f["isCustomFont"], f["glyphCount"])
+                              for f in fonts])
+        return drawn
+
+    def test_the_figure_and_the_panels_are_drawn_in_the_page_s_own_fonts(self):
+        # Whatever fonts the machine has (CI installs some that would take
+        # over): every character the figure and the panels show, at a step
+        # of each phase, in both languages, regular and bold.
+        self.browser.execute_cdp_cmd("DOM.enable", {})
+        self.browser.execute_cdp_cmd("CSS.enable", {})
+        seen = set()
+        try:
+            for lang in ("en", "cs"):
+                for number in (1, 2, 3, 11, 23, 27, len(self.steps)):
+                    self.open(self.url, "#step=%d&lang=%s" % (number, lang))
+                    for part, selector in OWN_FONTS.items():
+                        drawn = self.drawn_with(selector)
+                        where = "step %d, %s, %s: %r" % (number, lang, part, drawn)
+                        self.assertGreater(len(drawn), 5, where)
+                        for fonts in drawn:
+                            self.assertTrue(all(own for _, own, _ in fonts), where)
+                            names = {name for name, _, _ in fonts}
+                            seen |= names
+                            if part == "figure":
+                                self.assertLessEqual(names, FIGURE_FACES, where)
+                                continue
+                            # A line of code takes its ①②③ alone from the figure's font.
+                            self.assertTrue(names & PANEL_FACES, where)
+                            self.assertLessEqual(names, PANEL_FACES | FIGURE_FACES, where)
+                            self.assertTrue(all(glyphs == 1 for name, _, glyphs in fonts
+                                                if name in FIGURE_FACES), where)
+        finally:
+            self.browser.execute_cdp_cmd("CSS.disable", {})
+            self.browser.execute_cdp_cmd("DOM.disable", {})
+        self.assertEqual(seen, FIGURE_FACES | PANEL_FACES)
+        # The four faces, from the page's own data: URLs, loaded.
+        faces = self.browser.execute_script(
+            "return [...document.fonts].map((f) => [f.family, f.weight, f.status]);")
+        self.assertEqual(sorted(faces), [[family, weight, "loaded"]
+                                         for family in ("Walkthrough Mono", "Walkthrough Sans")
+                                         for weight in ("bold", "normal")])
 
     def test_the_arrow_keeps_off_labels_headings_and_other_cells(self):
         views = [(390, 844, 1), (1280, 900, 1), (1920, 1080, 1), (1280, 720, 1.5), (960, 540, 2)]

@@ -139,8 +139,10 @@ class OwnKeys(PageTest):
         for path in (self.page, self.app[len("file://"):]):
             with open(path, encoding="utf-8") as f:
                 html = f.read()
-            # Only references within the page itself: url(#marker).
-            found = re.findall(r"(?i)\w+://|\bsrc=|\bhref=|@import|url\((?!#)", html)
+            # Only references within the page itself: url(#marker), and its
+            # fonts as data: URLs.
+            found = re.findall(r"(?i)\w+://|\bsrc=|\bhref=|@import|"
+                               r"url\((?!#|\"data:font/woff2;base64,)", html)
             self.assertEqual(found, [], "%s refers to something outside" % path)
         # A page loaded anew, not the same page at another fragment, which
         # would load nothing, whatever the page refers to.
