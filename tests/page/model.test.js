@@ -87,6 +87,7 @@ test("practice asks before each count, sum and placement, and judges by the sort
     page.update(m, { type: "answer", text: first ? String(right + 1) : " +" + right + "\n" });
     if (first) wrong += 1;
     assert.deepEqual([m.verdict, m.asking, m.step], [first ? "wrong" : "right", null, before + 1]);
+    assert.equal(m.said, first ? String(right + 1) : "+" + right, "echoed as given");
   }
   const score = plain(page.scoreOf(m));
   // KEYS: 8 counts, 5 sums, 8 placements.

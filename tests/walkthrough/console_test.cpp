@@ -277,21 +277,42 @@ TEST_F(Practice, AWrongAnswerIsToldWhatWasRightAndWhy) {
   answers[12] = 2;  // j = 3 places the second 1 at B[3]
   const Outcome run = practise(lines(answers));
   ASSERT_EQ(run.status, 0) << run.err;
-  for (const char* because :
-       {"C[1] becomes 2: this is the second key of value 1.",
-        "C[2] becomes 4: it adds C[1] = 3 to its own 1, so 4 keys are 2 or "
-        "less.",
-        "Key 1 (the second 1) goes to B[3]: C[1] is 3, the last free position "
-        "for a key\nof value 1."}) {
-    EXPECT_NE(run.out.find(because), std::string::npos) << because;
-  }
   EXPECT_EQ(count(run.out, "Right."), 13u);
+  EXPECT_EQ(count(run.out, "\u2713 Right."), 13u);
   EXPECT_NE(run.out.find("13 of 16 right (counting: 5 of 6, prefix sums: 3 of "
                          "4, placement: 5 of 6)."),
             std::string::npos);
   // The step is shown whatever the answer: the placement's line of the table.
   EXPECT_NE(run.out.find("  j=3: key 1 -> B[3]  0 2 3 5 6\n"),
             std::string::npos);
+  // Each verdict in one line, on a terminal wide enough: wrong in words and
+  // with its mark, the answer echoed as given (spaces around it left out,
+  // its sign and digits as typed), then what was right and why. Without the
+  // marks, as in a Windows console, the words alone.
+  std::string typed = lines(answers);
+  typed.replace(typed.find("\n9\n"), 3, "\n +09\t\n");
+  const std::string verdicts[] = {
+      "Wrong: you said 1. C[1] becomes 2: this is the second key of value 1.",
+      "Wrong: you said +09. C[2] becomes 4: it adds C[1] = 3 to its own 1, so "
+      "4 keys are 2 or less.",
+      "Wrong: you said 2. Key 1 (the second 1) goes to B[3]: C[1] is 3, the "
+      "last free position for a key of value 1."};
+  for (const bool marks : {true, false}) {
+    SCOPED_TRACE(marks);
+    std::istringstream in(typed);
+    std::ostringstream out, err;
+    ASSERT_EQ(
+        runWalkthrough({"--practice", "3", "1", "4", "1", "0", "2"}, in, out,
+                       err, Terminal{false, 1000, Language::en, marks}),
+        0);
+    for (const std::string& verdict : verdicts) {
+      const std::string line = (marks ? "\u2717 " : "") + verdict + "\n";
+      EXPECT_NE(out.str().find("? " + line), std::string::npos) << line;
+    }
+    EXPECT_EQ(count(out.str(), "Wrong: you said"), 3u);
+    EXPECT_EQ(count(out.str(), "\u2713"), marks ? 13u : 0u);
+    EXPECT_EQ(count(out.str(), "\u2717"), marks ? 3u : 0u);
+  }
 }
 
 TEST_F(Practice, AsksAgainForALineThatIsNotAWholeNumber) {
@@ -316,8 +337,10 @@ TEST_F(Practice, AsksAgainForALineThatIsNotAWholeNumber) {
   EXPECT_NE(practise("+1\n").out.find("Right."), std::string::npos);
   const Outcome huge = practise("123456789012345678901234567890\n");
   EXPECT_EQ(count(huge.out, "Answer with a whole number."), 0u);
-  EXPECT_NE(huge.out.find("C[3] becomes 1: this is the first key of value 3."),
-            std::string::npos);
+  EXPECT_NE(huge.out.find("Wrong: you said 123456789012345678901234567890. "
+                          "C[3] becomes 1: this is the\nfirst key of value 3."),
+            std::string::npos)
+      << huge.out;
 }
 
 // A stream whose reading fails, as a broken pipe or a device error does.
@@ -383,7 +406,7 @@ TEST_F(Practice, AsksAndJudgesInCzech) {
   std::vector<std::uint32_t> answers = rightAnswers();
   const Outcome right = walk(args, false, 1000, Language::en, lines(answers));
   ASSERT_EQ(right.status, 0) << right.err;
-  EXPECT_EQ(count(right.out, "Správně."), 16u);
+  EXPECT_EQ(count(right.out, "\u2713 Správně."), 16u);
   EXPECT_NE(right.out.find("A[0] je 3. Jakou hodnotu bude mít C[3]?"),
             std::string::npos);
   EXPECT_NE(right.out.find("Kam v B patří klíč 1 (druhá 1)?"),
@@ -401,6 +424,9 @@ TEST_F(Practice, AsksAndJudgesInCzech) {
   ASSERT_EQ(wrong.status, 0) << wrong.err;
   EXPECT_EQ(count(wrong.out, "Odpovězte celým číslem."), 1u);
   for (const char* because : {
+           "\u2717 Špatně: odpověděli jste 1. C[1] bude 2: je to druhý klíč "
+           "s hodnotou 1.\n",
+           "\u2717 Špatně: odpověděli jste 99. C[4] bude 6:",
            "C[1] bude 2: je to druhý klíč s hodnotou 1.",
            "C[1] bude 3: přičte C[0] = 1 ke své hodnotě 2, takže 3 klíče mají "
            "hodnotu nejvýše 1.",

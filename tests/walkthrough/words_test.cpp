@@ -352,7 +352,8 @@ TEST(Messages, FillsScoresByTheTableThatThePageFillsThemBy) {
   // ordinal forms, which the page does not fill.
   static const std::regex kForms(R"(\{[0-9]+[:#])");
   for (const Language language : kLanguages) {
-    for (const Message key : {Message::score, Message::phaseScore}) {
+    for (const Message key :
+         {Message::score, Message::phaseScore, Message::wrongAnswer}) {
       EXPECT_FALSE(std::regex_search(messageText(language, key), kForms))
           << messageText(language, key);
     }

@@ -77,8 +77,7 @@ int runWalkthrough(const std::vector<std::string>& args, std::istream& in,
     return 0;
   }
   if (request.practice) {
-    if (!writePracticeText(trace, in, out, terminal.colour, terminal.width,
-                           language)) {
+    if (!writePracticeText(trace, in, out, terminal, language)) {
       err << kProgram << ": " << render(language, Message::cannotReadAnswers)
           << "\n";
       return 1;

@@ -224,12 +224,17 @@ void writeTraceText(const Trace& trace, std::ostream& out, bool colour,
 }
 
 bool writePracticeText(const Trace& trace, std::istream& in, std::ostream& out,
-                       bool colour, std::size_t width, Language language) {
+                       const Terminal& terminal, Language language) {
   const std::size_t n = trace.keys.size();
   const std::uint32_t k = trace.range;
   const TraceWords words = traceWords(trace, Medium::text, language);
-  Printer print(out, colour, std::to_string(std::max<std::size_t>(n, k)).size(),
-                width);
+  Printer print(out, terminal.colour,
+                std::to_string(std::max<std::size_t>(n, k)).size(),
+                terminal.width);
+  // A verdict's mark, where it shows, and a space after it.
+  const auto marked = [&terminal](const std::string& mark) {
+    return terminal.marks ? mark + " " : std::string();
+  };
   const std::string counterLabel = render(language, Message::counterLabel);
   if (!words.seed.empty()) print.prose(words.seed);
   print.prose(words.title);
@@ -265,6 +270,7 @@ bool writePracticeText(const Trace& trace, std::istream& in, std::ostream& out,
       continue;
     }
     std::optional<std::int64_t> answer;
+    std::string given;  // the answer as the verdict echoes it
     while (!answer) {
       out << question->question << ' ' << std::flush;
       std::string line;
@@ -280,6 +286,7 @@ bool writePracticeText(const Trace& trace, std::istream& in, std::ostream& out,
       }
       if (read == LineRead::line) answer = readAnswer(line);
       if (!answer) out << words.notANumber << '\n';
+      given = answerAsGiven(line);
     }
     if (ended) break;
     Tally& tally = tallies[step.phase == Phase::count ? 0
@@ -288,7 +295,11 @@ bool writePracticeText(const Trace& trace, std::istream& in, std::ostream& out,
     ++tally.asked;
     const bool right = *answer == stepAnswer(step);
     tally.right += right ? 1 : 0;
-    print.prose((right ? words.right : question->because) + "\n");
+    print.prose((right ? marked(words.rightMark) + words.right
+                       : marked(words.wrongMark) +
+                             renderText(language, words.wrong, {given}) + " " +
+                             question->because) +
+                "\n");
     if (step.phase == Phase::place) {
       print.table({values, placementRow(step, language)});
     } else {

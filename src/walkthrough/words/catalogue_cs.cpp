@@ -91,6 +91,12 @@ const char* czechText(Message key) {
              "s hodnotou {4}.";
     case Message::equalKeyName:
       return "{0} ({1} {0})";  // "1 (druhá 1)": druhá jednička
+    case Message::rightMark:
+      return "✓";
+    case Message::wrongMark:
+      return "✗";
+    case Message::wrongAnswer:
+      return "Špatně: odpověděli jste {0}.";
     case Message::keyOrdinal1:
       return "první";
     case Message::keyOrdinal2:

@@ -94,6 +94,12 @@ const char* englishText(Message key) {
              "key of value {4}.";
     case Message::equalKeyName:
       return "{0} (the {1} {0})";
+    case Message::rightMark:
+      return "✓";
+    case Message::wrongMark:
+      return "✗";
+    case Message::wrongAnswer:
+      return "Wrong: you said {0}.";
     case Message::keyOrdinal1:
     case Message::valueOrdinal1:
       return "first";

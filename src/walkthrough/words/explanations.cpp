@@ -86,6 +86,9 @@ TraceWords traceWords(const Trace& trace, Medium medium, Language language) {
   words.copy = say(text ? Message::copyText : Message::copyPage, {n});
   words.practice = say(Message::practice);
   words.right = say(Message::right);
+  words.wrong = say(Message::wrongAnswer);
+  words.rightMark = say(Message::rightMark);
+  words.wrongMark = say(Message::wrongMark);
   words.notANumber = say(Message::notANumber);
   words.score = say(Message::score);
   words.phaseScore = say(Message::phaseScore);
@@ -186,8 +189,19 @@ std::int64_t stepAnswer(const TraceStep& step) {
                                        : static_cast<std::size_t>(step.key)];
 }
 
+namespace {
+
+constexpr const char* kSpace = " \t\r\n";  // around an answer
+
+}  // namespace
+
+std::string answerAsGiven(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(kSpace);
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(kSpace) + 1 - first);
+}
+
 std::optional<std::int64_t> readAnswer(const std::string& text) {
-  constexpr const char* kSpace = " \t\r\n";
   const std::size_t first = text.find_first_not_of(kSpace);
   if (first == std::string::npos) return std::nullopt;
   const std::size_t end = text.find_last_not_of(kSpace) + 1;

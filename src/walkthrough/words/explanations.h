@@ -31,10 +31,12 @@ struct TraceWords {
   std::string output;     // over B
   std::string copy;       // over the sorted keys
   // Practice, where the learner answers each count, sum and placement.
-  std::string practice;    // how it goes
-  std::string right;       // the verdict on a right answer
-  std::string notANumber;  // for an answer that is not a whole number
-  std::string score;       // "{0} of {1} right": right, asked
+  std::string practice;  // how it goes
+  std::string right;     // the verdict on a right answer
+  std::string wrong;     // "Wrong: you said {0}.": the answer as given
+  std::string rightMark, wrongMark;  // "✓" and "✗", before a verdict
+  std::string notANumber;            // for an answer that is not a whole number
+  std::string score;                 // "{0} of {1} right": right, asked
   std::string phaseScore;  // "{2}: {0} of {1}": right, asked, the phase
   std::string countingName, sumsName, placementName;  // for the score
 };
@@ -54,6 +56,9 @@ inline constexpr std::pair<const char*, std::string TraceWords::*>
         {"copy", &TraceWords::copy},
         {"practice", &TraceWords::practice},
         {"right", &TraceWords::right},
+        {"wrong", &TraceWords::wrong},
+        {"rightMark", &TraceWords::rightMark},
+        {"wrongMark", &TraceWords::wrongMark},
         {"notANumber", &TraceWords::notANumber},
         {"score", &TraceWords::score},
         {"phaseScore", &TraceWords::phaseScore},
@@ -94,6 +99,10 @@ std::int64_t stepAnswer(const TraceStep& step);
 // type is read as its largest (or smallest) value, which answers no
 // question: it is wrong, not unreadable. O(length).
 std::optional<std::int64_t> readAnswer(const std::string& text);
+
+// An answer as a verdict echoes it: `text` without the spaces, tabs and
+// line ends around it, which readAnswer passes over. O(length).
+std::string answerAsGiven(const std::string& text);
 
 }  // namespace walkthrough
 

@@ -103,7 +103,7 @@ class Practice(PageTest):
                 self.answer(str(answers[number]))
                 got = self.practice()
                 self.assertEqual([got["verdict"], got["field"], got["score"], got["dimmed"]],
-                                 ["Right.", False, "%d of %d right" % (asked + 1, asked + 1),
+                                 ["✓ Right.", False, "%d of %d right" % (asked + 1, asked + 1),
                                   False], number)
             else:
                 self.assertEqual([got["field"], got["verdict"]], [False, ""], number)
@@ -151,7 +151,8 @@ class Practice(PageTest):
             self.answer(str(answers[number] + 1))
             got = self.practice()
             self.assertEqual([got["question"], got["verdict"], got["score"], got["field"]],
-                             [question, because, "0 of 1 right", False], number)
+                             [question, "✗ Wrong: you said %d. %s" % (answers[number] + 1, because),
+                              "0 of 1 right", False], number)
             self.assertIn(right, because)
             self.check_step(self.steps, number, self.FRAGMENT)
             # Back and on again: shown, not asked again, the score as it was.
@@ -186,11 +187,13 @@ class Practice(PageTest):
         number = min(n for n in answers if answers[n] == 3)
         question, because = practice_sentences(KEYS, self.steps, number)
         invalid = "Answer with a whole number."
+        wrong = "✗ Wrong: you said %s. " + because  # the answer echoed as given
         cases = [  # the answer, its verdict, the score after it
-            ("+3", "Right.", "1 of 1 right"),
-            (" 3 ", "Right.", "1 of 1 right"),
-            ("-3", because, "0 of 1 right"),
-            ("1" * 25, because, "0 of 1 right"),
+            ("+3", "✓ Right.", "1 of 1 right"),
+            (" 3 ", "✓ Right.", "1 of 1 right"),
+            ("-3", wrong % "-3", "0 of 1 right"),
+            (" -03 ", wrong % "-03", "0 of 1 right"),
+            ("1" * 25, wrong % ("1" * 25), "0 of 1 right"),
             ("+ 3", invalid, "0 of 0 right"),
             ("3+", invalid, "0 of 0 right"),
         ]

@@ -25,6 +25,7 @@ function initialModel(speed, fields) {
     answered: new Map(), // practice, this trace: step index -> answered right
     asking: null, // the step whose question waits; the figure shows the one before
     verdict: "", // what the last answer got: "right", "wrong" or "invalid"
+    said: "", // the last answer judged, as given, for its verdict to echo
     focusAnswer: 0, // counts requests to move the focus to the answer field
   };
 }
@@ -103,6 +104,7 @@ function answer(m, text) {
   }
   const right = typed === m.trace.steps[m.asking].answer;
   m.answered.set(m.asking, right);
+  m.said = answerText(text);
   m.step = m.asking;
   m.asking = null;
   m.verdict = right ? "right" : "wrong";

@@ -151,6 +151,12 @@ function readAnswer(text) {
   return whole ? Number(whole[1]) + 0 : null;
 }
 
+// An answer as its verdict echoes it, as the console echoes one: without
+// the spaces, tabs, CR and LF around it.
+function answerText(text) {
+  return text.replace(/^[ \t\r\n]+|[ \t\r\n]+$/g, "");
+}
+
 // `pattern` with each placeholder "{i}" replaced by args[i]: the trace's
 // score texts, "{0} of {1} right".
 function fill(pattern, args) {

@@ -301,8 +301,8 @@ function renderPractice(m) {
     shown.asking = m.asking;
     quiz.answer.value = "";
   }
-  const verdicts = { right: w.right, invalid: w.notANumber,
-                     wrong: asked ? asked[1] : "" };
+  const verdicts = { right: w.rightMark + " " + w.right, invalid: w.notANumber,
+                     wrong: asked ? [w.wrongMark, fill(w.wrong, [m.said]), asked[1]].join(" ") : "" };
   setText(quiz.verdict, verdicts[m.verdict] || "");
   setAttribute(quiz.verdict, "class", "verdict " + m.verdict);
   setText(quiz.score, fill(w.score, [score.right, score.asked]));
