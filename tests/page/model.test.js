@@ -91,8 +91,8 @@ test("practice asks before each count, sum and placement, and judges by the sort
   }
   const score = plain(page.scoreOf(m));
   // KEYS: 8 counts, 5 sums, 8 placements.
-  assert.deepEqual(score, { right: 21 - wrong, asked: 21, count: [7, 8], sum: [4, 5],
-                            place: [7, 8] });
+  assert.deepEqual(score, { right: 21 - wrong, asked: 21, shown: 0, skipped: 0,
+                            count: [7, 8, 0, 0], sum: [4, 5, 0, 0], place: [7, 8, 0, 0] });
   // Back and forth over answered steps asks nothing again.
   page.update(m, { type: "go", step: 3 });
   page.update(m, { type: "next" });
@@ -101,6 +101,76 @@ test("practice asks before each count, sum and placement, and judges by the sort
   const focus = m.focus;
   page.update(m, { type: "again" });
   assert.deepEqual([m.step, m.answered.size, m.focus], [0, 0, focus + 1]);
+});
+
+// The steps that practice asks about, by the oracle: [index, phase, right answer].
+function questions(keys, range) {
+  return countingSortSteps(keys, range).map((step, index) => [index, step.phase,
+    step.phase === "place" ? step.marks.dst[1] : step.marks.ctr ? step.C[step.marks.ctr[1]] : null])
+    .filter(([, phase]) => ["count", "sum", "place"].includes(phase));
+}
+
+test("questions passed by a jump, the slider or a link are skipped, and asked on going back", () => {
+  const asked = questions(KEYS, 6);
+  const [first, second] = asked;
+  const last = countingSortSteps(KEYS, 6).length - 1;
+  const perPhase = (phase) => asked.filter(([, p]) => p === phase).length;
+  // One answered right, then the slider to the end: the other 20 skipped.
+  const { m } = started("#step=1&practice=1");
+  page.update(m, { type: "go", step: first[0] });
+  assert.deepEqual([m.asking, m.step], [first[0], first[0] - 1]);
+  page.update(m, { type: "answer", text: String(first[2]) });
+  page.update(m, { type: "go", step: last });
+  assert.deepEqual([m.asking, m.step], [null, last]);
+  assert.deepEqual(plain(page.scoreOf(m)), {
+    right: 1, asked: asked.length, shown: 0, skipped: asked.length - 1,
+    count: [1, perPhase("count"), 0, perPhase("count") - 1],
+    sum: [0, perPhase("sum"), 0, perPhase("sum")],
+    place: [0, perPhase("place"), 0, perPhase("place")] });
+  // Back onto a skipped question: it is asked, and then counts as answered.
+  page.update(m, { type: "go", step: second[0] });
+  assert.deepEqual([m.asking, m.step], [second[0], second[0] - 1]);
+  page.update(m, { type: "answer", text: String(second[2] + 1) });
+  assert.deepEqual(plain(page.scoreOf(m)).skipped, asked.length - 2);
+  assert.equal(m.answered.get(second[0]), "wrong");
+  // Back onto an answered question asks nothing.
+  page.update(m, { type: "go", step: first[0] });
+  assert.deepEqual([m.asking, m.step], [null, first[0]]);
+  // A link to a step passes the questions before it; practice off skips nothing.
+  for (const [fragment, skipped] of [["#step=20&practice=1",
+                                      asked.filter(([index]) => index <= 19).length],
+                                     ["#step=20", 0]]) {
+    const opened = started(fragment).m;
+    assert.deepEqual(plain(page.scoreOf(opened)).skipped, skipped, fragment);
+  }
+});
+
+test("Show me, Next or \"?\" while a question waits shows its step, neither right nor wrong", () => {
+  const asked = questions(KEYS, 6);
+  const { m } = started("#step=2&practice=1"); // clearing: the first count comes next
+  const ways = [{ type: "show" }, { type: "next" }, { type: "answer", text: " ? " }];
+  for (const [i, msg] of ways.entries()) {
+    const [index] = asked[i];
+    page.update(m, { type: "next" });
+    assert.deepEqual([m.asking, m.step], [index, index - 1], JSON.stringify(msg));
+    page.update(m, msg);
+    assert.deepEqual([m.verdict, m.asking, m.step, m.answered.get(index)],
+                     ["shown", null, index, "shown"], JSON.stringify(msg));
+  }
+  // "?" with more than spaces around it is no answer, and asked again.
+  page.update(m, { type: "next" });
+  for (const text of ["??", "? 3", "3?"]) {
+    page.update(m, { type: "answer", text });
+    assert.deepEqual([m.verdict, m.asking], ["invalid", asked[3][0]], text);
+  }
+  page.update(m, { type: "answer", text: String(asked[3][2]) });
+  assert.deepEqual(plain(page.scoreOf(m)), { right: 1, asked: 4, shown: 3, skipped: 0,
+                                             count: [1, 4, 3, 0], sum: [0, 0, 0, 0],
+                                             place: [0, 0, 0, 0] });
+  // Without a question waiting, Show me does nothing and Next steps on.
+  const step = m.step;
+  page.update(m, { type: "show" });
+  assert.deepEqual([m.step, m.verdict], [step, "right"]);
 });
 
 test("an answer that is not a whole number is asked again; practice off asks nothing", () => {

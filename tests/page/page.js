@@ -21,7 +21,7 @@ function loadPage() {
     vm.runInContext('"use strict";' + fs.readFileSync(file, "utf8"), context, { filename: file });
   }
   return vm.runInContext(`({ WORDS, spoken, speaks, pageLanguage, keyText, prepare, stateAt,
-    marksOf, phaseWords, readAnswer, answerText, fill, initialModel, fragmentOf, parseFragment, scoreOf,
+    marksOf, phaseWords, readAnswer, answerText, asksToBeShown, fill, initialModel, fragmentOf, parseFragment, scoreOf,
     update })`, context);
 }
 

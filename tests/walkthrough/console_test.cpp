@@ -315,6 +315,48 @@ TEST_F(Practice, AWrongAnswerIsToldWhatWasRightAndWhy) {
   }
 }
 
+// "?" is Show me: the step is shown with what is right and why, and counts
+// as shown, neither right nor wrong; in each language.
+TEST_F(Practice, AQuestionMarkShowsTheStepUnscored) {
+  const std::vector<std::uint32_t> answers = rightAnswers();
+  std::string typed = "?\n" + lines({answers.begin() + 1, answers.end()});
+  typed.replace(typed.find("\n" + std::to_string(answers[7]) + "\n"), 3,
+                "\n ? \n");
+  const struct {
+    Language language;
+    std::vector<std::string> parts;
+  } cases[] = {
+      {Language::en,
+       {"What does C[3] become? Shown, not scored: C[3] becomes 1: this is the "
+        "first key of value 3.\n",
+        "What does C[2] become? Shown, not scored: C[2] becomes 4: it adds "
+        "C[1] "
+        "= 3 to its own 1, so 4 keys are 2 or less.\n",
+        "14 of 16 right, 2 shown (counting: 5 of 6, prefix sums: 3 of 4, "
+        "placement: 6 of 6).\n"}},
+      {Language::cs,
+       {"Jakou hodnotu bude mít C[3]? Ukázáno, bez hodnocení: C[3] bude 1: je "
+        "to první klíč s hodnotou 3.\n",
+        "14 z 16 správně, ukázáno: 2 (počítání: 5 z 6, prefixové součty: 3 z "
+        "4, "
+        "umisťování: 6 z 6).\n"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(languageCode(c.language));
+    const Outcome run = walk({"--practice", "3", "1", "4", "1", "0", "2"},
+                             false, 1000, c.language, typed);
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (const std::string& part : c.parts) {
+      EXPECT_NE(run.out.find(part), std::string::npos) << part << run.out;
+    }
+    EXPECT_EQ(count(run.out, "\u2717"), 0u);  // nothing wrong
+    // Every step shown, as after answers: the placements' table to its end.
+    EXPECT_EQ(
+        row(run.out, c.language == Language::en ? "sorted A" : "setříděné A"),
+        (Numbers{0, 1, 1, 2, 3, 4}));
+  }
+}
+
 TEST_F(Practice, AsksAgainForALineThatIsNotAWholeNumber) {
   const std::vector<std::uint32_t> answers = rightAnswers();
   // A line longer than any answer needs is not read whole, nor a number,

@@ -319,7 +319,8 @@ TEST(Answers, AreReadByTheTableThatThePageReadsThemBy) {
     const std::string& typed = words[1];
     SCOPED_TRACE("'" + typed + "' reads as " + expected);
     const auto answer = readAnswer(typed);
-    if (expected == "none") {
+    EXPECT_EQ(asksToBeShown(typed), expected == "show");
+    if (expected == "none" || expected == "show") {
       EXPECT_EQ(answer, std::nullopt);
     } else if (expected == "huge") {
       ASSERT_TRUE(answer.has_value());

@@ -245,10 +245,11 @@ bool writePracticeText(const Trace& trace, std::istream& in, std::ostream& out,
   print.table({row(language, Message::positionJLabel, indices(0, n)),
                row(language, Message::keyLabel, trace.keys)});
 
-  // Right answers and questions asked, for counting, sums and placement.
+  // Right answers, steps shown on asking and questions asked, for counting,
+  // sums and placement.
   struct Tally {
     const std::string& name;
-    std::size_t right = 0, asked = 0;
+    std::size_t right = 0, shown = 0, asked = 0;
   } tallies[] = {{words.countingName}, {words.sumsName}, {words.placementName}};
   bool ended = false;
   std::optional<Phase> phase;
@@ -271,7 +272,8 @@ bool writePracticeText(const Trace& trace, std::istream& in, std::ostream& out,
     }
     std::optional<std::int64_t> answer;
     std::string given;  // the answer as the verdict echoes it
-    while (!answer) {
+    bool show = false;  // "?": Show me
+    while (!answer && !show) {
       out << question->question << ' ' << std::flush;
       std::string line;
       const LineRead read = readLine(in, line);
@@ -284,8 +286,11 @@ bool writePracticeText(const Trace& trace, std::istream& in, std::ostream& out,
         ended = true;
         break;
       }
-      if (read == LineRead::line) answer = readAnswer(line);
-      if (!answer) out << words.notANumber << '\n';
+      if (read == LineRead::line) {
+        answer = readAnswer(line);
+        show = asksToBeShown(line);
+      }
+      if (!answer && !show) out << words.notANumber << '\n';
       given = answerAsGiven(line);
     }
     if (ended) break;
@@ -293,12 +298,14 @@ bool writePracticeText(const Trace& trace, std::istream& in, std::ostream& out,
                            : step.phase == Phase::sum ? 1
                                                       : 2];
     ++tally.asked;
-    const bool right = *answer == stepAnswer(step);
+    const bool right = !show && *answer == stepAnswer(step);
     tally.right += right ? 1 : 0;
-    print.prose((right ? marked(words.rightMark) + words.right
-                       : marked(words.wrongMark) +
-                             renderText(language, words.wrong, {given}) + " " +
-                             question->because) +
+    tally.shown += show ? 1 : 0;
+    print.prose((right  ? marked(words.rightMark) + words.right
+                 : show ? words.shown + " " + question->because
+                        : marked(words.wrongMark) +
+                              renderText(language, words.wrong, {given}) + " " +
+                              question->because) +
                 "\n");
     if (step.phase == Phase::place) {
       print.table({values, placementRow(step, language)});
@@ -310,17 +317,20 @@ bool writePracticeText(const Trace& trace, std::istream& in, std::ostream& out,
     }
   }
   if (!ended) writeOutput(print, words, trace, language);
-  std::size_t right = 0, asked = 0;
+  std::size_t right = 0, shown = 0, asked = 0;
   std::string phases;
   for (const Tally& tally : tallies) {
     right += tally.right;
+    shown += tally.shown;
     asked += tally.asked;
     phases += (phases.empty() ? "" : ", ") +
               render(language, Message::phaseScore,
                      {tally.right, tally.asked, tally.name});
   }
-  print.prose(render(language, Message::score, {right, asked}) + " (" + phases +
-              ").\n");
+  print.prose(
+      render(language, Message::score, {right, asked}) +
+      (shown > 0 ? renderText(language, words.shownCount, {shown}) : "") +
+      " (" + phases + ").\n");
   return true;
 }
 

@@ -52,9 +52,12 @@ enum class Message {
   equalKeyName,  // "1 (the second 1)"
   // Practice's verdicts and what they count; the page fills them too, so
   // plain {N} only.
-  rightMark,    // "✓", before "Right." where it can be shown
-  wrongMark,    // "✗", likewise before a wrong answer's verdict
-  wrongAnswer,  // "Wrong: you said {0}.", the answer as given
+  rightMark,     // "✓", before "Right." where it can be shown
+  wrongMark,     // "✗", likewise before a wrong answer's verdict
+  wrongAnswer,   // "Wrong: you said {0}.", the answer as given
+  shownAnswer,   // before what is right and why, after Show me
+  shownCount,    // ", {0} shown": after the score, when any were
+  skippedCount,  // ", {0} skipped": likewise, on the page
   // Ordinals: of a key ("the second key"), of a value that several keys
   // share ("the second 1"), and past the tenth as a number ("11th"). The
   // first ten of each in order, one after the other.

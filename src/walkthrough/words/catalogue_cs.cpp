@@ -97,6 +97,12 @@ const char* czechText(Message key) {
       return "✗";
     case Message::wrongAnswer:
       return "Špatně: odpověděli jste {0}.";
+    case Message::shownAnswer:
+      return "Ukázáno, bez hodnocení:";
+    case Message::shownCount:
+      return ", ukázáno: {0}";
+    case Message::skippedCount:
+      return ", přeskočeno: {0}";
     case Message::keyOrdinal1:
       return "první";
     case Message::keyOrdinal2:
@@ -252,9 +258,10 @@ const char* czechText(Message key) {
              "umístěním\n"
              "                 se zeptá, co krok udělá; odpovědi jsou celá "
              "čísla na\n"
-             "                 standardním vstupu a skóre přijde na konci "
-             "(nebo na\n"
-             "                 konci vstupu)\n"
+             "                 standardním vstupu, nebo ? pro ukázání kroku "
+             "bez\n"
+             "                 hodnocení; skóre přijde na konci (nebo na konci "
+             "vstupu)\n"
              "  --lang L       jazyk: cs (čeština) nebo en (angličtina); "
              "výchozí je\n"
              "                 čeština, když ji žádá LC_ALL, LC_MESSAGES nebo "

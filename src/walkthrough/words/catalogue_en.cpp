@@ -100,6 +100,12 @@ const char* englishText(Message key) {
       return "✗";
     case Message::wrongAnswer:
       return "Wrong: you said {0}.";
+    case Message::shownAnswer:
+      return "Shown, not scored:";
+    case Message::shownCount:
+      return ", {0} shown";
+    case Message::skippedCount:
+      return ", {0} skipped";
     case Message::keyOrdinal1:
     case Message::valueOrdinal1:
       return "first";
@@ -243,9 +249,10 @@ const char* englishText(Message key) {
              "  --practice  ask, before each count, prefix sum and placement, "
              "what it\n"
              "              will do; answers are whole numbers on standard "
-             "input, and\n"
-             "              the score comes at the end (or at the end of "
-             "input)\n"
+             "input, or ?\n"
+             "              to be shown the step unscored; the score comes at "
+             "the end\n"
+             "              (or at the end of input)\n"
              "  --lang L    the language: cs (Czech) or en (English); by "
              "default Czech\n"
              "              when LC_ALL, LC_MESSAGES or LANG asks for it (on "

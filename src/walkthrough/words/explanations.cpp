@@ -89,6 +89,9 @@ TraceWords traceWords(const Trace& trace, Medium medium, Language language) {
   words.wrong = say(Message::wrongAnswer);
   words.rightMark = say(Message::rightMark);
   words.wrongMark = say(Message::wrongMark);
+  words.shown = say(Message::shownAnswer);
+  words.shownCount = say(Message::shownCount);
+  words.skippedCount = say(Message::skippedCount);
   words.notANumber = say(Message::notANumber);
   words.score = say(Message::score);
   words.phaseScore = say(Message::phaseScore);
@@ -199,6 +202,10 @@ std::string answerAsGiven(const std::string& text) {
   const std::size_t first = text.find_first_not_of(kSpace);
   if (first == std::string::npos) return {};
   return text.substr(first, text.find_last_not_of(kSpace) + 1 - first);
+}
+
+bool asksToBeShown(const std::string& text) {
+  return answerAsGiven(text) == "?";
 }
 
 std::optional<std::int64_t> readAnswer(const std::string& text) {

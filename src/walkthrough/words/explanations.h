@@ -35,9 +35,12 @@ struct TraceWords {
   std::string right;     // the verdict on a right answer
   std::string wrong;     // "Wrong: you said {0}.": the answer as given
   std::string rightMark, wrongMark;  // "✓" and "✗", before a verdict
-  std::string notANumber;            // for an answer that is not a whole number
-  std::string score;                 // "{0} of {1} right": right, asked
-  std::string phaseScore;  // "{2}: {0} of {1}": right, asked, the phase
+  std::string shown;         // before what is right and why, after Show me
+  std::string shownCount;    // ", {0} shown", after the score when any were
+  std::string skippedCount;  // ", {0} skipped", likewise
+  std::string notANumber;    // for an answer that is not a whole number
+  std::string score;         // "{0} of {1} right": right, asked
+  std::string phaseScore;    // "{2}: {0} of {1}": right, asked, the phase
   std::string countingName, sumsName, placementName;  // for the score
 };
 
@@ -59,6 +62,9 @@ inline constexpr std::pair<const char*, std::string TraceWords::*>
         {"wrong", &TraceWords::wrong},
         {"rightMark", &TraceWords::rightMark},
         {"wrongMark", &TraceWords::wrongMark},
+        {"shown", &TraceWords::shown},
+        {"shownCount", &TraceWords::shownCount},
+        {"skippedCount", &TraceWords::skippedCount},
         {"notANumber", &TraceWords::notANumber},
         {"score", &TraceWords::score},
         {"phaseScore", &TraceWords::phaseScore},
@@ -99,6 +105,10 @@ std::int64_t stepAnswer(const TraceStep& step);
 // type is read as its largest (or smallest) value, which answers no
 // question: it is wrong, not unreadable. O(length).
 std::optional<std::int64_t> readAnswer(const std::string& text);
+
+// Whether a practice answer asks to be shown the step instead (Show me):
+// "?", with spaces, tabs or line ends around it. O(length).
+bool asksToBeShown(const std::string& text);
 
 // An answer as a verdict echoes it: `text` without the spaces, tabs and
 // line ends around it, which readAnswer passes over. O(length).

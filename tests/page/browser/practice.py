@@ -30,6 +30,13 @@ def right_answers(steps):
     return answers
 
 
+def score_text(right, answered, skipped=0, shown=0):
+    """The score as the page writes it: right of all asked or passed, then
+    how many were shown and skipped, when any were."""
+    return ("%d of %d right" % (right, answered + skipped) +
+            (", %d shown" % shown if shown else "") + (", %d skipped" % skipped if skipped else ""))
+
+
 ORDINALS = ["first", "second", "third", "fourth", "fifth", "sixth", "seventh", "eighth"]
 
 
@@ -143,6 +150,7 @@ class Practice(PageTest):
         ]
         for number, right in cases:
             self.open(self.url, self.FRAGMENT % (number - 1))
+            skipped = len([n for n in answers if n < number])  # passed by the link
             self.press(Keys.ARROW_RIGHT)
             question, because = practice_sentences(KEYS, self.steps, number)
             got = self.practice()
@@ -152,14 +160,20 @@ class Practice(PageTest):
             got = self.practice()
             self.assertEqual([got["question"], got["verdict"], got["score"], got["field"]],
                              [question, "✗ Wrong: you said %d. %s" % (answers[number] + 1, because),
-                              "0 of 1 right", False], number)
+                              score_text(0, 1, skipped), False], number)
             self.assertIn(right, because)
             self.check_step(self.steps, number, self.FRAGMENT)
-            # Back and on again: shown, not asked again, the score as it was.
+            # Back: the question before, which the link passed by, is asked;
+            # answered, and on again: this one is shown, not asked again.
             self.press(Keys.ARROW_LEFT)
+            got = self.practice()
+            self.assertEqual([got["question"], got["field"]],
+                             [practice_sentences(KEYS, self.steps, number - 1)[0], True], number)
+            self.answer(str(answers[number - 1]))
             self.press(Keys.ARROW_RIGHT)
             got = self.practice()
-            self.assertEqual([got["field"], got["score"]], [False, "0 of 1 right"], number)
+            self.assertEqual([got["field"], got["score"]],
+                             [False, score_text(1, 2, skipped - 1)], number)
             self.check_step(self.steps, number, self.FRAGMENT)
 
     def test_an_answer_that_is_not_a_whole_number_is_asked_again(self):
@@ -188,14 +202,17 @@ class Practice(PageTest):
         question, because = practice_sentences(KEYS, self.steps, number)
         invalid = "Answer with a whole number."
         wrong = "✗ Wrong: you said %s. " + because  # the answer echoed as given
+        skipped = len([n for n in answers if n < number])  # passed by the link
+        right, wrong_score, unread = (score_text(1, 1, skipped), score_text(0, 1, skipped),
+                                      score_text(0, 0, skipped))
         cases = [  # the answer, its verdict, the score after it
-            ("+3", "✓ Right.", "1 of 1 right"),
-            (" 3 ", "✓ Right.", "1 of 1 right"),
-            ("-3", wrong % "-3", "0 of 1 right"),
-            (" -03 ", wrong % "-03", "0 of 1 right"),
-            ("1" * 25, wrong % ("1" * 25), "0 of 1 right"),
-            ("+ 3", invalid, "0 of 0 right"),
-            ("3+", invalid, "0 of 0 right"),
+            ("+3", "✓ Right.", right),
+            (" 3 ", "✓ Right.", right),
+            ("-3", wrong % "-3", wrong_score),
+            (" -03 ", wrong % "-03", wrong_score),
+            ("1" * 25, wrong % ("1" * 25), wrong_score),
+            ("+ 3", invalid, unread),
+            ("3+", invalid, unread),
         ]
         for text, verdict, score in cases:
             self.open(self.url, self.FRAGMENT % (number - 1))
@@ -207,6 +224,51 @@ class Practice(PageTest):
                              [verdict, score, verdict == invalid], repr(text))
             self.check_step(self.steps, number - 1 if verdict == invalid else number,
                             self.FRAGMENT)
+
+    def test_show_me_and_questions_skipped(self):
+        self.open(self.url, "#step=2&practice=1")
+        answers = right_answers(self.steps)
+        numbers = sorted(answers)
+        counts = {p: len([n for n in numbers if self.steps[n - 1]["phase"] == p])
+                  for p in ("count", "sum", "place")}
+        show_me = self.browser.find_element(By.ID, "show-me")
+        # Show me three ways: its button, the ? key in the field, Next.
+        ways = [show_me.click, lambda: self.browser.switch_to.active_element.send_keys("?"),
+                self.browser.find_element(By.ID, "next").click]
+        self.browser.find_element(By.ID, "step").send_keys("")
+        for shown, way in enumerate(ways, 1):
+            number = numbers[shown - 1]
+            self.step_on()
+            self.assertTrue(show_me.is_displayed(), number)
+            way()
+            got = self.practice()
+            because = practice_sentences(KEYS, self.steps, number)[1]
+            self.assertEqual([got["verdict"], got["score"], got["field"], got["focused"]],
+                             ["Shown, not scored: " + because, score_text(0, shown, shown=shown),
+                              False, "step"], number)
+            self.assertFalse(show_me.is_displayed(), number)
+            self.check_step(self.steps, number, self.FRAGMENT)
+        self.step_on()
+        self.answer(str(answers[numbers[3]]))
+        self.assertEqual(self.practice()["score"], score_text(1, 4, shown=3))
+        # The slider to the end: every question passed by is skipped, and named.
+        self.browser.switch_to.active_element.send_keys(Keys.END)  # the slider
+        got = self.practice()
+        self.assertEqual(got["score"], score_text(1, 4, len(numbers) - 4, shown=3))
+        self.assertEqual(got["phases"], [
+            "counting: 1 of %d, 3 shown, %d skipped" % (counts["count"], counts["count"] - 4),
+            "prefix sums: 0 of %d, %d skipped" % (counts["sum"], counts["sum"]),
+            "placement: 0 of %d, %d skipped" % (counts["place"], counts["place"])])
+        # Back to the last skipped question, a placement: it is asked.
+        last = numbers[-1]
+        for _ in range(len(self.steps) - last):
+            self.browser.switch_to.active_element.send_keys(Keys.ARROW_LEFT)
+        got = self.practice()
+        self.assertEqual([got["question"], got["field"], got["focused"]],
+                         [practice_sentences(KEYS, self.steps, last)[0], True, "answer"])
+        self.check_step(self.steps, last - 1, self.FRAGMENT)
+        self.answer(str(answers[last]))
+        self.assertEqual(self.practice()["score"], score_text(2, 5, len(numbers) - 5, shown=3))
 
     def test_the_switch_play_links_and_random_keys(self):
         self.open(self.url, "#step=2")

@@ -144,6 +144,7 @@ $("quiz").addEventListener("submit", (event) => {
   event.preventDefault();
   dispatch({ type: "answer", text: $("answer").value });
 });
+$("show-me").addEventListener("click", () => dispatch({ type: "show" }));
 $("again").addEventListener("click", () => dispatch({ type: "again" }));
 $("practice-random").addEventListener("click", () => $("random-keys").click());
 $("speed").addEventListener("change", (event) =>
@@ -155,6 +156,12 @@ slider.addEventListener("input", () => dispatch({ type: "go", step: Number(slide
 document.addEventListener("keydown", (event) => {
   if (event.altKey || event.ctrlKey || event.metaKey || !model.trace) return;
   const target = event.target;
+  // Show me, from anywhere, the answer field too: no answer holds a "?".
+  if (event.key === "?" && model.asking !== null) {
+    dispatch({ type: "show" });
+    event.preventDefault();
+    return;
+  }
   if (target === slider) {
     if (event.key !== " ") return;
   } else {

@@ -22,9 +22,11 @@ function initialModel(speed, fields) {
     kept: false, // a link that was refused: the address keeps it as it came
     focus: 0, // counts requests to move the focus to the step slider
     practice: false, // each count, sum and placement is asked before it is shown
-    answered: new Map(), // practice, this trace: step index -> answered right
+    // Practice, this trace: step index -> "right", "wrong", "shown" (Show me:
+    // neither) or "skipped" (passed by a jump, the slider or a link).
+    answered: new Map(),
     asking: null, // the step whose question waits; the figure shows the one before
-    verdict: "", // what the last answer got: "right", "wrong" or "invalid"
+    verdict: "", // what the last answer got: "right", "wrong", "shown" or "invalid"
     said: "", // the last answer judged, as given, for its verdict to echo
     focusAnswer: 0, // counts requests to move the focus to the answer field
   };
@@ -59,18 +61,33 @@ function clampStep(m, index) {
   return Math.max(0, Math.min(m.trace.steps.length - 1, index));
 }
 
-// Whether going forward onto step `index` asks its question first.
-function asks(m, index) {
-  return m.practice && m.trace.steps[index].answer !== null && !m.answered.has(index);
+// Whether going onto step `index` asks its question first: one not yet
+// answered, going forward, or one skipped, either way.
+function asks(m, index, forward) {
+  if (!m.practice || m.trace.steps[index].answer === null) return false;
+  const got = m.answered.get(index);
+  return got === "skipped" || (forward && got === undefined);
 }
 
-// Moves to step `index`. In practice, forward onto a question not yet
-// answered: the question waits, and the figure stays at the step before.
+// In practice, the questions of steps `from` to `to` not yet answered, now
+// passed by: skipped, until they are asked.
+function passBy(m, from, to) {
+  if (!m.practice) return;
+  for (let i = Math.max(from, 1); i <= to; i++) {
+    if (m.trace.steps[i].answer !== null && !m.answered.has(i)) m.answered.set(i, "skipped");
+  }
+}
+
+// Moves to step `index`. In practice, onto a question not yet answered
+// (forward) or skipped: the question waits, and the figure stays at the step
+// before; the questions jumped over are skipped.
 function goTo(m, index) {
   if (!m.trace) return;
   const target = clampStep(m, index);
   m.verdict = "";
-  if (target > m.step && asks(m, target)) {
+  const ask = target !== m.step && asks(m, target, target > m.step);
+  passBy(m, m.step + 1, ask ? target - 1 : target);
+  if (ask) {
     m.asking = target;
     m.step = target - 1;
     m.playing = false;
@@ -90,12 +107,28 @@ function load(m, trace, index) {
   m.asking = null;
   m.verdict = "";
   m.step = clampStep(m, index);
+  passBy(m, 1, m.step); // a link to a step passes the questions before it
+}
+
+// Show me: the waiting question's step, with what is right and why; shown,
+// neither right nor wrong.
+function show(m) {
+  if (m.asking === null) return;
+  m.answered.set(m.asking, "shown");
+  m.step = m.asking;
+  m.asking = null;
+  m.verdict = "shown";
+  m.focus += 1; // the slider: → steps on
 }
 
 // The learner's answer to the waiting question, judged against the number
 // that the trace's step expects.
 function answer(m, text) {
   if (m.asking === null) return;
+  if (asksToBeShown(text)) {
+    show(m);
+    return;
+  }
   const typed = readAnswer(text);
   if (typed === null) {
     m.verdict = "invalid";
@@ -103,7 +136,7 @@ function answer(m, text) {
     return;
   }
   const right = typed === m.trace.steps[m.asking].answer;
-  m.answered.set(m.asking, right);
+  m.answered.set(m.asking, right ? "right" : "wrong");
   m.said = answerText(text);
   m.step = m.asking;
   m.asking = null;
@@ -111,16 +144,18 @@ function answer(m, text) {
   m.focus += 1; // the slider: → steps on
 }
 
-// Right and asked, in all and per phase, for the trace's answers.
+// The score, in all and per phase ([right, asked, shown, skipped]): of the
+// questions asked or passed, how many were right, shown and skipped.
 function scoreOf(m) {
-  const score = { right: 0, asked: 0, count: [0, 0], sum: [0, 0], place: [0, 0] };
-  for (const [index, right] of m.answered) {
+  const score = { right: 0, asked: 0, shown: 0, skipped: 0, count: [0, 0, 0, 0],
+                  sum: [0, 0, 0, 0], place: [0, 0, 0, 0] };
+  const column = { right: 0, shown: 2, skipped: 3 };
+  const names = ["right", "asked", "shown", "skipped"];
+  for (const [index, got] of m.answered) {
     const phase = score[m.trace.steps[index].phase];
-    score.asked += 1;
-    phase[1] += 1;
-    if (right) {
-      score.right += 1;
-      phase[0] += 1;
+    for (const at of got in column ? [1, column[got]] : [1]) {
+      phase[at] += 1;
+      score[names[at]] += 1;
     }
   }
   return score;
@@ -181,10 +216,17 @@ function update(m, msg) {
       goTo(m, msg.step);
       return [];
     case "next":
+      m.playing = false;
+      if (m.asking !== null) show(m); // a question waits: Next shows its step
+      else goTo(m, m.step + 1);
+      return [];
+    case "show":
+      show(m);
+      return [];
     case "previous":
     case "restart":
       m.playing = false;
-      goTo(m, msg.type === "restart" ? 0 : m.step + (msg.type === "next" ? 1 : -1));
+      goTo(m, msg.type === "restart" ? 0 : m.step - 1);
       return [];
     case "play":
       if (m.playing || !m.trace || m.asking !== null) {

@@ -151,6 +151,12 @@ function readAnswer(text) {
   return whole ? Number(whole[1]) + 0 : null;
 }
 
+// Whether an answer asks to be shown the step (Show me), as the console
+// reads one: "?", with spaces, tabs, CR or LF around it.
+function asksToBeShown(text) {
+  return /^[ \t\r\n]*\?[ \t\r\n]*$/.test(text);
+}
+
 // An answer as its verdict echoes it, as the console echoes one: without
 // the spaces, tabs, CR and LF around it.
 function answerText(text) {

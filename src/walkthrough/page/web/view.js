@@ -302,15 +302,20 @@ function renderPractice(m) {
     quiz.answer.value = "";
   }
   const verdicts = { right: w.rightMark + " " + w.right, invalid: w.notANumber,
-                     wrong: asked ? [w.wrongMark, fill(w.wrong, [m.said]), asked[1]].join(" ") : "" };
+                     wrong: asked ? [w.wrongMark, fill(w.wrong, [m.said]), asked[1]].join(" ") : "",
+                     shown: asked ? w.shown + " " + asked[1] : "" };
   setText(quiz.verdict, verdicts[m.verdict] || "");
   setAttribute(quiz.verdict, "class", "verdict " + m.verdict);
-  setText(quiz.score, fill(w.score, [score.right, score.asked]));
+  // Right of all asked or passed, then how many were shown and skipped.
+  const more = (shownCount, skipped) => (shownCount ? fill(w.shownCount, [shownCount]) : "") +
+    (skipped ? fill(w.skippedCount, [skipped]) : "");
+  setText(quiz.score, fill(w.score, [score.right, score.asked]) + more(score.shown, score.skipped));
   const end = m.asking === null && m.step === m.trace.steps.length - 1;
   setAttribute(quiz.summary, "hidden", end ? null : "");
   const lines = !end ? [] : [["count", w.countingName], ["sum", w.sumsName],
                              ["place", w.placementName]].map(([phase, name]) =>
-    fill(w.phaseScore, [score[phase][0], score[phase][1], name]));
+    fill(w.phaseScore, [score[phase][0], score[phase][1], name]) +
+    more(score[phase][2], score[phase][3]));
   const key = lines.join("\n");
   if (shown.phaseScores !== key) {
     shown.phaseScores = key;

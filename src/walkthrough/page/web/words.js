@@ -32,8 +32,10 @@ const WORDS = {
     fastest: "fastest, 0.15 s a step",
     goToStep: "Go to step",
     keysHelp: "Keys: ← previous, → next, Space play or pause (not while typing in a field); " +
-      "on the slider, Home and End go to the first and the last step.",
+      "on the slider, Home and End go to the first and the last step. In practice, ? (or Next) " +
+      "shows the step that a question waits on, unscored.",
     answer: "Answer",
+    showMe: "Show me",
     again: "Try these keys again",
     newRandomKeys: "20 new random keys",
     arrays: "The arrays",
@@ -102,8 +104,10 @@ const WORDS = {
     goToStep: "Přejít na krok",
     keysHelp: "Klávesy: ← předchozí krok, → další krok, mezerník spustí nebo pozastaví " +
       "přehrávání (ne při psaní do pole); na posuvníku skočí Home na první krok a End " +
-      "na poslední.",
+      "na poslední. Při procvičování ukáže ? (nebo Další) krok, na " +
+      "který otázka čeká, bez hodnocení.",
     answer: "Odpovědět",
+    showMe: "Ukázat",
     again: "Zkusit tyto klíče znovu",
     newRandomKeys: "20 nových náhodných klíčů",
     arrays: "Pole",
