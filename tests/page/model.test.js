@@ -25,7 +25,8 @@ function answerAll(m, requests) {
   for (const request of requests) {
     const keys = request.keys.split(/[\s,]+/).filter(Boolean);
     const range = request.range ? ["--range", request.range] : [];
-    const answer = traceJson(...range, "--lang", request.lang, ...keys);
+    const forward = request.forward ? ["--forward"] : [];
+    const answer = traceJson(...range, ...forward, "--lang", request.lang, ...keys);
     assert.deepEqual(plain(page.update(m, { type: "traced", answer, request })), []);
   }
 }
@@ -173,6 +174,48 @@ test("Show me, Next or \"?\" while a question waits shows its step, neither righ
   assert.deepEqual([m.step, m.verdict], [step, "right"]);
 });
 
+// Where a plain counting sort places each key, placing them from the first
+// key to the last: its B, position by position, as [key, j].
+function forwardPlacements(keys, range) {
+  const C = new Array(range).fill(0);
+  for (const key of keys) C[key] += 1;
+  for (let v = 1; v < range; v++) C[v] += C[v - 1];
+  return keys.map((key, j) => [j, C[key]--]);
+}
+
+test("place front to back: the module traces the keys shown forward, kept in the link", () => {
+  const { m } = started("#step=20");
+  const requests = page.update(m, { type: "forward" });
+  assert.deepEqual(plain(requests).map(({ keys, range, step, forward }) => [keys, range, step,
+                                                                            forward]),
+                   [[KEYS.join(" "), "6", 19, true]]);
+  answerAll(m, requests);
+  assert.deepEqual([m.trace.forward, m.step], [true, 19]);
+  assert.equal(page.fragmentOf(m), "#keys=2,5,3,0,2,3,0,3&range=6&step=20&forward=1");
+  // The placements, j up from 0, at the positions the oracle gives:
+  // B[4], B[8], B[7], B[2], B[3], B[6], B[1], B[5] for KEYS.
+  const placed = m.trace.steps.filter((s) => s.phase === "place").map((s) => [s.at, s.position]);
+  assert.deepEqual(plain(placed), forwardPlacements(KEYS, 6));
+  assert.deepEqual(plain(placed.map(([, p]) => p)), [4, 8, 7, 2, 3, 6, 1, 5]);
+  // Where equal keys swap, the step's sentence says so, in every language.
+  const second2 = m.trace.steps.findIndex((s) => s.phase === "place" && s.at === 4);
+  assert.match(m.trace.sentences.en[second2], /2₂ lands before 2₁, which came before it in A/);
+  assert.match(m.trace.sentences.cs[second2], /2₂ se ocitne před 2₁/);
+  // Back the other way: the page's own trace, as the link without forward=1.
+  assert.deepEqual(plain(page.update(m, { type: "forward" })), []);
+  assert.deepEqual([m.trace === m.own, m.trace.forward, m.step], [true, false, 19]);
+  assert.equal(page.fragmentOf(m), "#step=20");
+  // A link with forward=1 on the page's own keys asks the module too.
+  const link = started("#step=3&forward=1");
+  assert.deepEqual(plain(link.requests).map(({ forward, step }) => [forward, step]), [[true, 2]]);
+  answerAll(link.m, link.requests);
+  assert.equal(link.m.trace.forward, true);
+  // Without the module, the keys stay as they are placed, and the field says why.
+  const alone = started("", { loaded: false, problem: ["withoutModule"] }).m;
+  assert.deepEqual(plain(page.update(alone, { type: "forward" })), []);
+  assert.deepEqual([alone.trace.forward, alone.forward, alone.error.field], [false, false, "keys"]);
+});
+
 test("an answer that is not a whole number is asked again; practice off asks nothing", () => {
   const { m } = started("#step=2&practice=1");
   page.update(m, { type: "next" });
@@ -308,15 +351,19 @@ test("the K field is empty where the trace's K is the one an empty field means",
 
 test("a link is read as the page writes it", () => {
   const cases = [ // fragment, what it names
-    ["", { keys: null, range: "", step: 0, practice: false, lang: null }],
-    ["#step=7", { keys: null, range: "", step: 6, practice: false, lang: null }],
-    ["#step=x&practice=yes", { keys: null, range: "", step: 0, practice: false, lang: null }],
+    ["", { keys: null, range: "", step: 0, practice: false, forward: false, lang: null }],
+    ["#step=7", { keys: null, range: "", step: 6, practice: false, forward: false, lang: null }],
+    ["#step=x&practice=yes", { keys: null, range: "", step: 0, practice: false, forward: false, lang: null }],
     ["#keys=1,2,3&range=9&step=4&practice=1&lang=cs",
-     { keys: "1,2,3", range: "9", step: 3, practice: true, lang: "cs" }],
-    ["#keys=1%002&lang=en", { keys: "1\u00002", range: "", step: 0, practice: false, lang: "en" }],
+     { keys: "1,2,3", range: "9", step: 3, practice: true, forward: false, lang: "cs" }],
+    ["#keys=1%002&lang=en", { keys: "1\u00002", range: "", step: 0, practice: false, forward: false, lang: "en" }],
+    ["#step=3&forward=1", { keys: null, range: "", step: 2, practice: false, forward: true,
+                            lang: null }],
+    ["#step=3&forward=yes", { keys: null, range: "", step: 2, practice: false, forward: false,
+                              lang: null }],
     // Names that every object has are no language.
     ...["constructor", "__proto__", "toString", "hasOwnProperty", "xx", ""].map((lang) =>
-      ["#step=2&lang=" + lang, { keys: null, range: "", step: 1, practice: false, lang: null }]),
+      ["#step=2&lang=" + lang, { keys: null, range: "", step: 1, practice: false, forward: false, lang: null }]),
   ];
   for (const [fragment, expected] of cases) {
     assert.deepEqual(plain(page.parseFragment(fragment)), expected, fragment);
@@ -325,7 +372,8 @@ test("a link is read as the page writes it", () => {
 
 test("the address reopens what it shows", () => {
   for (const fragment of ["#step=1", "#step=9&practice=1", "#step=24&lang=cs",
-                          "#keys=3,1,3&range=5&step=2&practice=1&lang=cs"]) {
+                          "#keys=3,1,3&range=5&step=2&practice=1&lang=cs",
+                          "#keys=3,1,3&range=5&step=9&forward=1"]) {
     const { m, requests } = started(fragment);
     answerAll(m, requests);
     assert.equal(page.fragmentOf(m), fragment);

@@ -144,6 +144,52 @@ TEST(Walkthrough, PlacesEqualKeysSoThatTheyKeepTheirOrder) {
   EXPECT_EQ(positionsOfTwo, (std::vector<std::uint32_t>{6, 5, 4}));
 }
 
+// --forward places from the first key to the last: where a plain forward
+// counting sort puts each key, so that equal keys come out reversed and
+// "from j" descends among them; the wrap-up names the stable run. Without
+// it, nothing of this is said. In each language.
+TEST(Walkthrough, PlacesForwardWhenAskedAndSaysWhatThatBreaks) {
+  const std::vector<std::uint32_t> keys{2, 5, 3, 0, 2, 3, 0, 3};
+  std::vector<std::uint32_t> counts(6, 0), position(keys.size()),
+      from(keys.size());
+  for (const auto key : keys) ++counts[key];
+  for (std::size_t v = 1; v < counts.size(); ++v) counts[v] += counts[v - 1];
+  for (std::uint32_t j = 0; j < keys.size(); ++j) {
+    position[j] = counts[keys[j]]--;
+    from[position[j] - 1] = j;
+  }
+  const std::vector<std::string> args{"--forward", "2", "5", "3", "0",
+                                      "2",         "3", "0", "3"};
+  const struct {
+    Language language;
+    const char* fromLabel;
+    const char* wrapUp;
+  } cases[] = {
+      {Language::en, "from j", "equal keys came out in reverse order"},
+      {Language::cs, "z j", "vyšly stejné klíče v obráceném pořadí"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(languageCode(c.language));
+    const Outcome run = walk(args, false, 1000, c.language);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(row(run.out, c.fromLabel), from);
+    EXPECT_NE(run.out.find(c.wrapUp), std::string::npos);
+    const Outcome stable =
+        walk({args.begin() + 1, args.end()}, false, 1000, c.language);
+    EXPECT_EQ(stable.out.find(c.wrapUp), std::string::npos);
+    EXPECT_NE(row(stable.out, c.fromLabel), from);
+  }
+  // The placements' lines, j up from 0 (their words are English here).
+  const auto steps = placements(walk(args).out);
+  ASSERT_EQ(steps.size(), keys.size());
+  for (std::uint32_t j = 0; j < keys.size(); ++j) {
+    EXPECT_EQ(steps[j].j, j);
+    EXPECT_EQ(steps[j].position, position[j]) << "j=" << j;
+  }
+  // The textbook's example, as the oracle above places it.
+  EXPECT_EQ(position, (Numbers{4, 8, 7, 2, 3, 6, 1, 5}));
+}
+
 TEST(Walkthrough, MarksThePlacedKeyAndItsCounterOnlyInColour) {
   const Outcome plain = walk({"1", "0", "1"});
   EXPECT_EQ(plain.out.find('\x1b'), std::string::npos);

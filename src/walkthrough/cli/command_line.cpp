@@ -60,8 +60,8 @@ int runWalkthrough(const std::vector<std::string>& args, std::istream& in,
                                      drawnWith.has_value(), range)) {
     return usageError(describe(*outside, language));
   }
-  Trace trace =
-      traceCountingSort(request.keys, static_cast<std::uint32_t>(range));
+  Trace trace = traceCountingSort(
+      request.keys, static_cast<std::uint32_t>(range), request.forward);
   trace.seed = drawnWith;
   if (request.page) {
     std::ostringstream page;

@@ -185,6 +185,7 @@ void writeOutput(Printer& print, const TraceWords& words, const Trace& trace,
        row(language, Message::fromLabel, trace.origins)});
   print.prose(words.copy);
   print.table({row(language, Message::sortedLabel, trace.sorted)});
+  if (!words.wrapUp.empty()) print.prose(words.wrapUp);
 }
 
 }  // namespace

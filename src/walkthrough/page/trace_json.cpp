@@ -131,6 +131,7 @@ std::string traceJson(const Trace& trace, Language language) {
       ",\"range\":" + std::to_string(trace.range) +
       ",\"defaultRange\":" + std::to_string(defaultRange(trace.keys)) +
       ",\"seed\":" + (trace.seed ? std::to_string(*trace.seed) : "null") +
+      ",\"forward\":" + (trace.forward ? "true" : "false") +
       ",\"occurrence\":" + jsonArray(occurrences(trace.keys)) +
       ",\n\"steps\":[";
   for (std::size_t i = 0; i < trace.steps.size(); ++i) {

@@ -58,6 +58,12 @@ enum class Message {
   shownAnswer,   // before what is right and why, after Show me
   shownCount,    // ", {0} shown": after the score, when any were
   skippedCount,  // ", {0} skipped": likewise, on the page
+  // Placement from the first key to the last (--forward), what it breaks.
+  placementForward,  // in place of placement, lead-in and all
+  placementForwardTextNote,
+  placementForwardPageNote,
+  orderLost,      // after a placement's sentence, where equal keys swap
+  forwardWrapUp,  // at the end: how the stable run differs
   // Ordinals: of a key ("the second key"), of a value that several keys
   // share ("the second 1"), and past the tenth as a number ("11th"). The
   // first ten of each in order, one after the other.

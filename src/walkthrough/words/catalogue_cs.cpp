@@ -103,6 +103,32 @@ const char* czechText(Message key) {
       return ", ukázáno: {0}";
     case Message::skippedCount:
       return ", přeskočeno: {0}";
+    case Message::placementForward:
+      return "Fáze 3, umisťování, tentokrát od prvního klíče k poslednímu: "
+             "klíč A[j]\n"
+             "jde na pozici C[A[j]] v B a jeho čítač se sníží o jedna pro "
+             "další klíč\n"
+             "téže hodnoty. Při průchodu dopředu dostane dřívější ze dvou "
+             "stejných\n"
+             "klíčů vyšší pozici, takže stejné klíče vyjdou v obráceném "
+             "pořadí:\n"
+             "třídění už není stabilní.";
+    case Message::placementForwardTextNote:
+      return " Každý řádek ukazuje tabulku čítačů po svém kroku.\n"
+             "Pod B udává řádek „z j“ pozici v A, ze které klíč přišel: mezi\n"
+             "stejnými klíči klesá, a tím ukazuje, že se jejich pořadí "
+             "ztratilo.\n";
+    case Message::placementForwardPageNote:
+      return " Pod každým klíčem v B udává „j=“ pozici v A, ze které přišel:\n"
+             "mezi stejnými klíči klesá, a tím ukazuje, že se jejich pořadí "
+             "ztratilo.\n";
+    case Message::orderLost:
+      return "{0} se ocitne před {1}, který byl v A před ním: tady stejné "
+             "klíče ztrácejí pořadí.";
+    case Message::forwardWrapUp:
+      return "Při umisťování od prvního klíče k poslednímu vyšly stejné klíče "
+             "v obráceném pořadí; při umisťování od posledního k prvnímu, jak "
+             "je umisťuje třídění počítáním, si každý zachová své pořadí.";
     case Message::keyOrdinal1:
       return "první";
     case Message::keyOrdinal2:
@@ -231,8 +257,9 @@ const char* czechText(Message key) {
     case Message::usage:
       return "Použití: counting_sort_walkthrough [--range K] [--seed S] "
              "[--html SOUBOR]\n"
-             "                                   [--practice] [--lang L] "
-             "[KLÍČ ...]\n"
+             "                                   [--practice] [--forward] "
+             "[--lang L]\n"
+             "                                   [KLÍČ ...]\n"
              "\n"
              "Ukazuje třídění počítáním při práci na několika klíčích: "
              "tabulku\n"
@@ -262,6 +289,11 @@ const char* czechText(Message key) {
              "bez\n"
              "                 hodnocení; skóre přijde na konci (nebo na konci "
              "vstupu)\n"
+             "  --forward      umisťuje klíče od prvního k poslednímu, ne od "
+             "posledního\n"
+             "                 k prvnímu, aby bylo vidět, co se tím pokazí: "
+             "stejné klíče\n"
+             "                 skončí v obráceném pořadí\n"
              "  --lang L       jazyk: cs (čeština) nebo en (angličtina); "
              "výchozí je\n"
              "                 čeština, když ji žádá LC_ALL, LC_MESSAGES nebo "

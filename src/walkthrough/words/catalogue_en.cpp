@@ -106,6 +106,34 @@ const char* englishText(Message key) {
       return ", {0} shown";
     case Message::skippedCount:
       return ", {0} skipped";
+    case Message::placementForward:
+      return "Phase 3, placement, here from the first key to the last: key "
+             "A[j] goes\n"
+             "to position C[A[j]] of B, and that counter counts down by one "
+             "for the\n"
+             "next key of the same value. Walking forwards, the earlier of two "
+             "equal\n"
+             "keys takes the higher position, so equal keys come out in "
+             "reverse order:\n"
+             "the sort is no longer stable.";
+    case Message::placementForwardTextNote:
+      return " Each line shows the count table after its step.\n"
+             "Under B, the row \"from j\" gives the position in A that each "
+             "key came\n"
+             "from: among equal keys it descends, which shows their order "
+             "lost.\n";
+    case Message::placementForwardPageNote:
+      return " Under each key in B, \"j=\" gives the position in A that it "
+             "came\n"
+             "from: among equal keys it descends, which shows their order "
+             "lost.\n";
+    case Message::orderLost:
+      return "{0} lands before {1}, which came before it in A: here equal "
+             "keys lose their order.";
+    case Message::forwardWrapUp:
+      return "Placed from the first key to the last, equal keys came out in "
+             "reverse order; placed from the last to the first, as counting "
+             "sort places them, each keeps its order.";
     case Message::keyOrdinal1:
     case Message::valueOrdinal1:
       return "first";
@@ -223,8 +251,8 @@ const char* englishText(Message key) {
     case Message::usage:
       return "Usage: counting_sort_walkthrough [--range K] [--seed S] [--html "
              "FILE]\n"
-             "                                 [--practice] [--lang L] [KEY "
-             "...]\n"
+             "                                 [--practice] [--forward] [--lang "
+             "L] [KEY ...]\n"
              "\n"
              "Shows counting sort at work on a few keys: the count table "
              "after\n"
@@ -253,6 +281,10 @@ const char* englishText(Message key) {
              "              to be shown the step unscored; the score comes at "
              "the end\n"
              "              (or at the end of input)\n"
+             "  --forward   place the keys from the first to the last, not the "
+             "last to the\n"
+             "              first, to see what that breaks: equal keys end "
+             "reversed\n"
              "  --lang L    the language: cs (Czech) or en (English); by "
              "default Czech\n"
              "              when LC_ALL, LC_MESSAGES or LANG asks for it (on "

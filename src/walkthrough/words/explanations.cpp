@@ -74,16 +74,21 @@ TraceWords traceWords(const Trace& trace, Medium medium, Language language) {
   words.clearing = say(Message::clearing);
   words.counting = say(Message::counting);
   words.sums = say(Message::sums);
-  words.placement = say(Message::placement);
+  words.placement =
+      say(trace.forward ? Message::placementForward : Message::placement);
   if (!text) {
     words.counting = withoutLeadIn(words.counting);
     words.sums = withoutLeadIn(words.sums);
     words.placement = withoutLeadIn(words.placement);
   }
   words.placement +=
-      say(text ? Message::placementTextNote : Message::placementPageNote);
+      say(trace.forward ? text ? Message::placementForwardTextNote
+                               : Message::placementForwardPageNote
+          : text        ? Message::placementTextNote
+                        : Message::placementPageNote);
   words.output = say(text ? Message::outputText : Message::outputPage, {n});
   words.copy = say(text ? Message::copyText : Message::copyPage, {n});
+  if (trace.forward) words.wrapUp = say(Message::forwardWrapUp) + "\n";
   words.practice = say(Message::practice);
   words.right = say(Message::right);
   words.wrong = say(Message::wrongAnswer);
@@ -171,16 +176,30 @@ std::string stepSentence(const Trace& trace, std::size_t index,
                       : render(language, Message::stepSum,
                                {step.at, step.at - 1, sum});
     }
-    case Phase::place:
-      return render(language, Message::stepPlace,
-                    {step.at, name(step.key, step.at), step.position, step.key,
-                     step.counts[key]});
+    case Phase::place: {
+      std::string sentence =
+          render(language, Message::stepPlace,
+                 {step.at, name(step.key, step.at), step.position, step.key,
+                  step.counts[key]});
+      // Forward, a key with an equal key before it in A lands before that
+      // one, which was placed a step before it: B just above.
+      if (trace.forward && occurrence[step.at] > 1) {
+        const std::uint32_t above = trace.origins[step.position];
+        sentence +=
+            " " + render(language, Message::orderLost,
+                         {name(step.key, step.at), name(step.key, above)});
+      }
+      return sentence;
+    }
     case Phase::copy:
       return render(
-          language,
-          step.at + 1 == n ? Message::stepCopyLast : Message::stepCopy,
-          {step.at, step.position,
-           name(step.key, trace.origins[step.position - 1])});
+                 language,
+                 step.at + 1 == n ? Message::stepCopyLast : Message::stepCopy,
+                 {step.at, step.position,
+                  name(step.key, trace.origins[step.position - 1])}) +
+             (step.at + 1 == n && trace.forward
+                  ? " " + render(language, Message::forwardWrapUp)
+                  : "");
   }
   return {};
 }

@@ -30,6 +30,7 @@ struct TraceWords {
   std::string placement;  // phase 3
   std::string output;     // over B
   std::string copy;       // over the sorted keys
+  std::string wrapUp;     // after them: for a forward run, the stable one
   // Practice, where the learner answers each count, sum and placement.
   std::string practice;  // how it goes
   std::string right;     // the verdict on a right answer
@@ -57,6 +58,7 @@ inline constexpr std::pair<const char*, std::string TraceWords::*>
         {"placement", &TraceWords::placement},
         {"output", &TraceWords::output},
         {"copy", &TraceWords::copy},
+        {"wrapUp", &TraceWords::wrapUp},
         {"practice", &TraceWords::practice},
         {"right", &TraceWords::right},
         {"wrong", &TraceWords::wrong},

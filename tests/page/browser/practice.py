@@ -270,6 +270,45 @@ class Practice(PageTest):
         self.answer(str(answers[last]))
         self.assertEqual(self.practice()["score"], score_text(2, 5, len(numbers) - 5, shown=3))
 
+    def test_place_front_to_back(self):
+        """The switch traces the keys shown forward with the module: equal
+        keys land reversed, where the oracle's forward sort puts them."""
+        self.open(self.url, "#step=1")
+        n = len(KEYS)
+        counts = [KEYS.count(v) for v in range(max(KEYS) + 1)]
+        for v in range(1, len(counts)):
+            counts[v] += counts[v - 1]
+        position, origin = [0] * n, [None] * n
+        for j, key in enumerate(KEYS):
+            position[j] = counts[key]
+            origin[counts[key] - 1] = j
+            counts[key] -= 1
+        self.assertEqual(position, [4, 8, 7, 2, 3, 6, 1, 5])  # the textbook's keys
+        toggle = self.browser.find_element(By.ID, "forward")
+        toggle.click()
+        self.assertTrue(toggle.is_selected())
+        code = self.browser.find_element(By.CSS_SELECTOR, '#code li[data-phase="place-loop"]')
+        self.assertEqual(code.text, "for j = 0 up to n − 1:")
+        self.browser.find_element(By.ID, "step").send_keys(Keys.END)
+        got = self.shown()
+        self.assertEqual(got["from"], origin)
+        self.assertEqual(got["B"], sorted(KEYS))
+        self.assertIn("equal keys came out in reverse order", got["status"])
+        fragment = "#keys=" + ",".join(map(str, KEYS)) + "&range=%d&step=%d&forward=1" % (
+            max(KEYS) + 1, len(self.steps))
+        self.assertEqual(self.address(got["hash"], fragment), fragment)
+        self.shot("forward-end")
+        # The second 2, A[4], lands before the first: the sentence says so.
+        first_place = min(i for i, s in enumerate(self.steps) if s["phase"] == "place")
+        self.open(self.url, fragment.replace("step=%d" % len(self.steps),
+                                             "step=%d" % (first_place + 5)))
+        self.assertIn("2₂ lands before 2₁, which came before it in A", self.shown()["status"])
+        # Off again: the page's own trace, placed from the last key to the first.
+        self.browser.find_element(By.ID, "forward").click()
+        self.check_step(self.steps, first_place + 5)
+        code = self.browser.find_element(By.CSS_SELECTOR, '#code li[data-phase="place-loop"]')
+        self.assertEqual(code.text, "for j = n − 1 down to 0:")
+
     def test_the_switch_play_links_and_random_keys(self):
         self.open(self.url, "#step=2")
         toggle = self.browser.find_element(By.ID, "practice")

@@ -25,11 +25,12 @@ async function loadModule() {
 // The module's answer for the keys and K as typed: a trace, or {error,
 // field}, in every language, `lang` named as its own. Throws what the
 // module throws.
-function traceTyped(keys, range, lang) {
+function traceTyped(keys, range, lang, forward) {
   const encoder = new TextEncoder();
   const keyBytes = encoder.encode(keys);
   const rangeBytes = encoder.encode(range);
-  const at = wasm.input(keyBytes.length, rangeBytes.length, lang === "cs" ? 1 : 0);
+  const at = wasm.input(keyBytes.length, rangeBytes.length, lang === "cs" ? 1 : 0,
+                        forward ? 1 : 0);
   new Uint8Array(wasm.memory.buffer, at, keyBytes.length).set(keyBytes);
   new Uint8Array(wasm.memory.buffer, at + keyBytes.length, rangeBytes.length).set(rangeBytes);
   const out = wasm.trace();
@@ -49,7 +50,8 @@ function call(request) {
       instance.exports._initialize();
       wasm = instance.exports;
     }
-    return { type: "traced", answer: traceTyped(request.keys, request.range, request.lang),
+    return { type: "traced",
+             answer: traceTyped(request.keys, request.range, request.lang, request.forward),
              request };
   } catch (e) {
     wasm = null;
@@ -140,6 +142,7 @@ $("previous").addEventListener("click", () => dispatch({ type: "previous" }));
 $("next").addEventListener("click", () => dispatch({ type: "next" }));
 $("play").addEventListener("click", () => dispatch({ type: "play" }));
 $("practice").addEventListener("change", () => dispatch({ type: "practice" }));
+$("forward").addEventListener("change", () => dispatch({ type: "forward" }));
 $("quiz").addEventListener("submit", (event) => {
   event.preventDefault();
   dispatch({ type: "answer", text: $("answer").value });

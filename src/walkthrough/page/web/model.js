@@ -22,6 +22,7 @@ function initialModel(speed, fields) {
     kept: false, // a link that was refused: the address keeps it as it came
     focus: 0, // counts requests to move the focus to the step slider
     practice: false, // each count, sum and placement is asked before it is shown
+    forward: false, // placement asked for from the first key to the last
     // Practice, this trace: step index -> "right", "wrong", "shown" (Show me:
     // neither) or "skipped" (passed by a jump, the slider or a link).
     answered: new Map(),
@@ -37,6 +38,7 @@ function initialModel(speed, fields) {
 function fragmentOf(m) {
   if (!m.trace || m.kept) return null;
   const step = "step=" + (m.step + 1) + (m.practice ? "&practice=1" : "") +
+    (m.trace.forward ? "&forward=1" : "") +
     (m.lang !== m.defaultLang ? "&lang=" + m.lang : "");
   if (m.trace === m.own) return "#" + step;
   return "#keys=" + m.trace.keys.join(",") + "&range=" + m.trace.range + "&" + step;
@@ -47,7 +49,8 @@ function parseFragment(hash) {
   const step = /^\d+$/.test(params.get("step") || "") ? Number(params.get("step")) - 1 : 0;
   const lang = params.get("lang");
   return { keys: params.get("keys"), range: params.get("range") || "", step,
-           practice: params.get("practice") === "1", lang: speaks(lang) ? lang : null };
+           practice: params.get("practice") === "1", forward: params.get("forward") === "1",
+           lang: speaks(lang) ? lang : null };
 }
 
 // The problem of the fields as submitted (`submitted`: keys and range), to
@@ -173,7 +176,7 @@ function loadOwn(m, index) {
 function traceFields(m, index, fallback, focus) {
   if (m.module.loaded) {
     return [{ keys: m.fields.keys, range: m.fields.range, lang: m.lang, step: index, fallback,
-              focus }];
+              focus, forward: m.forward }];
   }
   setError(m, "keys", ["cannotTrace", m.module.problem], m.fields);
   if (fallback) loadOwn(m, index);
@@ -185,6 +188,7 @@ function open(m, hash) {
   const f = parseFragment(hash);
   m.kept = false;
   m.practice = f.practice;
+  m.forward = f.forward;
   m.lang = f.lang || m.defaultLang;
   if (f.keys !== null) {
     m.fields = { keys: f.keys.replace(/,/g, " "), range: f.range };
@@ -194,9 +198,32 @@ function open(m, hash) {
     m.fields = { keys: m.own.keys.join(" "),
                  range: m.own.range === m.own.defaultRange ? "" : String(m.own.range) };
     m.error = null;
+    // The page's own keys placed the other way: traced by the module.
+    if (m.own.forward !== m.forward) return traceFields(m, f.step, true);
     load(m, m.own, f.step);
   }
   return [];
+}
+
+// The keys shown, placed the other way: the page's own trace when it is
+// that, else a request to the module for the same keys and K, at the same
+// step.
+function placeOtherWay(m) {
+  m.forward = !m.forward;
+  if (!m.trace) return [];
+  const own = m.own;
+  if (own && own.forward === m.forward && own.range === m.trace.range &&
+      own.keys.join(" ") === m.trace.keys.join(" ")) {
+    load(m, own, m.step);
+    return [];
+  }
+  if (!m.module.loaded) {
+    m.forward = m.trace.forward;
+    setError(m, "keys", ["cannotTrace", m.module.problem], m.fields);
+    return [];
+  }
+  return [{ keys: m.trace.keys.join(" "), range: String(m.trace.range), lang: m.lang,
+            step: m.step, fallback: false, focus: false, forward: m.forward }];
 }
 
 // Changes the model as `msg` says; returns the module calls it needs, whose
@@ -248,6 +275,8 @@ function update(m, msg) {
     case "answer":
       answer(m, msg.text);
       return [];
+    case "forward":
+      return placeOtherWay(m);
     case "again":
       m.answered = new Map();
       m.playing = false;

@@ -31,7 +31,7 @@ function prepare(json) {
   steps.forEach((s, i) => {
     if (i === 0 || steps[i - 1].phase !== s.phase) starts.push({ phase: s.phase, at: i });
   });
-  return { keys: json.keys, occurrence: json.occurrence, range: json.range,
+  return { keys: json.keys, occurrence: json.occurrence, range: json.range, forward: !!json.forward,
            defaultRange: json.defaultRange, words: json.words, questions: json.questions,
            sentences: json.sentences, steps, starts };
 }
@@ -136,7 +136,7 @@ function phaseWords(w, phase) {
     case "count": return w.counting;
     case "sum": return w.sums;
     case "place": return w.placement;
-    case "copy": return w.output + "\n" + w.copy;
+    case "copy": return w.output + "\n" + w.copy + (w.wrapUp ? "\n" + w.wrapUp : "");
     default: return w.keys;
   }
 }

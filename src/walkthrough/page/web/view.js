@@ -339,6 +339,15 @@ function renderPractice(m) {
   }
 }
 
+// Placement front to back: its switch, and the placement loop as it runs.
+function renderForward(m) {
+  const toggle = $("forward");
+  const forward = m.trace ? m.trace.forward : m.forward;
+  if (toggle.checked !== forward) toggle.checked = forward;
+  const loop = document.querySelector('#code li[data-phase="place-loop"]');
+  setText(loop, WORDS[m.lang][forward ? "codeUpJ" : "codeDownJ"]);
+}
+
 // The page's own words in `lang`, wherever an element names one, and the
 // document's language and title.
 function showLanguage(lang) {
@@ -391,6 +400,7 @@ function render(m) {
     slider.focus({ preventScroll: m.practice });
   }
   renderPractice(m);
+  renderForward(m);
 
   // Layout, once a step: the marked cells into view, and the arrow.
   if (moved) placeMarks();
