@@ -216,6 +216,44 @@ test("place front to back: the module traces the keys shown forward, kept in the
   assert.deepEqual([alone.trace.forward, alone.forward, alone.error.field], [false, false, "keys"]);
 });
 
+test("again where it went wrong: a run that asks only the phase missed most", () => {
+  const asked = questions(KEYS, 6);
+  const { m } = started("#step=2&practice=1");
+  // Wrong: one count and two sums; a placement shown. The sums are missed most.
+  const wrong = new Set([asked[0][0], ...asked.filter(([, p]) => p === "sum").slice(0, 2)
+    .map(([index]) => index)]);
+  const shown = asked.find(([, p]) => p === "place")[0];
+  for (const [index, , right] of asked) {
+    page.update(m, { type: "next" });
+    while (m.asking === null) page.update(m, { type: "next" });
+    assert.equal(m.asking, index);
+    if (index === shown) page.update(m, { type: "show" });
+    else page.update(m, { type: "answer", text: String(wrong.has(index) ? right + 1 : right) });
+  }
+  assert.equal(page.mostMissed(m), "sum");
+  page.update(m, { type: "againMissed" });
+  assert.deepEqual([m.only, m.step, m.answered.size], ["sum", 0, 0]);
+  // Only the sums are asked; the other phases' steps are shown, not skipped.
+  const sums = asked.filter(([, p]) => p === "sum");
+  for (const [index, , right] of sums) {
+    while (m.asking === null) page.update(m, { type: "next" });
+    assert.equal(m.asking, index);
+    page.update(m, { type: "answer", text: String(right) });
+  }
+  page.update(m, { type: "go", step: m.trace.steps.length - 1 });
+  assert.deepEqual(plain(page.scoreOf(m)), { right: sums.length, asked: sums.length, shown: 0,
+                                             skipped: 0, count: [0, 0, 0, 0],
+                                             sum: [sums.length, sums.length, 0, 0],
+                                             place: [0, 0, 0, 0] });
+  assert.equal(page.mostMissed(m), null); // nothing missed: no such run offered
+  // A tie goes to the earlier phase; Try again asks every phase again.
+  page.update(m, { type: "again" });
+  assert.equal(m.only, null);
+  page.update(m, { type: "go", step: m.trace.steps.length - 1 });
+  // All skipped: 8 counts, 5 sums, 8 placements missed, and the tie goes to counting.
+  assert.equal(page.mostMissed(m), "count");
+});
+
 test("an answer that is not a whole number is asked again; practice off asks nothing", () => {
   const { m } = started("#step=2&practice=1");
   page.update(m, { type: "next" });

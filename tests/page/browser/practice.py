@@ -269,6 +269,31 @@ class Practice(PageTest):
         self.check_step(self.steps, last - 1, self.FRAGMENT)
         self.answer(str(answers[last]))
         self.assertEqual(self.practice()["score"], score_text(2, 5, len(numbers) - 5, shown=3))
+        # At the end, a run that asks only the phase missed most: counting
+        # (7 missed, as placement, which comes later; the sums 5).
+        self.browser.switch_to.active_element.send_keys(Keys.END)
+        missed = self.browser.find_element(By.ID, "again-missed")
+        self.assertEqual(missed.text, "Again, asking only: counting")
+        missed.click()
+        got = self.practice()
+        self.assertEqual([got["score"], got["summary"]], ["0 of 0 right", False])
+        self.check_step(self.steps, 1, self.FRAGMENT)
+        for number in numbers:
+            if self.steps[number - 1]["phase"] != "count":
+                continue
+            while not self.practice()["field"]:
+                self.step_on()
+            self.assertEqual(self.practice()["question"],
+                             practice_sentences(KEYS, self.steps, number)[0])
+            self.answer(str(answers[number]))
+        while self.practice()["counter"] != "Step %d of %d" % (len(self.steps), len(self.steps)):
+            self.step_on()
+            self.assertFalse(self.practice()["field"])  # no other phase asked
+        got = self.practice()
+        self.assertEqual([got["score"], got["phases"]],
+                         [score_text(counts["count"], counts["count"]),
+                          ["counting: %d of %d" % (counts["count"], counts["count"])]])
+        self.assertFalse(missed.is_displayed())  # nothing missed
 
     def test_place_front_to_back(self):
         """The switch traces the keys shown forward with the module: equal

@@ -149,6 +149,7 @@ $("quiz").addEventListener("submit", (event) => {
 });
 $("show-me").addEventListener("click", () => dispatch({ type: "show" }));
 $("again").addEventListener("click", () => dispatch({ type: "again" }));
+$("again-missed").addEventListener("click", () => dispatch({ type: "againMissed" }));
 $("practice-random").addEventListener("click", () => $("random-keys").click());
 $("speed").addEventListener("change", (event) =>
   dispatch({ type: "speed", ms: Number(event.target.value) }));

@@ -23,6 +23,7 @@ function initialModel(speed, fields) {
     focus: 0, // counts requests to move the focus to the step slider
     practice: false, // each count, sum and placement is asked before it is shown
     forward: false, // placement asked for from the first key to the last
+    only: null, // practice asks only this phase's questions ("count", "sum", "place")
     // Practice, this trace: step index -> "right", "wrong", "shown" (Show me:
     // neither) or "skipped" (passed by a jump, the slider or a link).
     answered: new Map(),
@@ -67,9 +68,15 @@ function clampStep(m, index) {
 // Whether going onto step `index` asks its question first: one not yet
 // answered, going forward, or one skipped, either way.
 function asks(m, index, forward) {
-  if (!m.practice || m.trace.steps[index].answer === null) return false;
+  if (!m.practice || !questionHere(m, index)) return false;
   const got = m.answered.get(index);
   return got === "skipped" || (forward && got === undefined);
+}
+
+// Whether step `index` has a question that this practice run asks.
+function questionHere(m, index) {
+  const step = m.trace.steps[index];
+  return step.answer !== null && (m.only === null || step.phase === m.only);
 }
 
 // In practice, the questions of steps `from` to `to` not yet answered, now
@@ -77,7 +84,7 @@ function asks(m, index, forward) {
 function passBy(m, from, to) {
   if (!m.practice) return;
   for (let i = Math.max(from, 1); i <= to; i++) {
-    if (m.trace.steps[i].answer !== null && !m.answered.has(i)) m.answered.set(i, "skipped");
+    if (questionHere(m, i) && !m.answered.has(i)) m.answered.set(i, "skipped");
   }
 }
 
@@ -105,7 +112,10 @@ function goTo(m, index) {
 // trace starts with no answers.
 function load(m, trace, index) {
   m.playing = false;
-  if (m.trace !== trace) m.answered = new Map();
+  if (m.trace !== trace) {
+    m.answered = new Map();
+    m.only = null;
+  }
   m.trace = trace;
   m.asking = null;
   m.verdict = "";
@@ -162,6 +172,30 @@ function scoreOf(m) {
     }
   }
   return score;
+}
+
+// The phase with the most questions not answered right (wrong, shown or
+// skipped), the first of them on a tie; null when none was missed.
+function mostMissed(m) {
+  const score = scoreOf(m);
+  let most = null;
+  for (const phase of ["count", "sum", "place"]) {
+    const missed = score[phase][1] - score[phase][0];
+    if (missed > 0 && (most === null || missed > score[most][1] - score[most][0])) most = phase;
+  }
+  return most;
+}
+
+// Practice again from step 1 with no answers, asking only `only`'s questions
+// (null: every question).
+function practiseAgain(m, only) {
+  m.answered = new Map();
+  m.only = only;
+  m.playing = false;
+  m.asking = null;
+  m.verdict = "";
+  m.step = 0;
+  m.focus += 1;
 }
 
 // What a link to typed keys that cannot be traced opens instead; the
@@ -278,12 +312,10 @@ function update(m, msg) {
     case "forward":
       return placeOtherWay(m);
     case "again":
-      m.answered = new Map();
-      m.playing = false;
-      m.asking = null;
-      m.verdict = "";
-      m.step = 0;
-      m.focus += 1;
+      practiseAgain(m, null);
+      return [];
+    case "againMissed":
+      practiseAgain(m, mostMissed(m));
       return [];
     case "speed":
       m.speed = msg.ms;

@@ -275,7 +275,7 @@ function renderStep(m) {
 const quiz = {
   panel: $("practice-panel"), toggle: $("practice"), intro: $("practice-intro"),
   question: $("question"), row: $("answer-row"), answer: $("answer"), verdict: $("verdict"),
-  score: $("score"), summary: $("summary"), phases: $("phase-scores"),
+  score: $("score"), summary: $("summary"), phases: $("phase-scores"), missed: $("again-missed"),
 };
 
 // Practice: the waiting question and its field, or the question just
@@ -312,8 +312,14 @@ function renderPractice(m) {
   setText(quiz.score, fill(w.score, [score.right, score.asked]) + more(score.shown, score.skipped));
   const end = m.asking === null && m.step === m.trace.steps.length - 1;
   setAttribute(quiz.summary, "hidden", end ? null : "");
+  const names = { count: w.countingName, sum: w.sumsName, place: w.placementName };
+  // Where it went wrong: a run that asks only the phase missed most.
+  const missed = end ? mostMissed(m) : null;
+  setAttribute(quiz.missed, "hidden", missed ? null : "");
+  setText(quiz.missed, missed ? WORDS[m.lang].againMissed(names[missed]) : "");
   const lines = !end ? [] : [["count", w.countingName], ["sum", w.sumsName],
-                             ["place", w.placementName]].map(([phase, name]) =>
+                             ["place", w.placementName]]
+    .filter(([phase]) => m.only === null || phase === m.only).map(([phase, name]) =>
     fill(w.phaseScore, [score[phase][0], score[phase][1], name]) +
     more(score[phase][2], score[phase][3]));
   const key = lines.join("\n");
