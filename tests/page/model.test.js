@@ -63,6 +63,26 @@ test("play starts over from the last step, ticks step on and stop at the end", (
   assert.equal(m.speed, 150);
 });
 
+// The right choice of the question about why that waits, by the test's own
+// reckoning: after the sums C[v] counts the keys up to v, placement walks
+// backwards for stability, and the sort takes 3n + K steps.
+function rightChoice(m) {
+  const [, question, listed] = m.trace.choices.en[m.choosing];
+  const right = question.startsWith("The prefix sums") ? "the number of keys less than or equal to v"
+    : question.startsWith("Why") ? "so that equal keys keep their order: the sort is stable"
+      : "3n + K = " + (3 * m.trace.keys.length + m.trace.range);
+  assert.ok(listed.includes(right), question);
+  return listed.indexOf(right) + 1;
+}
+
+// Where the questions about why come, by the oracle: before the first
+// placement (two) and before the first copy (one).
+function choiceSteps(keys, range) {
+  const steps = countingSortSteps(keys, range);
+  const first = (phase) => steps.findIndex((s) => s.phase === phase);
+  return [first("place"), first("place"), first("copy")];
+}
+
 test("practice asks before each count, sum and placement, and judges by the sort", () => {
   const { m } = started();
   const reference = countingSortSteps(KEYS, 6);
@@ -71,6 +91,13 @@ test("practice asks before each count, sum and placement, and judges by the sort
   while (m.step < m.trace.steps.length - 1) {
     const before = m.step;
     page.update(m, { type: "next" });
+    // The questions about why come first, where they come, answered right.
+    while (m.choosing !== null) {
+      assert.equal(choiceSteps(KEYS, 6)[m.choosing], before + 1);
+      page.update(m, { type: "answer", text: String(rightChoice(m)) });
+      assert.deepEqual([m.verdict, m.choosing, m.step], ["right", null, before]);
+      page.update(m, { type: "next" });
+    }
     const phase = reference[before + 1].phase;
     if (!["count", "sum", "place"].includes(phase)) {
       assert.deepEqual([m.asking, m.step], [null, before + 1], "no question " + phase);
@@ -91,9 +118,10 @@ test("practice asks before each count, sum and placement, and judges by the sort
     assert.equal(m.said, first ? String(right + 1) : "+" + right, "echoed as given");
   }
   const score = plain(page.scoreOf(m));
-  // KEYS: 8 counts, 5 sums, 8 placements.
-  assert.deepEqual(score, { right: 21 - wrong, asked: 21, shown: 0, skipped: 0,
-                            count: [7, 8, 0, 0], sum: [4, 5, 0, 0], place: [7, 8, 0, 0] });
+  // KEYS: 8 counts, 5 sums, 8 placements, 3 questions about why.
+  assert.deepEqual(score, { right: 24 - wrong, asked: 24, shown: 0, skipped: 0,
+                            count: [7, 8, 0, 0], sum: [4, 5, 0, 0], place: [7, 8, 0, 0],
+                            why: [3, 3, 0, 0] });
   // Back and forth over answered steps asks nothing again.
   page.update(m, { type: "go", step: 3 });
   page.update(m, { type: "next" });
@@ -124,22 +152,23 @@ test("questions passed by a jump, the slider or a link are skipped, and asked on
   page.update(m, { type: "go", step: last });
   assert.deepEqual([m.asking, m.step], [null, last]);
   assert.deepEqual(plain(page.scoreOf(m)), {
-    right: 1, asked: asked.length, shown: 0, skipped: asked.length - 1,
+    right: 1, asked: asked.length + 3, shown: 0, skipped: asked.length + 2,
     count: [1, perPhase("count"), 0, perPhase("count") - 1],
     sum: [0, perPhase("sum"), 0, perPhase("sum")],
-    place: [0, perPhase("place"), 0, perPhase("place")] });
+    place: [0, perPhase("place"), 0, perPhase("place")], why: [0, 3, 0, 3] });
   // Back onto a skipped question: it is asked, and then counts as answered.
   page.update(m, { type: "go", step: second[0] });
   assert.deepEqual([m.asking, m.step], [second[0], second[0] - 1]);
   page.update(m, { type: "answer", text: String(second[2] + 1) });
-  assert.deepEqual(plain(page.scoreOf(m)).skipped, asked.length - 2);
+  assert.deepEqual(plain(page.scoreOf(m)).skipped, asked.length + 1);
   assert.equal(m.answered.get(second[0]), "wrong");
   // Back onto an answered question asks nothing.
   page.update(m, { type: "go", step: first[0] });
   assert.deepEqual([m.asking, m.step], [null, first[0]]);
   // A link to a step passes the questions before it; practice off skips nothing.
   for (const [fragment, skipped] of [["#step=20&practice=1",
-                                      asked.filter(([index]) => index <= 19).length],
+                                      asked.filter(([index]) => index <= 19).length +
+                                      choiceSteps(KEYS, 6).filter((at) => at <= 19).length],
                                      ["#step=20", 0]]) {
     const opened = started(fragment).m;
     assert.deepEqual(plain(page.scoreOf(opened)).skipped, skipped, fragment);
@@ -167,7 +196,7 @@ test("Show me, Next or \"?\" while a question waits shows its step, neither righ
   page.update(m, { type: "answer", text: String(asked[3][2]) });
   assert.deepEqual(plain(page.scoreOf(m)), { right: 1, asked: 4, shown: 3, skipped: 0,
                                              count: [1, 4, 3, 0], sum: [0, 0, 0, 0],
-                                             place: [0, 0, 0, 0] });
+                                             place: [0, 0, 0, 0], why: [0, 0, 0, 0] });
   // Without a question waiting, Show me does nothing and Next steps on.
   const step = m.step;
   page.update(m, { type: "show" });
@@ -216,6 +245,46 @@ test("place front to back: the module traces the keys shown forward, kept in the
   assert.deepEqual([alone.trace.forward, alone.forward, alone.error.field], [false, false, "keys"]);
 });
 
+test("questions about why: choices by number, the reason after each, skipped and shown", () => {
+  const [sums, , copies] = choiceSteps(KEYS, 6);
+  const { m } = started("#step=" + sums + "&practice=1"); // the last sum shown
+  page.update(m, { type: "next" });
+  assert.deepEqual([m.choosing, m.asking, m.step], [0, null, sums - 1]);
+  page.update(m, { type: "play" });
+  assert.equal(m.playing, false, "no playing past a question");
+  // Not a choice: asked again, the figure where it was.
+  for (const text of ["0", "5", "x", ""]) {
+    page.update(m, { type: "answer", text });
+    assert.deepEqual([m.verdict, m.choosing], ["invalidChoice", 0], text);
+  }
+  const right = rightChoice(m);
+  page.update(m, { type: "answer", text: " " + (right % 4 + 1) + " " });
+  assert.deepEqual([m.verdict, m.said, m.chose, m.choosing, m.step],
+                   ["wrong", String(right % 4 + 1), 0, null, sums - 1]);
+  // The reason names the right choice and the trace's numbers: A[7] = 3
+  // is placed first, and C[3] = 7 after the sums.
+  assert.match(m.trace.choices.en[0][4], /^The answer is \d, the number of keys less than or equal to v\. .*C\[3\] = 7: 7 keys are 3 or less/);
+  // The next is asked on Next; Next again shows it; then the step's own.
+  page.update(m, { type: "next" });
+  assert.equal(m.choosing, 1);
+  page.update(m, { type: "next" });
+  assert.deepEqual([m.verdict, m.chose, m.chosen.get(1)], ["shown", 1, "shown"]);
+  page.update(m, { type: "next" });
+  assert.deepEqual([m.choosing, m.asking], [null, sums]);
+  // Jumped past: the last question about why is skipped; back onto its
+  // step, asked; "?" shows it.
+  page.update(m, { type: "go", step: m.trace.steps.length - 1 });
+  assert.equal(m.chosen.get(2), "skipped");
+  page.update(m, { type: "go", step: copies });
+  assert.deepEqual([m.choosing, m.step], [2, copies - 1]);
+  page.update(m, { type: "answer", text: "?" });
+  assert.equal(m.chosen.get(2), "shown");
+  assert.deepEqual(plain(page.scoreOf(m)).why, [0, 3, 2, 0]);
+  // In Czech too, with the same numbers.
+  assert.match(m.trace.choices.cs[2][1], /n = 8 a K = 6\?$/);
+  assert.ok(m.trace.choices.cs[2][2].includes("3n + K = 30"));
+});
+
 test("again where it went wrong: a run that asks only the phase missed most", () => {
   const asked = questions(KEYS, 6);
   const { m } = started("#step=2&practice=1");
@@ -244,7 +313,7 @@ test("again where it went wrong: a run that asks only the phase missed most", ()
   assert.deepEqual(plain(page.scoreOf(m)), { right: sums.length, asked: sums.length, shown: 0,
                                              skipped: 0, count: [0, 0, 0, 0],
                                              sum: [sums.length, sums.length, 0, 0],
-                                             place: [0, 0, 0, 0] });
+                                             place: [0, 0, 0, 0], why: [0, 0, 0, 0] });
   assert.equal(page.mostMissed(m), null); // nothing missed: no such run offered
   // A tie goes to the earlier phase; Try again asks every phase again.
   page.update(m, { type: "again" });

@@ -354,7 +354,8 @@ TEST(Messages, FillsScoresByTheTableThatThePageFillsThemBy) {
   static const std::regex kForms(R"(\{[0-9]+[:#])");
   for (const Language language : kLanguages) {
     for (const Message key :
-         {Message::score, Message::phaseScore, Message::wrongAnswer}) {
+         {Message::score, Message::phaseScore, Message::wrongAnswer,
+          Message::shownCount, Message::skippedCount, Message::notAChoice}) {
       EXPECT_FALSE(std::regex_search(messageText(language, key), kForms))
           << messageText(language, key);
     }

@@ -64,6 +64,31 @@ enum class Message {
   placementForwardPageNote,
   orderLost,      // after a placement's sentence, where equal keys swap
   forwardWrapUp,  // at the end: how the stable run differs
+  // Practice's questions about why, with choices, asked a few a run: each
+  // question, its choices in the order shown (the right one named by
+  // explanations.cpp), and why the right one is right.
+  whySumsQuestion,
+  whySumsEqual,
+  whySumsAtMost,  // right
+  whySumsLess,
+  whySumsIndex,
+  whySumsBecause,
+  whyBackwardQuestion,
+  whyBackwardFaster,
+  whyBackwardLargest,
+  whyBackwardStable,  // right
+  whyBackwardEmpty,
+  whyBackwardBecause,
+  whyStepsQuestion,
+  whyStepsLinear,  // right
+  whyStepsProduct,
+  whyStepsSquare,
+  whyStepsSum,
+  whyStepsBecause,
+  choiceAnswer,  // "Answer {0}: {1}." before the reason
+  notAChoice,    // "Answer with the number of a choice, 1 to {0}."
+  choicePrompt,  // "Your choice, 1 to {0}?": the console's
+  whyName,       // the questions about why, in the score
   // Ordinals: of a key ("the second key"), of a value that several keys
   // share ("the second 1"), and past the tenth as a number ("11th"). The
   // first ten of each in order, one after the other.

@@ -103,6 +103,59 @@ const char* czechText(Message key) {
       return ", ukázáno: {0}";
     case Message::skippedCount:
       return ", přeskočeno: {0}";
+    case Message::whySumsQuestion:
+      return "Prefixové součty jsou hotové. Co teď udává čítač C[v]?";
+    case Message::whySumsEqual:
+      return "počet klíčů rovných v";
+    case Message::whySumsAtMost:
+      return "počet klíčů menších nebo rovných v";
+    case Message::whySumsLess:
+      return "počet klíčů menších než v";
+    case Message::whySumsIndex:
+      return "pozici posledního klíče s hodnotou v v poli A";
+    case Message::whySumsBecause:
+      return "Každý čítač přičetl ten před sebou, takže C[{0}] = {1}: {1} "
+             "{1:klíč má|klíče mají|klíčů má} hodnotu nejvýše {0} a poslední "
+             "klíč s hodnotou {0} půjde na B[{1}].";
+    case Message::whyBackwardQuestion:
+      return "Proč umisťování postupuje od posledního klíče k prvnímu?";
+    case Message::whyBackwardFaster:
+      return "zabere méně kroků než průchod dopředu";
+    case Message::whyBackwardLargest:
+      return "poslední klíč je největší";
+    case Message::whyBackwardStable:
+      return "aby si stejné klíče zachovaly pořadí: třídění je stabilní";
+    case Message::whyBackwardEmpty:
+      return "při průchodu dopředu by pozice v B zůstaly prázdné";
+    case Message::whyBackwardBecause:
+      return "C[v] je nejvyšší dosud volná pozice pro hodnotu v a snižuje se, "
+             "takže ze stejných klíčů jde nejvýš ten, který přijde na řadu "
+             "první; "
+             "při průchodu pozpátku je to ten pozdější. Dopředu by stejné "
+             "klíče při stejném počtu kroků vyšly v obráceném pořadí.";
+    case Message::whyStepsQuestion:
+      return "Umisťování je hotové. Kolik kroků zabere celé třídění pro n = "
+             "{0} a K = {1}?";
+    case Message::whyStepsLinear:
+      return "3n + K = {0}";
+    case Message::whyStepsProduct:
+      return "n × K = {0}";
+    case Message::whyStepsSquare:
+      return "n² = {0}";
+    case Message::whyStepsSum:
+      return "n + K = {0}";
+    case Message::whyStepsBecause:
+      return "Jedno nulování, {0} přičtení, {1} {1:součet|součty|součtů}, {0} "
+             "umístění a {0} kopírování: {2} {2:krok|kroky|kroků}, 3n + K, a "
+             "žádné dva klíče se neporovnaly.";
+    case Message::choiceAnswer:
+      return "Správná odpověď je {0}, {1}.";
+    case Message::notAChoice:
+      return "Odpovězte číslem jedné z možností, 1 až {0}.";
+    case Message::choicePrompt:
+      return "Vaše volba, 1 až {0}?";
+    case Message::whyName:
+      return "proč";
     case Message::placementForward:
       return "Fáze 3, umisťování, tentokrát od prvního klíče k poslednímu: "
              "klíč A[j]\n"
@@ -287,7 +340,9 @@ const char* czechText(Message key) {
              "čísla na\n"
              "                 standardním vstupu, nebo ? pro ukázání kroku "
              "bez\n"
-             "                 hodnocení; skóre přijde na konci (nebo na konci "
+             "                 hodnocení; na několik otázek proč se odpovídá "
+             "číslem\n"
+             "                 možnosti; skóre přijde na konci (nebo na konci "
              "vstupu)\n"
              "  --forward      umisťuje klíče od prvního k poslednímu, ne od "
              "posledního\n"

@@ -106,6 +106,57 @@ const char* englishText(Message key) {
       return ", {0} shown";
     case Message::skippedCount:
       return ", {0} skipped";
+    case Message::whySumsQuestion:
+      return "The prefix sums are done. What does a counter C[v] hold now?";
+    case Message::whySumsEqual:
+      return "the number of keys equal to v";
+    case Message::whySumsAtMost:
+      return "the number of keys less than or equal to v";
+    case Message::whySumsLess:
+      return "the number of keys less than v";
+    case Message::whySumsIndex:
+      return "the position in A of the last key of value v";
+    case Message::whySumsBecause:
+      return "Each counter added the one before it, so C[{0}] = {1}: {1} "
+             "{1:key is|keys are} {0} or less, and the last key of value {0} "
+             "goes to B[{1}].";
+    case Message::whyBackwardQuestion:
+      return "Why does placement go from the last key to the first?";
+    case Message::whyBackwardFaster:
+      return "it takes fewer steps than walking forwards";
+    case Message::whyBackwardLargest:
+      return "the last key is the largest";
+    case Message::whyBackwardStable:
+      return "so that equal keys keep their order: the sort is stable";
+    case Message::whyBackwardEmpty:
+      return "walking forwards would leave positions of B empty";
+    case Message::whyBackwardBecause:
+      return "C[v] is the highest position still free for value v and counts "
+             "down, so of equal keys the one placed first goes highest; "
+             "walking backwards, that is the later one. Forwards, in as many "
+             "steps, equal keys would come out reversed.";
+    case Message::whyStepsQuestion:
+      return "Placement is done. How many steps does the whole sort take, "
+             "for n = {0} keys and K = {1}?";
+    case Message::whyStepsLinear:
+      return "3n + K = {0}";
+    case Message::whyStepsProduct:
+      return "n × K = {0}";
+    case Message::whyStepsSquare:
+      return "n² = {0}";
+    case Message::whyStepsSum:
+      return "n + K = {0}";
+    case Message::whyStepsBecause:
+      return "One clearing, {0} counts, {1} sums, {0} placements and {0} "
+             "copies: {2} steps, 3n + K, and no key compared with another.";
+    case Message::choiceAnswer:
+      return "The answer is {0}, {1}.";
+    case Message::notAChoice:
+      return "Answer with the number of a choice, 1 to {0}.";
+    case Message::choicePrompt:
+      return "Your choice, 1 to {0}?";
+    case Message::whyName:
+      return "why";
     case Message::placementForward:
       return "Phase 3, placement, here from the first key to the last: key "
              "A[j] goes\n"
@@ -251,7 +302,8 @@ const char* englishText(Message key) {
     case Message::usage:
       return "Usage: counting_sort_walkthrough [--range K] [--seed S] [--html "
              "FILE]\n"
-             "                                 [--practice] [--forward] [--lang "
+             "                                 [--practice] [--forward] "
+             "[--lang "
              "L] [KEY ...]\n"
              "\n"
              "Shows counting sort at work on a few keys: the count table "
@@ -278,9 +330,11 @@ const char* englishText(Message key) {
              "what it\n"
              "              will do; answers are whole numbers on standard "
              "input, or ?\n"
-             "              to be shown the step unscored; the score comes at "
-             "the end\n"
-             "              (or at the end of input)\n"
+             "              to be shown the step unscored; a few questions "
+             "about why\n"
+             "              are answered by the number of a choice; the score "
+             "comes at\n"
+             "              the end (or at the end of input)\n"
              "  --forward   place the keys from the first to the last, not the "
              "last to the\n"
              "              first, to see what that breaks: equal keys end "

@@ -98,11 +98,13 @@ TraceWords traceWords(const Trace& trace, Medium medium, Language language) {
   words.shownCount = say(Message::shownCount);
   words.skippedCount = say(Message::skippedCount);
   words.notANumber = say(Message::notANumber);
+  words.notAChoice = say(Message::notAChoice);
   words.score = say(Message::score);
   words.phaseScore = say(Message::phaseScore);
   words.countingName = say(Message::countingName);
   words.sumsName = say(Message::sumsName);
   words.placementName = say(Message::placementName);
+  words.whyName = say(Message::whyName);
   return words;
 }
 
@@ -202,6 +204,50 @@ std::string stepSentence(const Trace& trace, std::size_t index,
                   : "");
   }
   return {};
+}
+
+std::vector<ChoiceQuestion> choiceQuestions(const Trace& trace,
+                                            Language language) {
+  const auto say = [language](Message key,
+                              std::initializer_list<MessageArg> args = {}) {
+    return render(language, key, args);
+  };
+  std::size_t firstPlace = 0, firstCopy = 0;
+  for (std::size_t i = trace.steps.size(); i-- > 0;) {
+    if (trace.steps[i].phase == Phase::place) firstPlace = i;
+    if (trace.steps[i].phase == Phase::copy) firstCopy = i;
+  }
+  const auto question = [&](std::size_t before, Message asked,
+                            std::vector<std::string> choices, std::size_t right,
+                            const std::string& reason,
+                            std::initializer_list<MessageArg> args = {}) {
+    const std::string because =
+        say(Message::choiceAnswer, {right, choices[right - 1]}) + " " + reason;
+    return ChoiceQuestion{before, say(asked, args), std::move(choices), right,
+                          because};
+  };
+  // The value placed first, whose counter the placements start from.
+  const std::int32_t v = trace.steps[firstPlace].key;
+  const std::uint32_t sum = trace.sums[static_cast<std::size_t>(v)];
+  const std::uint64_t n = trace.keys.size(), k = trace.range;
+  const std::uint64_t steps = trace.steps.size();  // 3n + K
+  return {
+      question(firstPlace, Message::whySumsQuestion,
+               {say(Message::whySumsEqual), say(Message::whySumsAtMost),
+                say(Message::whySumsLess), say(Message::whySumsIndex)},
+               2, say(Message::whySumsBecause, {v, sum})),
+      question(
+          firstPlace, Message::whyBackwardQuestion,
+          {say(Message::whyBackwardFaster), say(Message::whyBackwardLargest),
+           say(Message::whyBackwardStable), say(Message::whyBackwardEmpty)},
+          3, say(Message::whyBackwardBecause)),
+      question(firstCopy, Message::whyStepsQuestion,
+               {say(Message::whyStepsLinear, {steps}),
+                say(Message::whyStepsProduct, {n * k}),
+                say(Message::whyStepsSquare, {n * n}),
+                say(Message::whyStepsSum, {n + k})},
+               1, say(Message::whyStepsBecause, {n, k - 1, steps}), {n, k}),
+  };
 }
 
 std::int64_t stepAnswer(const TraceStep& step) {

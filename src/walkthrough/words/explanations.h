@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "walkthrough/trace/trace.h"
 #include "walkthrough/words/catalogue.h"
@@ -40,9 +41,11 @@ struct TraceWords {
   std::string shownCount;    // ", {0} shown", after the score when any were
   std::string skippedCount;  // ", {0} skipped", likewise
   std::string notANumber;    // for an answer that is not a whole number
+  std::string notAChoice;    // "... 1 to {0}.": for a choice question
   std::string score;         // "{0} of {1} right": right, asked
   std::string phaseScore;    // "{2}: {0} of {1}": right, asked, the phase
   std::string countingName, sumsName, placementName;  // for the score
+  std::string whyName;  // the questions about why, likewise
 };
 
 // Every field of TraceWords with the name the page reads it by, listed once
@@ -68,11 +71,13 @@ inline constexpr std::pair<const char*, std::string TraceWords::*>
         {"shownCount", &TraceWords::shownCount},
         {"skippedCount", &TraceWords::skippedCount},
         {"notANumber", &TraceWords::notANumber},
+        {"notAChoice", &TraceWords::notAChoice},
         {"score", &TraceWords::score},
         {"phaseScore", &TraceWords::phaseScore},
         {"countingName", &TraceWords::countingName},
         {"sumsName", &TraceWords::sumsName},
         {"placementName", &TraceWords::placementName},
+        {"whyName", &TraceWords::whyName},
 };
 
 TraceWords traceWords(const Trace& trace, Medium medium, Language language);
@@ -96,6 +101,22 @@ struct StepQuestion {
 // the step and the table before it.
 std::optional<StepQuestion> stepQuestion(const Trace& trace, std::size_t index,
                                          Medium medium, Language language);
+
+// A question about why, with choices, asked before trace.steps[before]:
+// after the sums (before the first placement) what C[v] holds and why
+// placement walks backwards, and once placement is done (before the first
+// copy) how many steps the sort takes. The numbers in them are the trace's.
+struct ChoiceQuestion {
+  std::size_t before;
+  std::string question;
+  std::vector<std::string> choices;  // shown numbered from 1
+  std::size_t right;                 // the right choice, from 1
+  std::string because;               // "Answer 2, ...: " and why
+};
+
+// The trace's questions about why, in the order they are asked. O(n + K).
+std::vector<ChoiceQuestion> choiceQuestions(const Trace& trace,
+                                            Language language);
 
 // The number that answers a step's question: the counter's new value after a
 // count or a sum, the position in B after a placement.

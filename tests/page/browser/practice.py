@@ -85,6 +85,24 @@ class Practice(PageTest):
     def step_on(self):
         self.browser.switch_to.active_element.send_keys(Keys.ARROW_RIGHT)
 
+    def choices(self):
+        """The choices of the question about why that waits, as listed."""
+        return [b.text for b in self.browser.find_elements(By.CSS_SELECTOR, "#choices button")
+                if b.is_displayed()]
+
+    def right_choice(self):
+        """The number of the waiting question's right choice, by the test's
+        own reckoning: after the sums C[v] counts the keys up to v,
+        placement walks backwards for stability, the sort takes 3n + K
+        steps."""
+        question = self.practice()["question"]
+        right = ("the number of keys less than or equal to v" if question.startswith("The prefix")
+                 else "so that equal keys keep their order: the sort is stable"
+                 if question.startswith("Why") else "3n + K = %d" % (3 * len(KEYS) + max(KEYS) + 1))
+        listed = [text.split(". ", 1)[1] for text in self.choices()]
+        self.assertIn(right, listed, question)
+        return listed.index(right) + 1
+
     def test_a_whole_sort_answered_right_with_the_keyboard_alone(self):
         self.open(self.url, "#step=1&practice=1")
         answers = right_answers(self.steps)
@@ -95,13 +113,23 @@ class Practice(PageTest):
         self.assertEqual([got["on"], got["panel"], got["field"], got["score"]],
                          [True, True, False, "0 of 0 right"])
         self.browser.find_element(By.ID, "step").send_keys("")  # the focus, as Tab gives it
+        whys = 0  # questions about why answered
         for number in range(2, len(self.steps) + 1):
             self.step_on()
+            while self.choices():  # a question about why comes first, by its number
+                self.check_step(self.steps, number - 1, self.FRAGMENT)
+                self.assertEqual(self.practice()["focused"], "answer")
+                self.answer(str(self.right_choice()))
+                whys += 1
+                got = self.practice()
+                self.assertTrue(got["verdict"].startswith("✓ Right. The answer is "), got)
+                self.assertEqual(self.choices(), [])
+                self.step_on()
             got = self.practice()
             if number in answers:
                 # The question waits, the figure stays at the step before.
                 self.check_step(self.steps, number - 1, self.FRAGMENT)
-                asked = len([n for n in answers if n < number])
+                asked = len([n for n in answers if n < number]) + whys
                 question = practice_sentences(KEYS, self.steps, number)[0]
                 self.assertEqual([got["question"], got["field"], got["focused"], got["verdict"]],
                                  [question, True, "answer", ""], number)
@@ -117,10 +145,12 @@ class Practice(PageTest):
             self.check_step(self.steps, number, self.FRAGMENT)
         got = self.practice()
         counts = [len([s for s in self.steps if s["phase"] == p]) for p in ("count", "sum", "place")]
-        self.assertEqual(got["score"], "%d of %d right" % (len(answers), len(answers)))
+        self.assertEqual(whys, 3)
+        self.assertEqual(got["score"], "%d of %d right" % (len(answers) + 3, len(answers) + 3))
         self.assertEqual(got["phases"], ["counting: %d of %d" % (counts[0], counts[0]),
                                          "prefix sums: %d of %d" % (counts[1], counts[1]),
-                                         "placement: %d of %d" % (counts[2], counts[2])])
+                                         "placement: %d of %d" % (counts[2], counts[2]),
+                                         "why: 3 of 3"])
         self.assertTrue(got["summary"])
         # Back and forward again: nothing is asked twice.
         for _ in range(6):
@@ -146,11 +176,14 @@ class Practice(PageTest):
         cases = [  # the step, what the page must say of its right answer
             (first["count"] + 5, "C[3] becomes 2: this is the second key of value 3."),
             (first["sum"] + 1, "C[2] becomes 4: it adds C[1] = 2 to its own 2, so 4 keys are"),
-            (first["place"], "Key 3₃ goes to B[7]: C[3] is 7,"),
+            (first["place"] + 2, "Key 3₂ goes to B[6]: C[3] is 6,"),
         ]
         for number, right in cases:
             self.open(self.url, self.FRAGMENT % (number - 1))
-            skipped = len([n for n in answers if n < number])  # passed by the link
+            # Passed by the link: the questions before, and the two about
+            # why that come before the first placement.
+            skipped = (len([n for n in answers if n < number]) +
+                       (2 if number > first["place"] else 0))
             self.press(Keys.ARROW_RIGHT)
             question, because = practice_sentences(KEYS, self.steps, number)
             got = self.practice()
@@ -254,23 +287,36 @@ class Practice(PageTest):
         # The slider to the end: every question passed by is skipped, and named.
         self.browser.switch_to.active_element.send_keys(Keys.END)  # the slider
         got = self.practice()
-        self.assertEqual(got["score"], score_text(1, 4, len(numbers) - 4, shown=3))
+        skipped = len(numbers) - 4 + 3  # and the three questions about why
+        self.assertEqual(got["score"], score_text(1, 4, skipped, shown=3))
         self.assertEqual(got["phases"], [
             "counting: 1 of %d, 3 shown, %d skipped" % (counts["count"], counts["count"] - 4),
             "prefix sums: 0 of %d, %d skipped" % (counts["sum"], counts["sum"]),
-            "placement: 0 of %d, %d skipped" % (counts["place"], counts["place"])])
-        # Back to the last skipped question, a placement: it is asked.
-        last = numbers[-1]
-        for _ in range(len(self.steps) - last):
+            "placement: 0 of %d, %d skipped" % (counts["place"], counts["place"]),
+            "why: 0 of 3, 3 skipped"])
+        # Back to the step that a skipped question comes before: it is asked.
+        # First the one about why before copying, then the last placement's
+        # but one, the figure at the placement before it.
+        first_copy = 1 + min(i for i, s in enumerate(self.steps) if s["phase"] == "copy")
+        for _ in range(len(self.steps) - first_copy):
             self.browser.switch_to.active_element.send_keys(Keys.ARROW_LEFT)
+        got = self.practice()
+        self.assertEqual([got["field"], got["focused"]], [True, "answer"])
+        self.assertTrue(got["question"].startswith("Placement is done."), got["question"])
+        self.check_step(self.steps, first_copy - 1, self.FRAGMENT)
+        self.answer(str(self.right_choice()))
+        self.assertEqual(self.practice()["score"], score_text(2, 5, skipped - 1, shown=3))
+        self.browser.switch_to.active_element.send_keys(Keys.ARROW_LEFT)
+        last = numbers[-2]
         got = self.practice()
         self.assertEqual([got["question"], got["field"], got["focused"]],
                          [practice_sentences(KEYS, self.steps, last)[0], True, "answer"])
         self.check_step(self.steps, last - 1, self.FRAGMENT)
         self.answer(str(answers[last]))
-        self.assertEqual(self.practice()["score"], score_text(2, 5, len(numbers) - 5, shown=3))
+        self.assertEqual(self.practice()["score"], score_text(3, 6, skipped - 2, shown=3))
         # At the end, a run that asks only the phase missed most: counting
-        # (7 missed, as placement, which comes later; the sums 5).
+        # (7 missed, as placement, which comes later; the sums 5; the
+        # questions about why are no phase).
         self.browser.switch_to.active_element.send_keys(Keys.END)
         missed = self.browser.find_element(By.ID, "again-missed")
         self.assertEqual(missed.text, "Again, asking only: counting")

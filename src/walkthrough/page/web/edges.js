@@ -148,6 +148,11 @@ $("quiz").addEventListener("submit", (event) => {
   dispatch({ type: "answer", text: $("answer").value });
 });
 $("show-me").addEventListener("click", () => dispatch({ type: "show" }));
+// A choice of a question about why answers it with its number, as typed.
+$("choices").addEventListener("click", (event) => {
+  const button = event.target.closest("button[data-choice]");
+  if (button) dispatch({ type: "answer", text: button.dataset.choice });
+});
 $("again").addEventListener("click", () => dispatch({ type: "again" }));
 $("again-missed").addEventListener("click", () => dispatch({ type: "againMissed" }));
 $("practice-random").addEventListener("click", () => $("random-keys").click());

@@ -28,6 +28,12 @@ function initialModel(speed, fields) {
     // neither) or "skipped" (passed by a jump, the slider or a link).
     answered: new Map(),
     asking: null, // the step whose question waits; the figure shows the one before
+    // The questions about why, this trace: their index in the trace's list
+    // -> as `answered` holds; the one that waits (the figure shows the step
+    // before the one it is asked before), and the one last judged.
+    chosen: new Map(),
+    choosing: null,
+    chose: null,
     verdict: "", // what the last answer got: "right", "wrong", "shown" or "invalid"
     said: "", // the last answer judged, as given, for its verdict to echo
     focusAnswer: 0, // counts requests to move the focus to the answer field
@@ -73,6 +79,20 @@ function asks(m, index, forward) {
   return got === "skipped" || (forward && got === undefined);
 }
 
+// The question about why that waits on going onto step `index`: the first
+// of those asked before it not yet answered (forward) or skipped; null.
+function choiceAt(m, index, forward) {
+  if (!m.practice || m.only !== null) return null;
+  const list = m.trace.choiceList;
+  for (let k = 0; k < list.length; k++) {
+    const got = m.chosen.get(k);
+    if (list[k].before === index && (got === "skipped" || (forward && got === undefined))) {
+      return k;
+    }
+  }
+  return null;
+}
+
 // Whether step `index` has a question that this practice run asks.
 function questionHere(m, index) {
   const step = m.trace.steps[index];
@@ -86,6 +106,10 @@ function passBy(m, from, to) {
   for (let i = Math.max(from, 1); i <= to; i++) {
     if (questionHere(m, i) && !m.answered.has(i)) m.answered.set(i, "skipped");
   }
+  if (m.only !== null) return;
+  m.trace.choiceList.forEach(({ before }, k) => {
+    if (before >= from && before <= to && !m.chosen.has(k)) m.chosen.set(k, "skipped");
+  });
 }
 
 // Moves to step `index`. In practice, onto a question not yet answered
@@ -95,9 +119,19 @@ function goTo(m, index) {
   if (!m.trace) return;
   const target = clampStep(m, index);
   m.verdict = "";
-  const ask = target !== m.step && asks(m, target, target > m.step);
-  passBy(m, m.step + 1, ask ? target - 1 : target);
-  if (ask) {
+  m.chose = null;
+  const moved = target !== m.step;
+  // A question about why comes before the step's own.
+  const choice = moved ? choiceAt(m, target, target > m.step) : null;
+  m.choosing = choice;
+  const ask = choice === null && moved && asks(m, target, target > m.step);
+  passBy(m, m.step + 1, choice !== null || ask ? target - 1 : target);
+  if (choice !== null) {
+    m.asking = null;
+    m.step = target - 1;
+    m.playing = false;
+    m.focusAnswer += 1;
+  } else if (ask) {
     m.asking = target;
     m.step = target - 1;
     m.playing = false;
@@ -114,8 +148,10 @@ function load(m, trace, index) {
   m.playing = false;
   if (m.trace !== trace) {
     m.answered = new Map();
+    m.chosen = new Map();
     m.only = null;
   }
+  m.choosing = m.chose = null;
   m.trace = trace;
   m.asking = null;
   m.verdict = "";
@@ -126,6 +162,11 @@ function load(m, trace, index) {
 // Show me: the waiting question's step, with what is right and why; shown,
 // neither right nor wrong.
 function show(m) {
+  if (m.choosing !== null) {
+    m.chosen.set(m.choosing, "shown");
+    judged(m, "shown");
+    return;
+  }
   if (m.asking === null) return;
   m.answered.set(m.asking, "shown");
   m.step = m.asking;
@@ -134,12 +175,34 @@ function show(m) {
   m.focus += 1; // the slider: → steps on
 }
 
+// The waiting question about why, judged `verdict`: its reason is shown;
+// the figure stays, and Next goes on.
+function judged(m, verdict) {
+  m.chose = m.choosing;
+  m.choosing = null;
+  m.verdict = verdict;
+  m.focus += 1;
+}
+
 // The learner's answer to the waiting question, judged against the number
-// that the trace's step expects.
+// that the trace's step expects, or the number of the right choice.
 function answer(m, text) {
-  if (m.asking === null) return;
+  if (m.asking === null && m.choosing === null) return;
   if (asksToBeShown(text)) {
     show(m);
+    return;
+  }
+  if (m.choosing !== null) {
+    const { count, right } = m.trace.choiceList[m.choosing];
+    const picked = readAnswer(text);
+    if (picked === null || picked < 1 || picked > count) {
+      m.verdict = "invalidChoice";
+      m.focusAnswer += 1;
+      return;
+    }
+    m.chosen.set(m.choosing, picked === right ? "right" : "wrong");
+    m.said = answerText(text);
+    judged(m, picked === right ? "right" : "wrong");
     return;
   }
   const typed = readAnswer(text);
@@ -161,11 +224,13 @@ function answer(m, text) {
 // questions asked or passed, how many were right, shown and skipped.
 function scoreOf(m) {
   const score = { right: 0, asked: 0, shown: 0, skipped: 0, count: [0, 0, 0, 0],
-                  sum: [0, 0, 0, 0], place: [0, 0, 0, 0] };
+                  sum: [0, 0, 0, 0], place: [0, 0, 0, 0], why: [0, 0, 0, 0] };
   const column = { right: 0, shown: 2, skipped: 3 };
   const names = ["right", "asked", "shown", "skipped"];
-  for (const [index, got] of m.answered) {
-    const phase = score[m.trace.steps[index].phase];
+  const all = [...m.answered].map(([index, got]) => [m.trace.steps[index].phase, got])
+    .concat([...m.chosen.values()].map((got) => ["why", got]));
+  for (const [name, got] of all) {
+    const phase = score[name];
     for (const at of got in column ? [1, column[got]] : [1]) {
       phase[at] += 1;
       score[names[at]] += 1;
@@ -190,6 +255,8 @@ function mostMissed(m) {
 // (null: every question).
 function practiseAgain(m, only) {
   m.answered = new Map();
+  m.chosen = new Map();
+  m.choosing = m.chose = null;
   m.only = only;
   m.playing = false;
   m.asking = null;
@@ -278,7 +345,7 @@ function update(m, msg) {
       return [];
     case "next":
       m.playing = false;
-      if (m.asking !== null) show(m); // a question waits: Next shows its step
+      if (m.asking !== null || m.choosing !== null) show(m); // a question waits: Next shows it
       else goTo(m, m.step + 1);
       return [];
     case "show":
@@ -290,7 +357,7 @@ function update(m, msg) {
       goTo(m, msg.type === "restart" ? 0 : m.step - 1);
       return [];
     case "play":
-      if (m.playing || !m.trace || m.asking !== null) {
+      if (m.playing || !m.trace || m.asking !== null || m.choosing !== null) {
         m.playing = false;
       } else {
         if (m.step === m.trace.steps.length - 1) m.step = 0;
@@ -303,7 +370,7 @@ function update(m, msg) {
       return [];
     case "practice":
       m.practice = !m.practice;
-      m.asking = null;
+      m.asking = m.choosing = m.chose = null;
       m.verdict = "";
       return [];
     case "answer":

@@ -33,6 +33,10 @@ function prepare(json) {
   });
   return { keys: json.keys, occurrence: json.occurrence, range: json.range, forward: !!json.forward,
            defaultRange: json.defaultRange, words: json.words, questions: json.questions,
+           // The questions about why: each asked before step `before`, its
+           // words by language in `choices`.
+           choices: json.choices, choiceList: json.choices[json.lang].map(
+             ([before, , listed, right]) => ({ before: before + 1, count: listed.length, right })),
            sentences: json.sentences, steps, starts };
 }
 
