@@ -327,21 +327,30 @@ TEST(Walkthrough, ReportsBadInputOnStandardErrorWithStatusTwo) {
 TEST(Walkthrough, PractisesWithAnswersOnStandardInput) {
   ChildOptions options;
   options.args = {"--practice", "1", "0", "1"};
-  // C[1] becomes 1, C[0] 1, C[1] 2; C[1] sums to 3; then the end of input.
+  // C[1] becomes 1, C[0] 1, C[1] 2; C[1] sums to 3; then the end of input,
+  // or the two questions about why (choices 2 and 3 are right), the
+  // placements at B[3], B[1], B[2], and the last question (choice 1).
   for (const auto& [answers, score] :
        {std::pair<std::string, std::string>{"1\nx\n1\n2\n3\n",
                                             "4 of 4 right (counting: 3 of 3, "
                                             "prefix sums: 1 of 1, placement: "
-                                            "0 of 0)."},
+                                            "0 of 0, why: 0 of 0)."},
         {"1" + kLineEnd + "0" + kLineEnd + "2" + kLineEnd + "3" + kLineEnd +
-             "3" + kLineEnd + "1" + kLineEnd + "2" + kLineEnd,
-         "6 of 7 right (counting: 2 of 3, prefix sums: 1 of 1, placement: 3 "
-         "of 3)."}}) {
+             "2" + kLineEnd + "3" + kLineEnd + "3" + kLineEnd + "1" + kLineEnd +
+             "2" + kLineEnd + "1" + kLineEnd,
+         "9 of 10 right (counting: 2 of 3, prefix sums: 1 of 1, placement: 3 "
+         "of 3, why: 3 of 3)."}}) {
     SCOPED_TRACE(answers);
     const ChildResult run = runChild(kWalkthrough, answers, options);
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err, "");
-    EXPECT_NE(run.out.find(score + kLineEnd), std::string::npos) << run.out;
+    // The score, however its line wraps.
+    std::string out = run.out;
+    for (auto at = out.find(kLineEnd); at != std::string::npos;
+         at = out.find(kLineEnd, at + 1)) {
+      out.replace(at, kLineEnd.size(), " ");
+    }
+    EXPECT_NE(out.find(score + " "), std::string::npos) << run.out;
   }
 }
 

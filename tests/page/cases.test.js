@@ -9,14 +9,15 @@ const { loadPage, caseLines } = require("./page.js");
 const page = loadPage();
 
 // tests/cases/answers.txt: `EXPECTED "TEXT"`, EXPECTED a whole number, none
-// (not a whole number) or huge (one that no answer equals).
+// (not a whole number), huge (one that no answer equals) or show (Show me).
 test("practice answers are read as the console reads them", () => {
   const lines = caseLines("answers.txt");
   assert.ok(lines.length > 10, "answers.txt has its cases");
   for (const line of lines) {
     const [, expected, text] = /^(\S+)\s+(".*")\s*$/.exec(line);
     const got = page.readAnswer(JSON.parse(text));
-    if (expected === "none") assert.equal(got, null, line);
+    assert.equal(page.asksToBeShown(JSON.parse(text)), expected === "show", line);
+    if (expected === "none" || expected === "show") assert.equal(got, null, line);
     else if (expected === "huge") assert.ok(got !== null && Math.abs(got) > 2 ** 31, line);
     else assert.equal(got, Number(expected), line);
   }

@@ -25,7 +25,8 @@ function answerAll(m, requests) {
   for (const request of requests) {
     const keys = request.keys.split(/[\s,]+/).filter(Boolean);
     const range = request.range ? ["--range", request.range] : [];
-    const answer = traceJson(...range, "--lang", request.lang, ...keys);
+    const forward = request.forward ? ["--forward"] : [];
+    const answer = traceJson(...range, ...forward, "--lang", request.lang, ...keys);
     assert.deepEqual(plain(page.update(m, { type: "traced", answer, request })), []);
   }
 }
@@ -62,6 +63,26 @@ test("play starts over from the last step, ticks step on and stop at the end", (
   assert.equal(m.speed, 150);
 });
 
+// The right choice of the question about why that waits, by the test's own
+// reckoning: after the sums C[v] counts the keys up to v, placement walks
+// backwards for stability, and the sort takes 3n + K steps.
+function rightChoice(m) {
+  const [, question, listed] = m.trace.choices.en[m.choosing];
+  const right = question.startsWith("The prefix sums") ? "the number of keys less than or equal to v"
+    : question.startsWith("Why") ? "so that equal keys keep their order: the sort is stable"
+      : "3n + K = " + (3 * m.trace.keys.length + m.trace.range);
+  assert.ok(listed.includes(right), question);
+  return listed.indexOf(right) + 1;
+}
+
+// Where the questions about why come, by the oracle: before the first
+// placement (two) and before the first copy (one).
+function choiceSteps(keys, range) {
+  const steps = countingSortSteps(keys, range);
+  const first = (phase) => steps.findIndex((s) => s.phase === phase);
+  return [first("place"), first("place"), first("copy")];
+}
+
 test("practice asks before each count, sum and placement, and judges by the sort", () => {
   const { m } = started();
   const reference = countingSortSteps(KEYS, 6);
@@ -70,6 +91,13 @@ test("practice asks before each count, sum and placement, and judges by the sort
   while (m.step < m.trace.steps.length - 1) {
     const before = m.step;
     page.update(m, { type: "next" });
+    // The questions about why come first, where they come, answered right.
+    while (m.choosing !== null) {
+      assert.equal(choiceSteps(KEYS, 6)[m.choosing], before + 1);
+      page.update(m, { type: "answer", text: String(rightChoice(m)) });
+      assert.deepEqual([m.verdict, m.choosing, m.step], ["right", null, before]);
+      page.update(m, { type: "next" });
+    }
     const phase = reference[before + 1].phase;
     if (!["count", "sum", "place"].includes(phase)) {
       assert.deepEqual([m.asking, m.step], [null, before + 1], "no question " + phase);
@@ -87,11 +115,13 @@ test("practice asks before each count, sum and placement, and judges by the sort
     page.update(m, { type: "answer", text: first ? String(right + 1) : " +" + right + "\n" });
     if (first) wrong += 1;
     assert.deepEqual([m.verdict, m.asking, m.step], [first ? "wrong" : "right", null, before + 1]);
+    assert.equal(m.said, first ? String(right + 1) : "+" + right, "echoed as given");
   }
   const score = plain(page.scoreOf(m));
-  // KEYS: 8 counts, 5 sums, 8 placements.
-  assert.deepEqual(score, { right: 21 - wrong, asked: 21, count: [7, 8], sum: [4, 5],
-                            place: [7, 8] });
+  // KEYS: 8 counts, 5 sums, 8 placements, 3 questions about why.
+  assert.deepEqual(score, { right: 24 - wrong, asked: 24, shown: 0, skipped: 0,
+                            count: [7, 8, 0, 0], sum: [4, 5, 0, 0], place: [7, 8, 0, 0],
+                            why: [3, 3, 0, 0] });
   // Back and forth over answered steps asks nothing again.
   page.update(m, { type: "go", step: 3 });
   page.update(m, { type: "next" });
@@ -100,6 +130,197 @@ test("practice asks before each count, sum and placement, and judges by the sort
   const focus = m.focus;
   page.update(m, { type: "again" });
   assert.deepEqual([m.step, m.answered.size, m.focus], [0, 0, focus + 1]);
+});
+
+// The steps that practice asks about, by the oracle: [index, phase, right answer].
+function questions(keys, range) {
+  return countingSortSteps(keys, range).map((step, index) => [index, step.phase,
+    step.phase === "place" ? step.marks.dst[1] : step.marks.ctr ? step.C[step.marks.ctr[1]] : null])
+    .filter(([, phase]) => ["count", "sum", "place"].includes(phase));
+}
+
+test("questions passed by a jump, the slider or a link are skipped, and asked on going back", () => {
+  const asked = questions(KEYS, 6);
+  const [first, second] = asked;
+  const last = countingSortSteps(KEYS, 6).length - 1;
+  const perPhase = (phase) => asked.filter(([, p]) => p === phase).length;
+  // One answered right, then the slider to the end: the other 20 skipped.
+  const { m } = started("#step=1&practice=1");
+  page.update(m, { type: "go", step: first[0] });
+  assert.deepEqual([m.asking, m.step], [first[0], first[0] - 1]);
+  page.update(m, { type: "answer", text: String(first[2]) });
+  page.update(m, { type: "go", step: last });
+  assert.deepEqual([m.asking, m.step], [null, last]);
+  assert.deepEqual(plain(page.scoreOf(m)), {
+    right: 1, asked: asked.length + 3, shown: 0, skipped: asked.length + 2,
+    count: [1, perPhase("count"), 0, perPhase("count") - 1],
+    sum: [0, perPhase("sum"), 0, perPhase("sum")],
+    place: [0, perPhase("place"), 0, perPhase("place")], why: [0, 3, 0, 3] });
+  // Back onto a skipped question: it is asked, and then counts as answered.
+  page.update(m, { type: "go", step: second[0] });
+  assert.deepEqual([m.asking, m.step], [second[0], second[0] - 1]);
+  page.update(m, { type: "answer", text: String(second[2] + 1) });
+  assert.deepEqual(plain(page.scoreOf(m)).skipped, asked.length + 1);
+  assert.equal(m.answered.get(second[0]), "wrong");
+  // Back onto an answered question asks nothing.
+  page.update(m, { type: "go", step: first[0] });
+  assert.deepEqual([m.asking, m.step], [null, first[0]]);
+  // A link to a step passes the questions before it; practice off skips nothing.
+  for (const [fragment, skipped] of [["#step=20&practice=1",
+                                      asked.filter(([index]) => index <= 19).length +
+                                      choiceSteps(KEYS, 6).filter((at) => at <= 19).length],
+                                     ["#step=20", 0]]) {
+    const opened = started(fragment).m;
+    assert.deepEqual(plain(page.scoreOf(opened)).skipped, skipped, fragment);
+  }
+});
+
+test("Show me, Next or \"?\" while a question waits shows its step, neither right nor wrong", () => {
+  const asked = questions(KEYS, 6);
+  const { m } = started("#step=2&practice=1"); // clearing: the first count comes next
+  const ways = [{ type: "show" }, { type: "next" }, { type: "answer", text: " ? " }];
+  for (const [i, msg] of ways.entries()) {
+    const [index] = asked[i];
+    page.update(m, { type: "next" });
+    assert.deepEqual([m.asking, m.step], [index, index - 1], JSON.stringify(msg));
+    page.update(m, msg);
+    assert.deepEqual([m.verdict, m.asking, m.step, m.answered.get(index)],
+                     ["shown", null, index, "shown"], JSON.stringify(msg));
+  }
+  // "?" with more than spaces around it is no answer, and asked again.
+  page.update(m, { type: "next" });
+  for (const text of ["??", "? 3", "3?"]) {
+    page.update(m, { type: "answer", text });
+    assert.deepEqual([m.verdict, m.asking], ["invalid", asked[3][0]], text);
+  }
+  page.update(m, { type: "answer", text: String(asked[3][2]) });
+  assert.deepEqual(plain(page.scoreOf(m)), { right: 1, asked: 4, shown: 3, skipped: 0,
+                                             count: [1, 4, 3, 0], sum: [0, 0, 0, 0],
+                                             place: [0, 0, 0, 0], why: [0, 0, 0, 0] });
+  // Without a question waiting, Show me does nothing and Next steps on.
+  const step = m.step;
+  page.update(m, { type: "show" });
+  assert.deepEqual([m.step, m.verdict], [step, "right"]);
+});
+
+// Where a plain counting sort places each key, placing them from the first
+// key to the last: its B, position by position, as [key, j].
+function forwardPlacements(keys, range) {
+  const C = new Array(range).fill(0);
+  for (const key of keys) C[key] += 1;
+  for (let v = 1; v < range; v++) C[v] += C[v - 1];
+  return keys.map((key, j) => [j, C[key]--]);
+}
+
+test("place front to back: the module traces the keys shown forward, kept in the link", () => {
+  const { m } = started("#step=20");
+  const requests = page.update(m, { type: "forward" });
+  assert.deepEqual(plain(requests).map(({ keys, range, step, forward }) => [keys, range, step,
+                                                                            forward]),
+                   [[KEYS.join(" "), "6", 19, true]]);
+  answerAll(m, requests);
+  assert.deepEqual([m.trace.forward, m.step], [true, 19]);
+  assert.equal(page.fragmentOf(m), "#keys=2,5,3,0,2,3,0,3&range=6&step=20&forward=1");
+  // The placements, j up from 0, at the positions the oracle gives:
+  // B[4], B[8], B[7], B[2], B[3], B[6], B[1], B[5] for KEYS.
+  const placed = m.trace.steps.filter((s) => s.phase === "place").map((s) => [s.at, s.position]);
+  assert.deepEqual(plain(placed), forwardPlacements(KEYS, 6));
+  assert.deepEqual(plain(placed.map(([, p]) => p)), [4, 8, 7, 2, 3, 6, 1, 5]);
+  // Where equal keys swap, the step's sentence says so, in every language.
+  const second2 = m.trace.steps.findIndex((s) => s.phase === "place" && s.at === 4);
+  assert.match(m.trace.sentences.en[second2], /2₂ lands before 2₁, which came before it in A/);
+  assert.match(m.trace.sentences.cs[second2], /2₂ se ocitne před 2₁/);
+  // Back the other way: the page's own trace, as the link without forward=1.
+  assert.deepEqual(plain(page.update(m, { type: "forward" })), []);
+  assert.deepEqual([m.trace === m.own, m.trace.forward, m.step], [true, false, 19]);
+  assert.equal(page.fragmentOf(m), "#step=20");
+  // A link with forward=1 on the page's own keys asks the module too.
+  const link = started("#step=3&forward=1");
+  assert.deepEqual(plain(link.requests).map(({ forward, step }) => [forward, step]), [[true, 2]]);
+  answerAll(link.m, link.requests);
+  assert.equal(link.m.trace.forward, true);
+  // Without the module, the keys stay as they are placed, and the field says why.
+  const alone = started("", { loaded: false, problem: ["withoutModule"] }).m;
+  assert.deepEqual(plain(page.update(alone, { type: "forward" })), []);
+  assert.deepEqual([alone.trace.forward, alone.forward, alone.error.field], [false, false, "keys"]);
+});
+
+test("questions about why: choices by number, the reason after each, skipped and shown", () => {
+  const [sums, , copies] = choiceSteps(KEYS, 6);
+  const { m } = started("#step=" + sums + "&practice=1"); // the last sum shown
+  page.update(m, { type: "next" });
+  assert.deepEqual([m.choosing, m.asking, m.step], [0, null, sums - 1]);
+  page.update(m, { type: "play" });
+  assert.equal(m.playing, false, "no playing past a question");
+  // Not a choice: asked again, the figure where it was.
+  for (const text of ["0", "5", "x", ""]) {
+    page.update(m, { type: "answer", text });
+    assert.deepEqual([m.verdict, m.choosing], ["invalidChoice", 0], text);
+  }
+  const right = rightChoice(m);
+  page.update(m, { type: "answer", text: " " + (right % 4 + 1) + " " });
+  assert.deepEqual([m.verdict, m.said, m.chose, m.choosing, m.step],
+                   ["wrong", String(right % 4 + 1), 0, null, sums - 1]);
+  // The reason names the right choice and the trace's numbers: A[7] = 3
+  // is placed first, and C[3] = 7 after the sums.
+  assert.match(m.trace.choices.en[0][4], /^The answer is \d, the number of keys less than or equal to v\. .*C\[3\] = 7: 7 keys are 3 or less/);
+  // The next is asked on Next; Next again shows it; then the step's own.
+  page.update(m, { type: "next" });
+  assert.equal(m.choosing, 1);
+  page.update(m, { type: "next" });
+  assert.deepEqual([m.verdict, m.chose, m.chosen.get(1)], ["shown", 1, "shown"]);
+  page.update(m, { type: "next" });
+  assert.deepEqual([m.choosing, m.asking], [null, sums]);
+  // Jumped past: the last question about why is skipped; back onto its
+  // step, asked; "?" shows it.
+  page.update(m, { type: "go", step: m.trace.steps.length - 1 });
+  assert.equal(m.chosen.get(2), "skipped");
+  page.update(m, { type: "go", step: copies });
+  assert.deepEqual([m.choosing, m.step], [2, copies - 1]);
+  page.update(m, { type: "answer", text: "?" });
+  assert.equal(m.chosen.get(2), "shown");
+  assert.deepEqual(plain(page.scoreOf(m)).why, [0, 3, 2, 0]);
+  // In Czech too, with the same numbers.
+  assert.match(m.trace.choices.cs[2][1], /n = 8 a K = 6\?$/);
+  assert.ok(m.trace.choices.cs[2][2].includes("3n + K = 30"));
+});
+
+test("again where it went wrong: a run that asks only the phase missed most", () => {
+  const asked = questions(KEYS, 6);
+  const { m } = started("#step=2&practice=1");
+  // Wrong: one count and two sums; a placement shown. The sums are missed most.
+  const wrong = new Set([asked[0][0], ...asked.filter(([, p]) => p === "sum").slice(0, 2)
+    .map(([index]) => index)]);
+  const shown = asked.find(([, p]) => p === "place")[0];
+  for (const [index, , right] of asked) {
+    page.update(m, { type: "next" });
+    while (m.asking === null) page.update(m, { type: "next" });
+    assert.equal(m.asking, index);
+    if (index === shown) page.update(m, { type: "show" });
+    else page.update(m, { type: "answer", text: String(wrong.has(index) ? right + 1 : right) });
+  }
+  assert.equal(page.mostMissed(m), "sum");
+  page.update(m, { type: "againMissed" });
+  assert.deepEqual([m.only, m.step, m.answered.size], ["sum", 0, 0]);
+  // Only the sums are asked; the other phases' steps are shown, not skipped.
+  const sums = asked.filter(([, p]) => p === "sum");
+  for (const [index, , right] of sums) {
+    while (m.asking === null) page.update(m, { type: "next" });
+    assert.equal(m.asking, index);
+    page.update(m, { type: "answer", text: String(right) });
+  }
+  page.update(m, { type: "go", step: m.trace.steps.length - 1 });
+  assert.deepEqual(plain(page.scoreOf(m)), { right: sums.length, asked: sums.length, shown: 0,
+                                             skipped: 0, count: [0, 0, 0, 0],
+                                             sum: [sums.length, sums.length, 0, 0],
+                                             place: [0, 0, 0, 0], why: [0, 0, 0, 0] });
+  assert.equal(page.mostMissed(m), null); // nothing missed: no such run offered
+  // A tie goes to the earlier phase; Try again asks every phase again.
+  page.update(m, { type: "again" });
+  assert.equal(m.only, null);
+  page.update(m, { type: "go", step: m.trace.steps.length - 1 });
+  // All skipped: 8 counts, 5 sums, 8 placements missed, and the tie goes to counting.
+  assert.equal(page.mostMissed(m), "count");
 });
 
 test("an answer that is not a whole number is asked again; practice off asks nothing", () => {
@@ -236,7 +457,8 @@ test("the K field is empty where the trace's K is the one an empty field means",
 });
 
 test("a link is read as the page writes it", () => {
-  const plainStep = { keys: null, range: "", step: 0, practice: false, present: false, lang: null };
+  const plainStep = { keys: null, range: "", step: 0, practice: false, forward: false,
+                      present: false, lang: null };
   const cases = [ // fragment, what it names besides plainStep
     ["", {}],
     ["#step=7", { step: 6 }],
@@ -244,6 +466,8 @@ test("a link is read as the page writes it", () => {
     ["#keys=1,2,3&range=9&step=4&practice=1&present=1&lang=cs",
      { keys: "1,2,3", range: "9", step: 3, practice: true, present: true, lang: "cs" }],
     ["#keys=1%002&lang=en", { keys: "1\u00002", lang: "en" }],
+    ["#step=3&forward=1", { step: 2, forward: true }],
+    ["#step=3&forward=yes", { step: 2 }],
     // Names that every object has are no language.
     ...["constructor", "__proto__", "toString", "hasOwnProperty", "xx", ""].map((lang) =>
       ["#step=2&lang=" + lang, { step: 1 }]),
@@ -255,7 +479,8 @@ test("a link is read as the page writes it", () => {
 
 test("the address reopens what it shows", () => {
   for (const fragment of ["#step=1", "#step=9&practice=1", "#step=24&lang=cs", "#step=3&present=1",
-                          "#keys=3,1,3&range=5&step=2&practice=1&present=1&lang=cs"]) {
+                          "#keys=3,1,3&range=5&step=2&practice=1&present=1&lang=cs",
+                          "#keys=3,1,3&range=5&step=9&forward=1"]) {
     const { m, requests } = started(fragment);
     answerAll(m, requests);
     assert.equal(page.fragmentOf(m), fragment);

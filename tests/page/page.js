@@ -21,7 +21,8 @@ function loadPage() {
     vm.runInContext('"use strict";' + fs.readFileSync(file, "utf8"), context, { filename: file });
   }
   return vm.runInContext(`({ WORDS, spoken, speaks, pageLanguage, keyText, prepare, stateAt,
-    marksOf, phaseWords, explanationOf, readAnswer, fill, initialModel, fragmentOf, parseFragment, scoreOf,
+    marksOf, phaseWords, explanationOf, readAnswer, answerText, asksToBeShown, fill, initialModel,
+    fragmentOf, parseFragment, scoreOf, mostMissed,
     update })`, context);
 }
 

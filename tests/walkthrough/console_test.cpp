@@ -144,6 +144,52 @@ TEST(Walkthrough, PlacesEqualKeysSoThatTheyKeepTheirOrder) {
   EXPECT_EQ(positionsOfTwo, (std::vector<std::uint32_t>{6, 5, 4}));
 }
 
+// --forward places from the first key to the last: where a plain forward
+// counting sort puts each key, so that equal keys come out reversed and
+// "from j" descends among them; the wrap-up names the stable run. Without
+// it, nothing of this is said. In each language.
+TEST(Walkthrough, PlacesForwardWhenAskedAndSaysWhatThatBreaks) {
+  const std::vector<std::uint32_t> keys{2, 5, 3, 0, 2, 3, 0, 3};
+  std::vector<std::uint32_t> counts(6, 0), position(keys.size()),
+      from(keys.size());
+  for (const auto key : keys) ++counts[key];
+  for (std::size_t v = 1; v < counts.size(); ++v) counts[v] += counts[v - 1];
+  for (std::uint32_t j = 0; j < keys.size(); ++j) {
+    position[j] = counts[keys[j]]--;
+    from[position[j] - 1] = j;
+  }
+  const std::vector<std::string> args{"--forward", "2", "5", "3", "0",
+                                      "2",         "3", "0", "3"};
+  const struct {
+    Language language;
+    const char* fromLabel;
+    const char* wrapUp;
+  } cases[] = {
+      {Language::en, "from j", "equal keys came out in reverse order"},
+      {Language::cs, "z j", "vyšly stejné klíče v obráceném pořadí"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(languageCode(c.language));
+    const Outcome run = walk(args, false, 1000, c.language);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(row(run.out, c.fromLabel), from);
+    EXPECT_NE(run.out.find(c.wrapUp), std::string::npos);
+    const Outcome stable =
+        walk({args.begin() + 1, args.end()}, false, 1000, c.language);
+    EXPECT_EQ(stable.out.find(c.wrapUp), std::string::npos);
+    EXPECT_NE(row(stable.out, c.fromLabel), from);
+  }
+  // The placements' lines, j up from 0 (their words are English here).
+  const auto steps = placements(walk(args).out);
+  ASSERT_EQ(steps.size(), keys.size());
+  for (std::uint32_t j = 0; j < keys.size(); ++j) {
+    EXPECT_EQ(steps[j].j, j);
+    EXPECT_EQ(steps[j].position, position[j]) << "j=" << j;
+  }
+  // The textbook's example, as the oracle above places it.
+  EXPECT_EQ(position, (Numbers{4, 8, 7, 2, 3, 6, 1, 5}));
+}
+
 TEST(Walkthrough, MarksThePlacedKeyAndItsCounterOnlyInColour) {
   const Outcome plain = walk({"1", "0", "1"});
   EXPECT_EQ(plain.out.find('\x1b'), std::string::npos);
@@ -235,9 +281,26 @@ class Practice : public ::testing::Test {
     return answers;
   }
 
-  static std::string lines(const std::vector<std::uint32_t>& answers) {
+  // The answers as lines, the first of them the answer to question `from`
+  // (0 the first count), with the right choices of the questions about why
+  // where they are asked: after the 6 counts and 4 sums, what C[v] holds
+  // (2, "less than or equal to v") and why placement walks backwards (3,
+  // "so that equal keys keep their order"); after the 6 placements, how
+  // many steps (1, "3n + K").
+  static std::string lines(const std::vector<std::uint32_t>& answers,
+                           std::size_t from = 0) {
     std::string text;
-    for (const auto answer : answers) text += std::to_string(answer) + "\n";
+    for (std::size_t i = from; i < from + answers.size(); ++i) {
+      if (i == 10) text += "2\n3\n";
+      text += std::to_string(answers[i - from]) + "\n";
+    }
+    if (from + answers.size() == 16) text += "1\n";
+    return text;
+  }
+
+  // The text with its lines joined by spaces: a score however it wraps.
+  static std::string oneLine(std::string text) {
+    std::replace(text.begin(), text.end(), '\n', ' ');
     return text;
   }
 
@@ -255,7 +318,7 @@ TEST_F(Practice, AllRightGivesTheFullScoreAndTheSortedKeys) {
   const Outcome run = practise(lines(rightAnswers()));
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "");
-  EXPECT_EQ(count(run.out, "Right."), 16u);
+  EXPECT_EQ(count(run.out, "Right."), 19u);
   for (const char* because : {"this is the", "it adds", "last free position"}) {
     EXPECT_EQ(run.out.find(because), std::string::npos) << because;  // no wrong
   }
@@ -264,8 +327,9 @@ TEST_F(Practice, AllRightGivesTheFullScoreAndTheSortedKeys) {
   EXPECT_NE(run.out.find("Where in B does key 1 (the second 1) go?"),
             std::string::npos);
   EXPECT_EQ(row(run.out, "sorted A"), (Numbers{0, 1, 1, 2, 3, 4}));
-  EXPECT_NE(run.out.find("16 of 16 right (counting: 6 of 6, prefix sums: 4 of "
-                         "4, placement: 6 of 6).\n"),
+  EXPECT_NE(oneLine(run.out).find("19 of 19 right (counting: 6 of 6, prefix "
+                                  "sums: 4 of 4, placement: 6 of 6, why: 3 of "
+                                  "3). "),
             std::string::npos)
       << run.out;
 }
@@ -277,21 +341,153 @@ TEST_F(Practice, AWrongAnswerIsToldWhatWasRightAndWhy) {
   answers[12] = 2;  // j = 3 places the second 1 at B[3]
   const Outcome run = practise(lines(answers));
   ASSERT_EQ(run.status, 0) << run.err;
-  for (const char* because :
-       {"C[1] becomes 2: this is the second key of value 1.",
-        "C[2] becomes 4: it adds C[1] = 3 to its own 1, so 4 keys are 2 or "
-        "less.",
-        "Key 1 (the second 1) goes to B[3]: C[1] is 3, the last free position "
-        "for a key\nof value 1."}) {
-    EXPECT_NE(run.out.find(because), std::string::npos) << because;
-  }
-  EXPECT_EQ(count(run.out, "Right."), 13u);
-  EXPECT_NE(run.out.find("13 of 16 right (counting: 5 of 6, prefix sums: 3 of "
-                         "4, placement: 5 of 6)."),
+  EXPECT_EQ(count(run.out, "Right."), 16u);
+  EXPECT_EQ(count(run.out, "\u2713 Right."), 16u);
+  EXPECT_NE(oneLine(run.out).find("16 of 19 right (counting: 5 of 6, prefix "
+                                  "sums: 3 of 4, placement: 5 of 6, why: 3 of "
+                                  "3)."),
             std::string::npos);
   // The step is shown whatever the answer: the placement's line of the table.
   EXPECT_NE(run.out.find("  j=3: key 1 -> B[3]  0 2 3 5 6\n"),
             std::string::npos);
+  // Each verdict in one line, on a terminal wide enough: wrong in words and
+  // with its mark, the answer echoed as given (spaces around it left out,
+  // its sign and digits as typed), then what was right and why. Without the
+  // marks, as in a Windows console, the words alone.
+  std::string typed = lines(answers);
+  typed.replace(typed.find("\n9\n"), 3, "\n +09\t\n");
+  const std::string verdicts[] = {
+      "Wrong: you said 1. C[1] becomes 2: this is the second key of value 1.",
+      "Wrong: you said +09. C[2] becomes 4: it adds C[1] = 3 to its own 1, so "
+      "4 keys are 2 or less.",
+      "Wrong: you said 2. Key 1 (the second 1) goes to B[3]: C[1] is 3, the "
+      "last free position for a key of value 1."};
+  for (const bool marks : {true, false}) {
+    SCOPED_TRACE(marks);
+    std::istringstream in(typed);
+    std::ostringstream out, err;
+    ASSERT_EQ(
+        runWalkthrough({"--practice", "3", "1", "4", "1", "0", "2"}, in, out,
+                       err, Terminal{false, 1000, Language::en, marks}),
+        0);
+    for (const std::string& verdict : verdicts) {
+      const std::string line = (marks ? "\u2717 " : "") + verdict + "\n";
+      EXPECT_NE(out.str().find("? " + line), std::string::npos) << line;
+    }
+    EXPECT_EQ(count(out.str(), "Wrong: you said"), 3u);
+    EXPECT_EQ(count(out.str(), "\u2713"), marks ? 16u : 0u);
+    EXPECT_EQ(count(out.str(), "\u2717"), marks ? 3u : 0u);
+  }
+}
+
+// "?" is Show me: the step is shown with what is right and why, and counts
+// as shown, neither right nor wrong; in each language.
+TEST_F(Practice, AQuestionMarkShowsTheStepUnscored) {
+  const std::vector<std::uint32_t> answers = rightAnswers();
+  std::string typed = "?\n" + lines({answers.begin() + 1, answers.end()}, 1);
+  typed.replace(typed.find("\n" + std::to_string(answers[7]) + "\n"), 3,
+                "\n ? \n");
+  const struct {
+    Language language;
+    std::vector<std::string> parts;
+  } cases[] = {
+      {Language::en,
+       {"What does C[3] become? Shown, not scored: C[3] becomes 1: this is the "
+        "first key of value 3.\n",
+        "What does C[2] become? Shown, not scored: C[2] becomes 4: it adds "
+        "C[1] "
+        "= 3 to its own 1, so 4 keys are 2 or less.\n",
+        "17 of 19 right, 2 shown (counting: 5 of 6, prefix sums: 3 of 4, "
+        "placement: 6 of 6, why: 3 of 3).\n"}},
+      {Language::cs,
+       {"Jakou hodnotu bude mít C[3]? Ukázáno, bez hodnocení: C[3] bude 1: je "
+        "to první klíč s hodnotou 3.\n",
+        "17 z 19 správně, ukázáno: 2 (počítání: 5 z 6, prefixové součty: 3 z "
+        "4, umisťování: 6 z 6, proč: 3 z 3).\n"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(languageCode(c.language));
+    const Outcome run = walk({"--practice", "3", "1", "4", "1", "0", "2"},
+                             false, 1000, c.language, typed);
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (const std::string& part : c.parts) {
+      EXPECT_NE(run.out.find(part), std::string::npos) << part << run.out;
+    }
+    EXPECT_EQ(count(run.out, "\u2717"), 0u);  // nothing wrong
+    // Every step shown, as after answers: the placements' table to its end.
+    EXPECT_EQ(
+        row(run.out, c.language == Language::en ? "sorted A" : "setříděné A"),
+        (Numbers{0, 1, 1, 2, 3, 4}));
+  }
+}
+
+// The questions about why: after the sums and once placement is done, each
+// with its choices numbered, answered by number (another number, or none,
+// asked again; "?" shows it), and the reason after every verdict. The
+// numbers come from a plain counting sort of 3 1 4 1 0 2: the first key
+// placed, A[5] = 2, has C[2] = 4 after the sums; 3n + K = 23 steps, n x K
+// = 30, n squared 36, n + K = 11.
+TEST_F(Practice, AsksWhyWithChoicesAndGivesTheReason) {
+  const std::vector<std::uint32_t> keys{3, 1, 4, 1, 0, 2};
+  std::uint32_t sumOfFirstPlaced = 0;
+  for (const auto key : keys) sumOfFirstPlaced += key <= keys.back() ? 1u : 0u;
+  ASSERT_EQ(sumOfFirstPlaced, 4u);
+  const std::vector<std::uint32_t> answers = rightAnswers();
+  // What C[v] holds: 5, then 1, both wrong (5 asked again); why backwards:
+  // "?"; how many steps: right.
+  std::string typed =
+      lines({answers.begin(), answers.begin() + 10}) + "5\n1\n?\n";
+  for (std::size_t i = 10; i < answers.size(); ++i) {
+    typed += std::to_string(answers[i]) + "\n";
+  }
+  typed += "1\n";
+  const struct {
+    Language language;
+    std::vector<std::string> parts;
+  } cases[] = {
+      {Language::en,
+       {"The prefix sums are done. What does a counter C[v] hold now?\n"
+        "  1. the number of keys equal to v\n"
+        "  2. the number of keys less than or equal to v\n"
+        "  3. the number of keys less than v\n"
+        "  4. the position in A of the last key of value v\n"
+        "Your choice, 1 to 4? Answer with the number of a choice, 1 to 4.\n"
+        "Your choice, 1 to 4? \u2717 Wrong: you said 1. The answer is 2, the "
+        "number of keys less than or equal to v. Each counter added the one "
+        "before it, so C[2] = 4: 4 keys are 2 or less, and the last key of "
+        "value 2 goes to B[4].\n",
+        "  4. walking forwards would leave positions of B empty\n"
+        "Your choice, 1 to 4? Shown, not scored: The answer is 3, so that "
+        "equal keys keep their order: the sort is stable. C[v] is",
+        "How many steps does the whole sort take, for n = 6 keys and K = 5?\n"
+        "  1. 3n + K = 23\n  2. n \u00d7 K = 30\n  3. n\u00b2 = 36\n"
+        "  4. n + K = 11\n"
+        "Your choice, 1 to 4? \u2713 Right. The answer is 1, 3n + K = 23. One "
+        "clearing, 6 counts, 4 sums, 6 placements and 6 copies: 23 steps, "
+        "3n + K, and no key compared with another.\n",
+        "17 of 19 right, 1 shown (counting: 6 of 6, prefix sums: 4 of 4, "
+        "placement: 6 of 6, why: 1 of 3)."}},
+      {Language::cs,
+       {"Prefixové součty jsou hotové. Co teď udává čítač C[v]?\n"
+        "  1. počet klíčů rovných v\n",
+        "Vaše volba, 1 až 4? Odpovězte číslem jedné z možností, 1 až 4.\n"
+        "Vaše volba, 1 až 4? \u2717 Špatně: odpověděli jste 1. Správná "
+        "odpověď je 2, počet klíčů menších nebo rovných v. Každý čítač "
+        "přičetl ten před sebou, takže C[2] = 4: 4 klíče mají hodnotu "
+        "nejvýše 2 a poslední klíč s hodnotou 2 půjde na B[4].\n",
+        "Jedno nulování, 6 přičtení, 4 součty, 6 umístění a 6 kopírování: "
+        "23 kroků, 3n + K, a žádné dva klíče se neporovnaly.\n",
+        "proč: 1 z 3)."}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(languageCode(c.language));
+    const Outcome run = walk({"--practice", "3", "1", "4", "1", "0", "2"},
+                             false, 1000, c.language, typed);
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (const std::string& part : c.parts) {
+      EXPECT_NE(run.out.find(part), std::string::npos) << part << run.out;
+    }
+  }
 }
 
 TEST_F(Practice, AsksAgainForALineThatIsNotAWholeNumber) {
@@ -305,10 +501,10 @@ TEST_F(Practice, AsksAgainForALineThatIsNotAWholeNumber) {
     SCOPED_TRACE(notANumber.substr(0, 10));
     const Outcome run =
         practise(std::to_string(answers[0]) + "\n" + notANumber +
-                 lines({answers.begin() + 1, answers.end()}));
+                 lines({answers.begin() + 1, answers.end()}, 1));
     EXPECT_EQ(count(run.out, "Answer with a whole number."), 1u);
     EXPECT_EQ(count(run.out, "A[1] is 1. What does C[1] become?"), 2u);
-    EXPECT_NE(run.out.find("16 of 16 right"), std::string::npos);
+    EXPECT_NE(run.out.find("19 of 19 right"), std::string::npos);
   }
   // Spaces around a number, or its sign, are no fault; a number too large
   // for any answer is a wrong one, not an unreadable one.
@@ -316,8 +512,10 @@ TEST_F(Practice, AsksAgainForALineThatIsNotAWholeNumber) {
   EXPECT_NE(practise("+1\n").out.find("Right."), std::string::npos);
   const Outcome huge = practise("123456789012345678901234567890\n");
   EXPECT_EQ(count(huge.out, "Answer with a whole number."), 0u);
-  EXPECT_NE(huge.out.find("C[3] becomes 1: this is the first key of value 3."),
-            std::string::npos);
+  EXPECT_NE(huge.out.find("Wrong: you said 123456789012345678901234567890. "
+                          "C[3] becomes 1: this is the\nfirst key of value 3."),
+            std::string::npos)
+      << huge.out;
 }
 
 // A stream whose reading fails, as a broken pipe or a device error does.
@@ -345,8 +543,8 @@ TEST_F(Practice, TheEndOfInputEndsWithTheScoreSoFar) {
   const std::vector<std::uint32_t> answers = rightAnswers();
   for (const std::ptrdiff_t given : {0, 3, 8}) {
     SCOPED_TRACE(given);
-    const Outcome run =
-        practise(lines({answers.begin(), answers.begin() + given}));
+    Outcome run = practise(lines({answers.begin(), answers.begin() + given}));
+    run.out = oneLine(run.out);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out.find("sorted A"), std::string::npos);
@@ -354,9 +552,10 @@ TEST_F(Practice, TheEndOfInputEndsWithTheScoreSoFar) {
     EXPECT_NE(
         run.out.find(std::to_string(given) + " of " + std::to_string(given) +
                      " right (counting: " + std::to_string(counted) + " of " +
-                     std::to_string(counted) + ", prefix sums: " +
-                     std::to_string(given - counted) + " of " +
-                     std::to_string(given - counted) + ", placement: 0 of 0)."),
+                     std::to_string(counted) +
+                     ", prefix sums: " + std::to_string(given - counted) +
+                     " of " + std::to_string(given - counted) +
+                     ", placement: 0 of 0, why: 0 of 0)."),
         std::string::npos)
         << run.out;
   }
@@ -383,13 +582,13 @@ TEST_F(Practice, AsksAndJudgesInCzech) {
   std::vector<std::uint32_t> answers = rightAnswers();
   const Outcome right = walk(args, false, 1000, Language::en, lines(answers));
   ASSERT_EQ(right.status, 0) << right.err;
-  EXPECT_EQ(count(right.out, "Správně."), 16u);
+  EXPECT_EQ(count(right.out, "\u2713 Správně."), 19u);
   EXPECT_NE(right.out.find("A[0] je 3. Jakou hodnotu bude mít C[3]?"),
             std::string::npos);
   EXPECT_NE(right.out.find("Kam v B patří klíč 1 (druhá 1)?"),
             std::string::npos);
-  EXPECT_NE(right.out.find("16 z 16 správně (počítání: 6 z 6, prefixové "
-                           "součty: 4 z 4, umisťování: 6 z 6).\n"),
+  EXPECT_NE(right.out.find("19 z 19 správně (počítání: 6 z 6, prefixové "
+                           "součty: 4 z 4, umisťování: 6 z 6, proč: 3 z 3).\n"),
             std::string::npos)
       << right.out;
 
@@ -401,6 +600,9 @@ TEST_F(Practice, AsksAndJudgesInCzech) {
   ASSERT_EQ(wrong.status, 0) << wrong.err;
   EXPECT_EQ(count(wrong.out, "Odpovězte celým číslem."), 1u);
   for (const char* because : {
+           "\u2717 Špatně: odpověděli jste 1. C[1] bude 2: je to druhý klíč "
+           "s hodnotou 1.\n",
+           "\u2717 Špatně: odpověděli jste 99. C[4] bude 6:",
            "C[1] bude 2: je to druhý klíč s hodnotou 1.",
            "C[1] bude 3: přičte C[0] = 1 ke své hodnotě 2, takže 3 klíče mají "
            "hodnotu nejvýše 1.",
@@ -415,8 +617,8 @@ TEST_F(Practice, AsksAndJudgesInCzech) {
        }) {
     EXPECT_NE(wrong.out.find(because), std::string::npos) << because;
   }
-  EXPECT_NE(wrong.out.find("10 z 16 správně (počítání: 5 z 6, prefixové "
-                           "součty: 0 z 4, umisťování: 5 z 6)."),
+  EXPECT_NE(wrong.out.find("13 z 19 správně (počítání: 5 z 6, prefixové "
+                           "součty: 0 z 4, umisťování: 5 z 6, proč: 3 z 3)."),
             std::string::npos)
       << wrong.out;
 }
@@ -426,9 +628,12 @@ TEST_F(Practice, AsksAndJudgesInCzech) {
 TEST_F(Practice, NamesEqualKeysByTheirOrdinals) {
   std::vector<std::string> args{"--practice"};
   args.insert(args.end(), 11, "1");
-  const std::string wrong(23, '0');  // 11 counts, 1 sum, 11 placements
+  // 11 counts and 1 sum, two choices about why, 11 placements, one more.
   std::string answers;
-  for (const char answer : wrong) answers += std::string(1, answer) + "\n";
+  for (int i = 0; i < 12; ++i) answers += "0\n";
+  answers += "1\n1\n";
+  for (int i = 0; i < 11; ++i) answers += "0\n";
+  answers += "1\n";
   const struct {
     Language language;
     std::vector<std::string> parts;

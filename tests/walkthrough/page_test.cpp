@@ -291,7 +291,9 @@ TEST(TypedKeys, SpeaksTheLanguageAsked) {
 TEST(TraceJson, CarriesEachAnswerEachSentenceAndTheDefaultRange) {
   const std::vector<std::int32_t> keys{2, 5, 3, 0, 2, 3, 0, 3};
   const std::string json = traceJson(traceCountingSort(keys, 7), Language::en);
-  const auto at = [](std::int32_t key) { return static_cast<std::size_t>(key); };
+  const auto at = [](std::int32_t key) {
+    return static_cast<std::size_t>(key);
+  };
   std::vector<std::int64_t> expected;
   std::vector<std::int64_t> counts(7, 0);
   for (const auto key : keys) expected.push_back(++counts[at(key)]);

@@ -29,6 +29,64 @@ namespace {
 using namespace walkthrough;
 using namespace walkthrough_test;
 
+// Where a plain counting sort puts each key, j = 0 .. n - 1, placing them
+// from the last key to the first, or, `forward`, from the first to the last.
+std::vector<std::uint32_t> oraclePositions(
+    const std::vector<std::int32_t>& keys, std::uint32_t range, bool forward) {
+  std::vector<std::uint32_t> counts(range, 0), positions(keys.size(), 0);
+  for (const auto key : keys) ++counts[static_cast<std::size_t>(key)];
+  for (std::size_t v = 1; v < range; ++v) counts[v] += counts[v - 1];
+  for (std::size_t step = 0; step < keys.size(); ++step) {
+    const std::size_t j = forward ? step : keys.size() - 1 - step;
+    positions[j] = counts[static_cast<std::size_t>(keys[j])]--;
+  }
+  return positions;
+}
+
+// Forward placement walks j up from 0 with the sort's own placeKey: equal
+// keys land in reverse order; a backward run is what it always was. Keys
+// sorted either way.
+TEST(Trace, PlacesForwardWhenAskedAndBackwardOtherwise) {
+  const std::vector<std::int32_t> keys{2, 5, 3, 0, 2, 3, 0, 3};
+  const std::vector<std::uint32_t> forwardAt = oraclePositions(keys, 6, true);
+  EXPECT_EQ(forwardAt, (Numbers{4, 8, 7, 2, 3, 6, 1, 5}));
+  std::mt19937 random(33);
+  std::vector<std::vector<std::int32_t>> cases{keys};
+  for (const std::size_t n :
+       {std::size_t{1}, std::size_t{9}, std::size_t{40}}) {
+    std::uniform_int_distribution<std::int32_t> draw(0, 6);
+    std::vector<std::int32_t> drawn(n);
+    for (auto& key : drawn) key = draw(random);
+    cases.push_back(drawn);
+  }
+  for (const auto& some : cases) {
+    const auto range = static_cast<std::uint32_t>(
+        *std::max_element(some.begin(), some.end()) + 1);
+    for (const bool forward : {false, true}) {
+      SCOPED_TRACE(std::to_string(some.size()) + (forward ? " forward" : ""));
+      const Trace trace = traceCountingSort(some, range, forward);
+      EXPECT_EQ(trace.forward, forward);
+      const std::vector<std::uint32_t> at =
+          oraclePositions(some, range, forward);
+      std::vector<std::uint32_t> order, placed(some.size(), 0);
+      for (const TraceStep& step : trace.steps) {
+        if (step.phase != Phase::place) continue;
+        order.push_back(step.at);
+        placed[step.at] = step.position;
+        EXPECT_EQ(step.key, some[step.at]);
+      }
+      std::vector<std::uint32_t> walk(some.size());
+      std::iota(walk.begin(), walk.end(), 0u);
+      if (!forward) std::reverse(walk.begin(), walk.end());
+      EXPECT_EQ(order, walk);
+      EXPECT_EQ(placed, at);
+      std::vector<std::int32_t> sorted = some;
+      std::sort(sorted.begin(), sorted.end());
+      EXPECT_EQ(trace.sorted, sorted);
+    }
+  }
+}
+
 // Random keys of many sizes and ranges: every step of the trace must hold
 // what a plain count says, and the placements what std::stable_sort of the
 // positions says.

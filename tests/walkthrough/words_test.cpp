@@ -319,7 +319,8 @@ TEST(Answers, AreReadByTheTableThatThePageReadsThemBy) {
     const std::string& typed = words[1];
     SCOPED_TRACE("'" + typed + "' reads as " + expected);
     const auto answer = readAnswer(typed);
-    if (expected == "none") {
+    EXPECT_EQ(asksToBeShown(typed), expected == "show");
+    if (expected == "none" || expected == "show") {
       EXPECT_EQ(answer, std::nullopt);
     } else if (expected == "huge") {
       ASSERT_TRUE(answer.has_value());
@@ -352,7 +353,9 @@ TEST(Messages, FillsScoresByTheTableThatThePageFillsThemBy) {
   // ordinal forms, which the page does not fill.
   static const std::regex kForms(R"(\{[0-9]+[:#])");
   for (const Language language : kLanguages) {
-    for (const Message key : {Message::score, Message::phaseScore}) {
+    for (const Message key :
+         {Message::score, Message::phaseScore, Message::wrongAnswer,
+          Message::shownCount, Message::skippedCount, Message::notAChoice}) {
       EXPECT_FALSE(std::regex_search(messageText(language, key), kForms))
           << messageText(language, key);
     }

@@ -114,6 +114,10 @@ std::optional<Problem> parseArguments(const std::vector<std::string>& args,
       request.practice = true;
       continue;
     }
+    if (arg == "--forward") {
+      request.forward = true;
+      continue;
+    }
     const std::size_t equals = arg.find('=');
     const std::string name = arg.substr(0, equals);
     if (!takesValue(name)) {

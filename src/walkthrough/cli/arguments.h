@@ -26,7 +26,8 @@ struct Request {
   std::optional<std::uint32_t> seed;  // --seed S, when given
   std::optional<std::string> page;    // where to write the page, if asked
   bool practice = false;              // ask the learner each step
-  Language language = Language::en;   // --lang L, else the caller's choice
+  bool forward = false;  // --forward: place from the first key to the last
+  Language language = Language::en;  // --lang L, else the caller's choice
 };
 
 // Which input a problem is about: the keys, or the key range K.

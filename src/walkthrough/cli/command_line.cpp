@@ -61,8 +61,8 @@ int runWalkthrough(const std::vector<std::string>& args, std::istream& in,
                     RangeSource::option, range)) {
     return usageError(describe(*outside, language));
   }
-  Trace trace =
-      traceCountingSort(request.keys, static_cast<std::uint32_t>(range));
+  Trace trace = traceCountingSort(
+      request.keys, static_cast<std::uint32_t>(range), request.forward);
   trace.seed = drawnWith;
   if (request.page) {
     std::ostringstream page;
@@ -78,8 +78,7 @@ int runWalkthrough(const std::vector<std::string>& args, std::istream& in,
     return 0;
   }
   if (request.practice) {
-    if (!writePracticeText(trace, in, out, terminal.colour, terminal.width,
-                           language)) {
+    if (!writePracticeText(trace, in, out, terminal, language)) {
       err << kProgram << ": " << render(language, Message::cannotReadAnswers)
           << "\n";
       return 1;

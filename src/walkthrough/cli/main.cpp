@@ -89,8 +89,9 @@ int main(int argc, char** argv) {
       const std::vector<std::string> args(argv + 1, argv + argc);
       const Language asked = environmentLanguage();
       language = languageArgument(args).value_or(asked);
-      status = runWalkthrough(args, std::cin, std::cout, std::cerr,
-                              Terminal{colourWanted(), outputWidth(), asked});
+      status = runWalkthrough(
+          args, std::cin, std::cout, std::cerr,
+          Terminal{colourWanted(), outputWidth(), asked, marksShown()});
     } catch (const std::exception& e) {
       // Out of memory, say: one line and status 1, as for any other failure.
       std::cerr << "counting_sort_walkthrough: " << e.what() << "\n";

@@ -185,6 +185,7 @@ void writeOutput(Printer& print, const TraceWords& words, const Trace& trace,
        row(language, Message::fromLabel, trace.origins)});
   print.prose(words.copy);
   print.table({row(language, Message::sortedLabel, trace.sorted)});
+  if (!words.forwardWrapUp.empty()) print.prose(words.forwardWrapUp);
 }
 
 }  // namespace
@@ -227,12 +228,17 @@ void writeTraceText(const Trace& trace, std::ostream& out, bool colour,
 }
 
 bool writePracticeText(const Trace& trace, std::istream& in, std::ostream& out,
-                       bool colour, std::size_t width, Language language) {
+                       const Terminal& terminal, Language language) {
   const std::size_t n = trace.keys.size();
   const std::uint32_t k = trace.range;
   const TraceWords words = traceWords(trace, Medium::text, language);
-  Printer print(out, colour, std::to_string(std::max<std::size_t>(n, k)).size(),
-                width);
+  Printer print(out, terminal.colour,
+                std::to_string(std::max<std::size_t>(n, k)).size(),
+                terminal.width);
+  // A verdict's mark, where it shows, and a space after it.
+  const auto marked = [&terminal](const std::string& mark) {
+    return terminal.marks ? mark + " " : std::string();
+  };
   const std::string counterLabel = render(language, Message::counterLabel);
   if (!words.seed.empty()) print.prose(words.seed);
   print.prose(words.title);
@@ -243,18 +249,94 @@ bool writePracticeText(const Trace& trace, std::istream& in, std::ostream& out,
   print.table({row(language, Message::positionJLabel, indices(0, n)),
                row(language, Message::keyLabel, trace.keys)});
 
-  // Right answers and questions asked, for counting, sums and placement.
+  // Right answers, steps shown on asking and questions asked, for counting,
+  // sums, placement and the questions about why.
   struct Tally {
     const std::string& name;
-    std::size_t right = 0, asked = 0;
-  } tallies[] = {{words.countingName}, {words.sumsName}, {words.placementName}};
-  bool ended = false;
+    std::size_t right = 0, shown = 0, asked = 0;
+  } tallies[] = {{words.countingName},
+                 {words.sumsName},
+                 {words.placementName},
+                 {words.whyName}};
+  bool ended = false, failed = false;
+  // Asks `prompt` until `takes` accepts a line, saying `again` after each
+  // line it does not; false at the end of input (`ended`) or when reading
+  // fails (`failed`).
+  const auto ask = [&](const std::string& prompt, const std::string& again,
+                       const auto& takes) {
+    for (;;) {
+      out << prompt << ' ' << std::flush;
+      std::string line;
+      const LineRead read = readLine(in, line);
+      if (read == LineRead::failed || read == LineRead::end) {
+        out << '\n';
+        (read == LineRead::failed ? failed : ended) = true;
+        return false;
+      }
+      if (read == LineRead::line && takes(line)) return true;
+      out << again << '\n';
+    }
+  };
+  // An answer as read: a number, Show me, and the text as given.
+  struct Answer {
+    std::optional<std::int64_t> number;
+    bool show = false;
+    std::string given;
+  };
+  const auto read = [](const std::string& line) {
+    return Answer{readAnswer(line), asksToBeShown(line), answerAsGiven(line)};
+  };
+  // Counts the answer and says what it got, and why when `why` is not
+  // empty: always after a choice, after a wrong or shown step.
+  const auto judge = [&](Tally& tally, const Answer& answer, bool right,
+                         const std::string& because, bool reasonAlways) {
+    ++tally.asked;
+    tally.right += right ? 1 : 0;
+    tally.shown += answer.show ? 1 : 0;
+    const std::string reason = " " + because;
+    print.prose((right ? marked(words.rightMark) + words.right +
+                             (reasonAlways ? reason : "")
+                 : answer.show
+                     ? words.shown + reason
+                     : marked(words.wrongMark) +
+                           renderText(language, words.wrong, {answer.given}) +
+                           reason) +
+                "\n");
+  };
+  // The questions about why that come before trace.steps[before].
+  const std::vector<ChoiceQuestion> choices = choiceQuestions(trace, language);
+  const auto askChoices = [&](std::size_t before) {
+    for (const ChoiceQuestion& choice : choices) {
+      if (choice.before != before) continue;
+      print.prose(choice.question + "\n");
+      for (std::size_t at = 0; at < choice.choices.size(); ++at) {
+        print.prose("  " + std::to_string(at + 1) + ". " + choice.choices[at] +
+                    "\n");
+      }
+      const auto count = static_cast<std::int64_t>(choice.choices.size());
+      Answer answer;
+      if (!ask(render(language, Message::choicePrompt, {count}),
+               renderText(language, words.notAChoice, {count}),
+               [&](const std::string& line) {
+                 answer = read(line);
+                 return answer.show || (answer.number && *answer.number >= 1 &&
+                                        *answer.number <= count);
+               })) {
+        return false;
+      }
+      judge(tallies[3], answer,
+            !answer.show &&
+                *answer.number == static_cast<std::int64_t>(choice.right),
+            choice.because, true);
+    }
+    return true;
+  };
   std::optional<Phase> phase;
   // Each step's line of the table under the values, which it lines up with.
   const Row values = row(language, Message::valueLabel, indices(0, k));
-  for (std::size_t i = 0; i < trace.steps.size() && !ended; ++i) {
+  for (std::size_t i = 0; i < trace.steps.size(); ++i) {
     const TraceStep& step = trace.steps[i];
-    if (step.phase == Phase::copy) break;
+    if (!askChoices(i) || step.phase == Phase::copy) break;
     if (step.phase != phase) {
       phase = step.phase;
       print.prose(step.phase == Phase::clear   ? words.clearing
@@ -267,31 +349,19 @@ bool writePracticeText(const Trace& trace, std::istream& in, std::ostream& out,
       print.table({values, {counterLabel, step.counts}});
       continue;
     }
-    std::optional<std::int64_t> answer;
-    while (!answer) {
-      out << question->question << ' ' << std::flush;
-      std::string line;
-      const LineRead read = readLine(in, line);
-      if (read == LineRead::failed) {
-        out << '\n';
-        return false;
-      }
-      if (read == LineRead::end) {
-        out << '\n';
-        ended = true;
-        break;
-      }
-      if (read == LineRead::line) answer = readAnswer(line);
-      if (!answer) out << words.notANumber << '\n';
+    Answer answer;
+    if (!ask(question->question, words.notANumber,
+             [&](const std::string& line) {
+               answer = read(line);
+               return answer.number || answer.show;
+             })) {
+      break;
     }
-    if (ended) break;
-    Tally& tally = tallies[step.phase == Phase::count ? 0
-                           : step.phase == Phase::sum ? 1
-                                                      : 2];
-    ++tally.asked;
-    const bool right = *answer == stepAnswer(step);
-    tally.right += right ? 1 : 0;
-    print.prose((right ? words.right : question->because) + "\n");
+    judge(tallies[step.phase == Phase::count ? 0
+                  : step.phase == Phase::sum ? 1
+                                             : 2],
+          answer, !answer.show && *answer.number == stepAnswer(step),
+          question->because, false);
     if (step.phase == Phase::place) {
       print.table({values, placementRow(step, language)});
     } else {
@@ -301,18 +371,22 @@ bool writePracticeText(const Trace& trace, std::istream& in, std::ostream& out,
       print.table({values, {counterLabel, step.counts, "", "", counter}});
     }
   }
+  if (failed) return false;
   if (!ended) writeOutput(print, words, trace, language);
-  std::size_t right = 0, asked = 0;
+  std::size_t right = 0, shown = 0, asked = 0;
   std::string phases;
   for (const Tally& tally : tallies) {
     right += tally.right;
+    shown += tally.shown;
     asked += tally.asked;
     phases += (phases.empty() ? "" : ", ") +
               render(language, Message::phaseScore,
                      {tally.right, tally.asked, tally.name});
   }
-  print.prose(render(language, Message::score, {right, asked}) + " (" + phases +
-              ").\n");
+  print.prose(
+      render(language, Message::score, {right, asked}) +
+      (shown > 0 ? renderText(language, words.shownCount, {shown}) : "") +
+      " (" + phases + ").\n");
   return true;
 }
 

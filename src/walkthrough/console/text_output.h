@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <iosfwd>
 
+#include "walkthrough/platform/terminal.h"
 #include "walkthrough/trace/trace.h"
 #include "walkthrough/words/language.h"
 
@@ -26,8 +27,11 @@ void writeTraceText(const Trace& trace, std::ostream& out, bool colour,
 // right and why, and shows the step's line of the table. At the end of the
 // trace, or of `in`, writes the score, in all and per phase. Returns false,
 // without a score, when reading `in` fails.
+// A verdict says "Right." or that the answer, echoed as given, is wrong,
+// with ✓ or ✗ before it where `terminal.marks` says they show. The output
+// is fitted to `terminal`'s colour and width; its language is `language`.
 bool writePracticeText(const Trace& trace, std::istream& in, std::ostream& out,
-                       bool colour, std::size_t width, Language language);
+                       const Terminal& terminal, Language language);
 
 }  // namespace walkthrough
 

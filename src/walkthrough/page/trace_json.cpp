@@ -73,6 +73,24 @@ std::string questionsJson(const Trace& trace, Language language) {
   return json + ']';
 }
 
+// The questions about why, in the order asked, each as [before, question,
+// [choice, ...], right, because]: `before` the index in steps that it is
+// asked before, `right` the right choice's number, from 1.
+std::string choicesJson(const Trace& trace, Language language) {
+  std::string json = "[";
+  for (const ChoiceQuestion& choice : choiceQuestions(trace, language)) {
+    std::string listed;
+    for (const std::string& text : choice.choices) {
+      listed += (listed.empty() ? "" : ",") + jsonString(text);
+    }
+    json += (json.size() > 1 ? ",\n[" : "[") + std::to_string(choice.before) +
+            "," + jsonString(choice.question) + ",[" + listed + "]," +
+            std::to_string(choice.right) + "," + jsonString(choice.because) +
+            "]";
+  }
+  return json + ']';
+}
+
 // What each step did, in one sentence: the keys alone first.
 std::string sentencesJson(const Trace& trace, Language language) {
   std::string json = "[";
@@ -131,6 +149,7 @@ std::string traceJson(const Trace& trace, Language language) {
       ",\"range\":" + std::to_string(trace.range) +
       ",\"defaultRange\":" + std::to_string(defaultRange(trace.keys)) +
       ",\"seed\":" + (trace.seed ? std::to_string(*trace.seed) : "null") +
+      ",\"forward\":" + (trace.forward ? "true" : "false") +
       ",\"occurrence\":" + jsonArray(occurrences(trace.keys)) +
       ",\n\"steps\":[";
   for (std::size_t i = 0; i < trace.steps.size(); ++i) {
@@ -143,7 +162,9 @@ std::string traceJson(const Trace& trace, Language language) {
     return sentencesJson(trace, l);
   };
   const auto words = [&trace](Language l) { return wordsJson(trace, l); };
+  const auto choices = [&trace](Language l) { return choicesJson(trace, l); };
   return json + "],\n\"questions\":{" + byLanguage(language, questions) +
+         "},\n\"choices\":{" + byLanguage(language, choices) +
          "},\n\"sentences\":{" + byLanguage(language, sentences) +
          "},\n\"words\":{" + byLanguage(language, words) + "},\n\"lang\":\"" +
          languageCode(language) + "\"}";

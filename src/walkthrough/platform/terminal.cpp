@@ -130,6 +130,15 @@ bool colourWanted() {
 #endif
 }
 
+bool marksShown() {
+#ifdef _WIN32
+  DWORD mode = 0;
+  return !GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode);
+#else
+  return true;
+#endif
+}
+
 bool aloneInConsoleWindow() {
 #ifdef _WIN32
   DWORD mode = 0;

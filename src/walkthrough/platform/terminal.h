@@ -21,6 +21,7 @@ struct Terminal {
   bool colour = false;  // mark the key being placed and its counter
   std::size_t width = kDefaultWidth;  // columns a line may fill
   Language language = Language::en;   // unless --lang names another
+  bool marks = true;  // ✓ and ✗ show: practice's verdicts carry them
 };
 
 // The columns of the terminal that standard output shows on (a console
@@ -32,6 +33,11 @@ std::size_t outputWidth();
 // variable is not set. On Windows it also switches the console to escape-code
 // processing, and answers false where that cannot be done.
 bool colourWanted();
+
+// Whether ✓ and ✗ show where standard output goes: not in a Windows console,
+// whose fonts (Consolas, Lucida Console) lack them, whatever the code page;
+// everywhere else the bytes are UTF-8, for a terminal or a file to show.
+bool marksShown();
 
 // True when standard output is a console window that no other process shares:
 // the program was started from Explorer, and the window closes as it exits.

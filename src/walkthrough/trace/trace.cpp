@@ -9,11 +9,12 @@
 namespace walkthrough {
 
 Trace traceCountingSort(const std::vector<std::int32_t>& keys,
-                        std::uint32_t range) {
+                        std::uint32_t range, bool forward) {
   namespace steps = counting_sort_steps;
   Trace trace;
   trace.keys = keys;
   trace.range = range;
+  trace.forward = forward;
   const auto n = static_cast<std::uint32_t>(keys.size());
 
   // The trace's own count table and output block, shaped as the sort's. The
@@ -44,7 +45,8 @@ Trace traceCountingSort(const std::vector<std::int32_t>& keys,
   trace.sums = counts;
 
   trace.origins.assign(n, 0);
-  for (std::uint32_t j = n; j-- > 0;) {
+  for (std::uint32_t step = 0; step < n; ++step) {
+    const std::uint32_t j = forward ? step : n - 1 - step;
     const std::uint32_t position =
         steps::placeKey(keys[j], counts.data(), placed.data());
     trace.origins[position - 1] = j;

@@ -30,8 +30,9 @@ struct Trace {
   std::vector<std::int32_t> keys;     // A before the sort, n keys
   std::uint32_t range = 0;            // K: keys lie in 0 .. K - 1
   std::optional<std::uint32_t> seed;  // set when the keys were drawn
-  // One clearing, n counts, K - 1 sums, n placements (j = n - 1 down to 0),
-  // n copies.
+  bool forward = false;  // placed from the first key to the last: unstable
+  // One clearing, n counts, K - 1 sums, n placements (j = n - 1 down to 0,
+  // or up from 0 when forward), n copies.
   std::vector<TraceStep> steps;
   std::vector<std::uint32_t> counts;   // C after counting, K counters
   std::vector<std::uint32_t> sums;     // C after the prefix sums
@@ -47,9 +48,11 @@ std::vector<std::uint32_t> occurrences(const std::vector<std::int32_t>& keys);
 // Sorts a copy of `keys` with counting sort's own step functions, each called
 // on one element at a time, and records every step. Requires 1 <= range and
 // every key in 0 .. range - 1. Time and memory O((n + K) * K), for the count
-// table kept after every step.
+// table kept after every step. With `forward`, placement walks the keys from
+// the first to the last with the same placeKey, which the sort never does:
+// it shows what walking backwards keeps, as equal keys land reversed.
 Trace traceCountingSort(const std::vector<std::int32_t>& keys,
-                        std::uint32_t range);
+                        std::uint32_t range, bool forward = false);
 
 }  // namespace walkthrough
 

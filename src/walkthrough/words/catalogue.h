@@ -50,6 +50,45 @@ enum class Message {
   placeQuestion,
   placeBecause,
   equalKeyName,  // "1 (the second 1)"
+  // Practice's verdicts and what they count; the page fills them too, so
+  // plain {N} only.
+  rightMark,     // "✓", before "Right." where it can be shown
+  wrongMark,     // "✗", likewise before a wrong answer's verdict
+  wrongAnswer,   // "Wrong: you said {0}.", the answer as given
+  shownAnswer,   // before what is right and why, after Show me
+  shownCount,    // ", {0} shown": after the score, when any were
+  skippedCount,  // ", {0} skipped": likewise, on the page
+  // Placement from the first key to the last (--forward), what it breaks.
+  placementForward,  // in place of placement, lead-in and all
+  placementForwardTextNote,
+  placementForwardPageNote,
+  orderLost,      // after a placement's sentence, where equal keys swap
+  forwardWrapUp,  // at the end: how the stable run differs
+  // Practice's questions about why, with choices, asked a few a run: each
+  // question, its choices in the order shown (the right one named by
+  // explanations.cpp), and why the right one is right.
+  whySumsQuestion,
+  whySumsEqual,
+  whySumsAtMost,  // right
+  whySumsLess,
+  whySumsIndex,
+  whySumsBecause,
+  whyBackwardQuestion,
+  whyBackwardFaster,
+  whyBackwardLargest,
+  whyBackwardStable,  // right
+  whyBackwardEmpty,
+  whyBackwardBecause,
+  whyStepsQuestion,
+  whyStepsLinear,  // right
+  whyStepsProduct,
+  whyStepsSquare,
+  whyStepsSum,
+  whyStepsBecause,
+  choiceAnswer,  // "Answer {0}: {1}." before the reason
+  notAChoice,    // "Answer with the number of a choice, 1 to {0}."
+  choicePrompt,  // "Your choice, 1 to {0}?": the console's
+  whyName,       // the questions about why, in the score
   // Ordinals: of a key ("the second key"), of a value that several keys
   // share ("the second 1"), and past the tenth as a number ("11th"). The
   // first ten of each in order, one after the other.

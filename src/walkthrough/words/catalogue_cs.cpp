@@ -91,6 +91,97 @@ const char* czechText(Message key) {
              "s hodnotou {4}.";
     case Message::equalKeyName:
       return "{0} ({1} {0})";  // "1 (druhá 1)": druhá jednička
+    case Message::rightMark:
+      return "✓";
+    case Message::wrongMark:
+      return "✗";
+    case Message::wrongAnswer:
+      return "Špatně: odpověděli jste {0}.";
+    case Message::shownAnswer:
+      return "Ukázáno, bez hodnocení:";
+    case Message::shownCount:
+      return ", ukázáno: {0}";
+    case Message::skippedCount:
+      return ", přeskočeno: {0}";
+    case Message::whySumsQuestion:
+      return "Prefixové součty jsou hotové. Co teď udává čítač C[v]?";
+    case Message::whySumsEqual:
+      return "počet klíčů rovných v";
+    case Message::whySumsAtMost:
+      return "počet klíčů menších nebo rovných v";
+    case Message::whySumsLess:
+      return "počet klíčů menších než v";
+    case Message::whySumsIndex:
+      return "pozici posledního klíče s hodnotou v v poli A";
+    case Message::whySumsBecause:
+      return "Každý čítač přičetl ten před sebou, takže C[{0}] = {1}: {1} "
+             "{1:klíč má|klíče mají|klíčů má} hodnotu nejvýše {0} a poslední "
+             "klíč s hodnotou {0} půjde na B[{1}].";
+    case Message::whyBackwardQuestion:
+      return "Proč umisťování postupuje od posledního klíče k prvnímu?";
+    case Message::whyBackwardFaster:
+      return "zabere méně kroků než průchod dopředu";
+    case Message::whyBackwardLargest:
+      return "poslední klíč je největší";
+    case Message::whyBackwardStable:
+      return "aby si stejné klíče zachovaly pořadí: třídění je stabilní";
+    case Message::whyBackwardEmpty:
+      return "při průchodu dopředu by pozice v B zůstaly prázdné";
+    case Message::whyBackwardBecause:
+      return "C[v] je nejvyšší dosud volná pozice pro hodnotu v a snižuje se, "
+             "takže ze stejných klíčů jde nejvýš ten, který přijde na řadu "
+             "první; "
+             "při průchodu pozpátku je to ten pozdější. Dopředu by stejné "
+             "klíče při stejném počtu kroků vyšly v obráceném pořadí.";
+    case Message::whyStepsQuestion:
+      return "Umisťování je hotové. Kolik kroků zabere celé třídění pro n = "
+             "{0} a K = {1}?";
+    case Message::whyStepsLinear:
+      return "3n + K = {0}";
+    case Message::whyStepsProduct:
+      return "n × K = {0}";
+    case Message::whyStepsSquare:
+      return "n² = {0}";
+    case Message::whyStepsSum:
+      return "n + K = {0}";
+    case Message::whyStepsBecause:
+      return "Jedno nulování, {0} přičtení, {1} {1:součet|součty|součtů}, {0} "
+             "umístění a {0} kopírování: {2} {2:krok|kroky|kroků}, 3n + K, a "
+             "žádné dva klíče se neporovnaly.";
+    case Message::choiceAnswer:
+      return "Správná odpověď je {0}, {1}.";
+    case Message::notAChoice:
+      return "Odpovězte číslem jedné z možností, 1 až {0}.";
+    case Message::choicePrompt:
+      return "Vaše volba, 1 až {0}?";
+    case Message::whyName:
+      return "proč";
+    case Message::placementForward:
+      return "Fáze 3, umisťování, tentokrát od prvního klíče k poslednímu: "
+             "klíč A[j]\n"
+             "jde na pozici C[A[j]] v B a jeho čítač se sníží o jedna pro "
+             "další klíč\n"
+             "téže hodnoty. Při průchodu dopředu dostane dřívější ze dvou "
+             "stejných\n"
+             "klíčů vyšší pozici, takže stejné klíče vyjdou v obráceném "
+             "pořadí:\n"
+             "třídění už není stabilní.";
+    case Message::placementForwardTextNote:
+      return " Každý řádek ukazuje tabulku čítačů po svém kroku.\n"
+             "Pod B udává řádek „z j“ pozici v A, ze které klíč přišel: mezi\n"
+             "stejnými klíči klesá, a tím ukazuje, že se jejich pořadí "
+             "ztratilo.\n";
+    case Message::placementForwardPageNote:
+      return " Pod každým klíčem v B udává „j=“ pozici v A, ze které přišel:\n"
+             "mezi stejnými klíči klesá, a tím ukazuje, že se jejich pořadí "
+             "ztratilo.\n";
+    case Message::orderLost:
+      return "{0} se ocitne před {1}, který byl v A před ním: tady stejné "
+             "klíče ztrácejí pořadí.";
+    case Message::forwardWrapUp:
+      return "Při umisťování od prvního klíče k poslednímu vyšly stejné klíče "
+             "v obráceném pořadí; při umisťování od posledního k prvnímu, jak "
+             "je umisťuje třídění počítáním, si každý zachová své pořadí.";
     case Message::keyOrdinal1:
       return "první";
     case Message::keyOrdinal2:
@@ -266,8 +357,9 @@ const char* czechText(Message key) {
     case Message::usage:
       return "Použití: counting_sort_walkthrough [--range K] [--seed S] "
              "[--html SOUBOR]\n"
-             "                                   [--practice] [--lang L] "
-             "[KLÍČ ...]\n"
+             "                                   [--practice] [--forward] "
+             "[--lang L]\n"
+             "                                   [KLÍČ ...]\n"
              "\n"
              "Ukazuje třídění počítáním při práci na několika klíčích: "
              "tabulku\n"
@@ -293,9 +385,17 @@ const char* czechText(Message key) {
              "umístěním\n"
              "                 se zeptá, co krok udělá; odpovědi jsou celá "
              "čísla na\n"
-             "                 standardním vstupu a skóre přijde na konci "
-             "(nebo na\n"
-             "                 konci vstupu)\n"
+             "                 standardním vstupu, nebo ? pro ukázání kroku "
+             "bez\n"
+             "                 hodnocení; na několik otázek proč se odpovídá "
+             "číslem\n"
+             "                 možnosti; skóre přijde na konci (nebo na konci "
+             "vstupu)\n"
+             "  --forward      umisťuje klíče od prvního k poslednímu, ne od "
+             "posledního\n"
+             "                 k prvnímu, aby bylo vidět, co se tím pokazí: "
+             "stejné klíče\n"
+             "                 skončí v obráceném pořadí\n"
              "  --lang L       jazyk: cs (čeština) nebo en (angličtina); "
              "výchozí je\n"
              "                 čeština, když ji žádá LC_ALL, LC_MESSAGES nebo "

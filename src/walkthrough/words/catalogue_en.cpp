@@ -94,6 +94,97 @@ const char* englishText(Message key) {
              "key of value {4}.";
     case Message::equalKeyName:
       return "{0} (the {1} {0})";
+    case Message::rightMark:
+      return "✓";
+    case Message::wrongMark:
+      return "✗";
+    case Message::wrongAnswer:
+      return "Wrong: you said {0}.";
+    case Message::shownAnswer:
+      return "Shown, not scored:";
+    case Message::shownCount:
+      return ", {0} shown";
+    case Message::skippedCount:
+      return ", {0} skipped";
+    case Message::whySumsQuestion:
+      return "The prefix sums are done. What does a counter C[v] hold now?";
+    case Message::whySumsEqual:
+      return "the number of keys equal to v";
+    case Message::whySumsAtMost:
+      return "the number of keys less than or equal to v";
+    case Message::whySumsLess:
+      return "the number of keys less than v";
+    case Message::whySumsIndex:
+      return "the position in A of the last key of value v";
+    case Message::whySumsBecause:
+      return "Each counter added the one before it, so C[{0}] = {1}: {1} "
+             "{1:key is|keys are} {0} or less, and the last key of value {0} "
+             "goes to B[{1}].";
+    case Message::whyBackwardQuestion:
+      return "Why does placement go from the last key to the first?";
+    case Message::whyBackwardFaster:
+      return "it takes fewer steps than walking forwards";
+    case Message::whyBackwardLargest:
+      return "the last key is the largest";
+    case Message::whyBackwardStable:
+      return "so that equal keys keep their order: the sort is stable";
+    case Message::whyBackwardEmpty:
+      return "walking forwards would leave positions of B empty";
+    case Message::whyBackwardBecause:
+      return "C[v] is the highest position still free for value v and counts "
+             "down, so of equal keys the one placed first goes highest; "
+             "walking backwards, that is the later one. Forwards, in as many "
+             "steps, equal keys would come out reversed.";
+    case Message::whyStepsQuestion:
+      return "Placement is done. How many steps does the whole sort take, "
+             "for n = {0} keys and K = {1}?";
+    case Message::whyStepsLinear:
+      return "3n + K = {0}";
+    case Message::whyStepsProduct:
+      return "n × K = {0}";
+    case Message::whyStepsSquare:
+      return "n² = {0}";
+    case Message::whyStepsSum:
+      return "n + K = {0}";
+    case Message::whyStepsBecause:
+      return "One clearing, {0} counts, {1} sums, {0} placements and {0} "
+             "copies: {2} steps, 3n + K, and no key compared with another.";
+    case Message::choiceAnswer:
+      return "The answer is {0}, {1}.";
+    case Message::notAChoice:
+      return "Answer with the number of a choice, 1 to {0}.";
+    case Message::choicePrompt:
+      return "Your choice, 1 to {0}?";
+    case Message::whyName:
+      return "why";
+    case Message::placementForward:
+      return "Phase 3, placement, here from the first key to the last: key "
+             "A[j] goes\n"
+             "to position C[A[j]] of B, and that counter counts down by one "
+             "for the\n"
+             "next key of the same value. Walking forwards, the earlier of two "
+             "equal\n"
+             "keys takes the higher position, so equal keys come out in "
+             "reverse order:\n"
+             "the sort is no longer stable.";
+    case Message::placementForwardTextNote:
+      return " Each line shows the count table after its step.\n"
+             "Under B, the row \"from j\" gives the position in A that each "
+             "key came\n"
+             "from: among equal keys it descends, which shows their order "
+             "lost.\n";
+    case Message::placementForwardPageNote:
+      return " Under each key in B, \"j=\" gives the position in A that it "
+             "came\n"
+             "from: among equal keys it descends, which shows their order "
+             "lost.\n";
+    case Message::orderLost:
+      return "{0} lands before {1}, which came before it in A: here equal "
+             "keys lose their order.";
+    case Message::forwardWrapUp:
+      return "Placed from the first key to the last, equal keys came out in "
+             "reverse order; placed from the last to the first, as counting "
+             "sort places them, each keeps its order.";
     case Message::keyOrdinal1:
     case Message::valueOrdinal1:
       return "first";
@@ -257,8 +348,9 @@ const char* englishText(Message key) {
     case Message::usage:
       return "Usage: counting_sort_walkthrough [--range K] [--seed S] [--html "
              "FILE]\n"
-             "                                 [--practice] [--lang L] [KEY "
-             "...]\n"
+             "                                 [--practice] [--forward] "
+             "[--lang "
+             "L] [KEY ...]\n"
              "\n"
              "Shows counting sort at work on a few keys: the count table "
              "after\n"
@@ -283,9 +375,16 @@ const char* englishText(Message key) {
              "  --practice  ask, before each count, prefix sum and placement, "
              "what it\n"
              "              will do; answers are whole numbers on standard "
-             "input, and\n"
-             "              the score comes at the end (or at the end of "
-             "input)\n"
+             "input, or ?\n"
+             "              to be shown the step unscored; a few questions "
+             "about why\n"
+             "              are answered by the number of a choice; the score "
+             "comes at\n"
+             "              the end (or at the end of input)\n"
+             "  --forward   place the keys from the first to the last, not the "
+             "last to the\n"
+             "              first, to see what that breaks: equal keys end "
+             "reversed\n"
              "  --lang L    the language: cs (Czech) or en (English); by "
              "default Czech\n"
              "              when LC_ALL, LC_MESSAGES or LANG asks for it (on "

@@ -74,19 +74,31 @@ TraceWords traceWords(const Trace& trace, Medium medium, Language language) {
   words.clearing = say(Message::clearing);
   words.counting = say(Message::counting);
   words.sums = say(Message::sums);
-  words.placement = say(Message::placement);
+  words.placement =
+      say(trace.forward ? Message::placementForward : Message::placement);
   if (!text) {
     words.counting = withoutLeadIn(words.counting);
     words.sums = withoutLeadIn(words.sums);
     words.placement = withoutLeadIn(words.placement);
   }
   words.placement +=
-      say(text ? Message::placementTextNote : Message::placementPageNote);
+      say(trace.forward ? text ? Message::placementForwardTextNote
+                               : Message::placementForwardPageNote
+          : text        ? Message::placementTextNote
+                        : Message::placementPageNote);
   words.output = say(text ? Message::outputText : Message::outputPage, {n});
   words.copy = say(text ? Message::copyText : Message::copyPage, {n});
+  if (trace.forward) words.forwardWrapUp = say(Message::forwardWrapUp) + "\n";
   words.practice = say(Message::practice);
   words.right = say(Message::right);
+  words.wrong = say(Message::wrongAnswer);
+  words.rightMark = say(Message::rightMark);
+  words.wrongMark = say(Message::wrongMark);
+  words.shown = say(Message::shownAnswer);
+  words.shownCount = say(Message::shownCount);
+  words.skippedCount = say(Message::skippedCount);
   words.notANumber = say(Message::notANumber);
+  words.notAChoice = say(Message::notAChoice);
   words.score = say(Message::score);
   words.phaseScore = say(Message::phaseScore);
   words.countingName = say(Message::countingName);
@@ -116,6 +128,7 @@ TraceWords traceWords(const Trace& trace, Medium medium, Language language) {
   words.stillShown =
       say(n <= kNamed ? Message::stillShownKeys : Message::stillShownCount,
           {n, named, k});
+  words.whyName = say(Message::whyName);
   return words;
 }
 
@@ -189,18 +202,76 @@ std::string stepSentence(const Trace& trace, std::size_t index,
                       : render(language, Message::stepSum,
                                {step.at, step.at - 1, sum});
     }
-    case Phase::place:
-      return render(language, Message::stepPlace,
-                    {step.at, name(step.key, step.at), step.position, step.key,
-                     step.counts[key]});
+    case Phase::place: {
+      std::string sentence =
+          render(language, Message::stepPlace,
+                 {step.at, name(step.key, step.at), step.position, step.key,
+                  step.counts[key]});
+      // Forward, a key with an equal key before it in A lands before that
+      // one, which was placed a step before it: B just above.
+      if (trace.forward && occurrence[step.at] > 1) {
+        const std::uint32_t above = trace.origins[step.position];
+        sentence +=
+            " " + render(language, Message::orderLost,
+                         {name(step.key, step.at), name(step.key, above)});
+      }
+      return sentence;
+    }
     case Phase::copy:
       return render(
-          language,
-          step.at + 1 == n ? Message::stepCopyLast : Message::stepCopy,
-          {step.at, step.position,
-           name(step.key, trace.origins[step.position - 1])});
+                 language,
+                 step.at + 1 == n ? Message::stepCopyLast : Message::stepCopy,
+                 {step.at, step.position,
+                  name(step.key, trace.origins[step.position - 1])}) +
+             (step.at + 1 == n && trace.forward
+                  ? " " + render(language, Message::forwardWrapUp)
+                  : "");
   }
   return {};
+}
+
+std::vector<ChoiceQuestion> choiceQuestions(const Trace& trace,
+                                            Language language) {
+  const auto say = [language](Message key,
+                              std::initializer_list<MessageArg> args = {}) {
+    return render(language, key, args);
+  };
+  std::size_t firstPlace = 0, firstCopy = 0;
+  for (std::size_t i = trace.steps.size(); i-- > 0;) {
+    if (trace.steps[i].phase == Phase::place) firstPlace = i;
+    if (trace.steps[i].phase == Phase::copy) firstCopy = i;
+  }
+  const auto question = [&](std::size_t before, Message asked,
+                            std::vector<std::string> choices, std::size_t right,
+                            const std::string& reason,
+                            std::initializer_list<MessageArg> args = {}) {
+    const std::string because =
+        say(Message::choiceAnswer, {right, choices[right - 1]}) + " " + reason;
+    return ChoiceQuestion{before, say(asked, args), std::move(choices), right,
+                          because};
+  };
+  // The value placed first, whose counter the placements start from.
+  const std::int32_t v = trace.steps[firstPlace].key;
+  const std::uint32_t sum = trace.sums[static_cast<std::size_t>(v)];
+  const std::uint64_t n = trace.keys.size(), k = trace.range;
+  const std::uint64_t steps = trace.steps.size();  // 3n + K
+  return {
+      question(firstPlace, Message::whySumsQuestion,
+               {say(Message::whySumsEqual), say(Message::whySumsAtMost),
+                say(Message::whySumsLess), say(Message::whySumsIndex)},
+               2, say(Message::whySumsBecause, {v, sum})),
+      question(
+          firstPlace, Message::whyBackwardQuestion,
+          {say(Message::whyBackwardFaster), say(Message::whyBackwardLargest),
+           say(Message::whyBackwardStable), say(Message::whyBackwardEmpty)},
+          3, say(Message::whyBackwardBecause)),
+      question(firstCopy, Message::whyStepsQuestion,
+               {say(Message::whyStepsLinear, {steps}),
+                say(Message::whyStepsProduct, {n * k}),
+                say(Message::whyStepsSquare, {n * n}),
+                say(Message::whyStepsSum, {n + k})},
+               1, say(Message::whyStepsBecause, {n, k - 1, steps}), {n, k}),
+  };
 }
 
 std::int64_t stepAnswer(const TraceStep& step) {
@@ -210,8 +281,23 @@ std::int64_t stepAnswer(const TraceStep& step) {
                                        : static_cast<std::size_t>(step.key)];
 }
 
+namespace {
+
+constexpr const char* kSpace = " \t\r\n";  // around an answer
+
+}  // namespace
+
+std::string answerAsGiven(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(kSpace);
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(kSpace) + 1 - first);
+}
+
+bool asksToBeShown(const std::string& text) {
+  return answerAsGiven(text) == "?";
+}
+
 std::optional<std::int64_t> readAnswer(const std::string& text) {
-  constexpr const char* kSpace = " \t\r\n";
   const std::size_t first = text.find_first_not_of(kSpace);
   if (first == std::string::npos) return std::nullopt;
   const std::size_t end = text.find_last_not_of(kSpace) + 1;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "walkthrough/trace/trace.h"
 #include "walkthrough/words/catalogue.h"
@@ -23,20 +24,28 @@ enum class Medium { text, page };
 struct TraceWords {
   std::string seed;  // how the keys were drawn; empty for keys given
   std::string title;
-  std::string keys;       // over A
-  std::string clearing;   // C set to zeros; the page shows it as a step
-  std::string counting;   // phase 1
-  std::string sums;       // phase 2
-  std::string placement;  // phase 3
-  std::string output;     // over B
-  std::string copy;       // over the sorted keys
+  std::string keys;           // over A
+  std::string clearing;       // C set to zeros; the page shows it as a step
+  std::string counting;       // phase 1
+  std::string sums;           // phase 2
+  std::string placement;      // phase 3
+  std::string output;         // over B
+  std::string copy;           // over the sorted keys
+  std::string forwardWrapUp;  // after them: for a forward run, the stable one
   // Practice, where the learner answers each count, sum and placement.
-  std::string practice;    // how it goes
-  std::string right;       // the verdict on a right answer
-  std::string notANumber;  // for an answer that is not a whole number
-  std::string score;       // "{0} of {1} right": right, asked
-  std::string phaseScore;  // "{2}: {0} of {1}": right, asked, the phase
+  std::string practice;  // how it goes
+  std::string right;     // the verdict on a right answer
+  std::string wrong;     // "Wrong: you said {0}.": the answer as given
+  std::string rightMark, wrongMark;  // "✓" and "✗", before a verdict
+  std::string shown;         // before what is right and why, after Show me
+  std::string shownCount;    // ", {0} shown", after the score when any were
+  std::string skippedCount;  // ", {0} skipped", likewise
+  std::string notANumber;    // for an answer that is not a whole number
+  std::string notAChoice;    // "... 1 to {0}.": for a choice question
+  std::string score;         // "{0} of {1} right": right, asked
+  std::string phaseScore;    // "{2}: {0} of {1}": right, asked, the phase
   std::string countingName, sumsName, placementName;  // for the score
+  std::string whyName;  // the questions about why, likewise
   // What the sort will do, a sentence a phase with its steps in n and K (on
   // the page a paragraph each), and what it did: what C holds and the cost.
   std::string overview;
@@ -57,9 +66,17 @@ inline constexpr std::pair<const char*, std::string TraceWords::*>
         {"placement", &TraceWords::placement},
         {"output", &TraceWords::output},
         {"copy", &TraceWords::copy},
+        {"forwardWrapUp", &TraceWords::forwardWrapUp},
         {"practice", &TraceWords::practice},
         {"right", &TraceWords::right},
+        {"wrong", &TraceWords::wrong},
+        {"rightMark", &TraceWords::rightMark},
+        {"wrongMark", &TraceWords::wrongMark},
+        {"shown", &TraceWords::shown},
+        {"shownCount", &TraceWords::shownCount},
+        {"skippedCount", &TraceWords::skippedCount},
         {"notANumber", &TraceWords::notANumber},
+        {"notAChoice", &TraceWords::notAChoice},
         {"score", &TraceWords::score},
         {"phaseScore", &TraceWords::phaseScore},
         {"countingName", &TraceWords::countingName},
@@ -68,6 +85,7 @@ inline constexpr std::pair<const char*, std::string TraceWords::*>
         {"overview", &TraceWords::overview},
         {"wrapUp", &TraceWords::wrapUp},
         {"stillShown", &TraceWords::stillShown},
+        {"whyName", &TraceWords::whyName},
 };
 
 TraceWords traceWords(const Trace& trace, Medium medium, Language language);
@@ -92,6 +110,22 @@ struct StepQuestion {
 std::optional<StepQuestion> stepQuestion(const Trace& trace, std::size_t index,
                                          Medium medium, Language language);
 
+// A question about why, with choices, asked before trace.steps[before]:
+// after the sums (before the first placement) what C[v] holds and why
+// placement walks backwards, and once placement is done (before the first
+// copy) how many steps the sort takes. The numbers in them are the trace's.
+struct ChoiceQuestion {
+  std::size_t before;
+  std::string question;
+  std::vector<std::string> choices;  // shown numbered from 1
+  std::size_t right;                 // the right choice, from 1
+  std::string because;               // "Answer 2, ...: " and why
+};
+
+// The trace's questions about why, in the order they are asked. O(n + K).
+std::vector<ChoiceQuestion> choiceQuestions(const Trace& trace,
+                                            Language language);
+
 // The number that answers a step's question: the counter's new value after a
 // count or a sum, the position in B after a placement.
 std::int64_t stepAnswer(const TraceStep& step);
@@ -102,6 +136,14 @@ std::int64_t stepAnswer(const TraceStep& step);
 // type is read as its largest (or smallest) value, which answers no
 // question: it is wrong, not unreadable. O(length).
 std::optional<std::int64_t> readAnswer(const std::string& text);
+
+// Whether a practice answer asks to be shown the step instead (Show me):
+// "?", with spaces, tabs or line ends around it. O(length).
+bool asksToBeShown(const std::string& text);
+
+// An answer as a verdict echoes it: `text` without the spaces, tabs and
+// line ends around it, which readAnswer passes over. O(length).
+std::string answerAsGiven(const std::string& text);
 
 }  // namespace walkthrough
 

@@ -124,14 +124,24 @@ class Czech(PageTest):
         self.browser.switch_to.active_element.send_keys("5", Keys.ENTER)
         practice = self.browser.execute_script(PRACTICE)
         self.assertEqual([practice["verdict"], practice["score"]],
-                         ["C[2] bude 1: je to první klíč s hodnotou 2.", "0 z 1 správně"])
+                         ["✗ Špatně: odpověděli jste 5. C[2] bude 1: je to první klíč s "
+                          "hodnotou 2.", "0 z 1 správně"])
         self.assert_czech(self.said(), "practice")
         # The other language at once: the page's trace holds both.
         self.choose("en")
         practice = self.browser.execute_script(PRACTICE)
         self.assertEqual([practice["verdict"], practice["score"]],
-                         ["C[2] becomes 1: this is the first key of value 2.", "0 of 1 right"])
+                         ["✗ Wrong: you said 5. C[2] becomes 1: this is the first key of value 2.",
+                          "0 of 1 right"])
         self.choose("cs")
+        # Show me, by its key, in Czech: the next count, A[1] = 5.
+        self.press(Keys.ARROW_RIGHT)
+        self.assertEqual(self.browser.find_element(By.ID, "show-me").text, "Ukázat")
+        self.browser.switch_to.active_element.send_keys("?")
+        practice = self.browser.execute_script(PRACTICE)
+        self.assertEqual([practice["verdict"], practice["score"]],
+                         ["Ukázáno, bez hodnocení: C[5] bude 1: je to první klíč s hodnotou 5.",
+                          "0 z 2 správně, ukázáno: 1"])
         if fixture.HAS_MODULE:
             cases = [("3 x", "", ["klíč 'x' není celé číslo v desítkovém zápisu", ""],
                       ["key 'x' is not a decimal integer", ""]),

@@ -30,6 +30,13 @@ def right_answers(steps):
     return answers
 
 
+def score_text(right, answered, skipped=0, shown=0):
+    """The score as the page writes it: right of all asked or passed, then
+    how many were shown and skipped, when any were."""
+    return ("%d of %d right" % (right, answered + skipped) +
+            (", %d shown" % shown if shown else "") + (", %d skipped" % skipped if skipped else ""))
+
+
 ORDINALS = ["first", "second", "third", "fourth", "fifth", "sixth", "seventh", "eighth"]
 
 
@@ -78,6 +85,24 @@ class Practice(PageTest):
     def step_on(self):
         self.browser.switch_to.active_element.send_keys(Keys.ARROW_RIGHT)
 
+    def choices(self):
+        """The choices of the question about why that waits, as listed."""
+        return [b.text for b in self.browser.find_elements(By.CSS_SELECTOR, "#choices button")
+                if b.is_displayed()]
+
+    def right_choice(self):
+        """The number of the waiting question's right choice, by the test's
+        own reckoning: after the sums C[v] counts the keys up to v,
+        placement walks backwards for stability, the sort takes 3n + K
+        steps."""
+        question = self.practice()["question"]
+        right = ("the number of keys less than or equal to v" if question.startswith("The prefix")
+                 else "so that equal keys keep their order: the sort is stable"
+                 if question.startswith("Why") else "3n + K = %d" % (3 * len(KEYS) + max(KEYS) + 1))
+        listed = [text.split(". ", 1)[1] for text in self.choices()]
+        self.assertIn(right, listed, question)
+        return listed.index(right) + 1
+
     def test_a_whole_sort_answered_right_with_the_keyboard_alone(self):
         self.open(self.url, "#step=1&practice=1")
         answers = right_answers(self.steps)
@@ -88,13 +113,23 @@ class Practice(PageTest):
         self.assertEqual([got["on"], got["panel"], got["field"], got["score"]],
                          [True, True, False, "0 of 0 right"])
         self.browser.find_element(By.ID, "step").send_keys("")  # the focus, as Tab gives it
+        whys = 0  # questions about why answered
         for number in range(2, len(self.steps) + 1):
             self.step_on()
+            while self.choices():  # a question about why comes first, by its number
+                self.check_step(self.steps, number - 1, self.FRAGMENT)
+                self.assertEqual(self.practice()["focused"], "answer")
+                self.answer(str(self.right_choice()))
+                whys += 1
+                got = self.practice()
+                self.assertTrue(got["verdict"].startswith("✓ Right. The answer is "), got)
+                self.assertEqual(self.choices(), [])
+                self.step_on()
             got = self.practice()
             if number in answers:
                 # The question waits, the figure stays at the step before.
                 self.check_step(self.steps, number - 1, self.FRAGMENT)
-                asked = len([n for n in answers if n < number])
+                asked = len([n for n in answers if n < number]) + whys
                 question = practice_sentences(KEYS, self.steps, number)[0]
                 self.assertEqual([got["question"], got["field"], got["focused"], got["verdict"]],
                                  [question, True, "answer", ""], number)
@@ -103,17 +138,19 @@ class Practice(PageTest):
                 self.answer(str(answers[number]))
                 got = self.practice()
                 self.assertEqual([got["verdict"], got["field"], got["score"], got["dimmed"]],
-                                 ["Right.", False, "%d of %d right" % (asked + 1, asked + 1),
+                                 ["✓ Right.", False, "%d of %d right" % (asked + 1, asked + 1),
                                   False], number)
             else:
                 self.assertEqual([got["field"], got["verdict"]], [False, ""], number)
             self.check_step(self.steps, number, self.FRAGMENT)
         got = self.practice()
         counts = [len([s for s in self.steps if s["phase"] == p]) for p in ("count", "sum", "place")]
-        self.assertEqual(got["score"], "%d of %d right" % (len(answers), len(answers)))
+        self.assertEqual(whys, 3)
+        self.assertEqual(got["score"], "%d of %d right" % (len(answers) + 3, len(answers) + 3))
         self.assertEqual(got["phases"], ["counting: %d of %d" % (counts[0], counts[0]),
                                          "prefix sums: %d of %d" % (counts[1], counts[1]),
-                                         "placement: %d of %d" % (counts[2], counts[2])])
+                                         "placement: %d of %d" % (counts[2], counts[2]),
+                                         "why: 3 of 3"])
         self.assertTrue(got["summary"])
         # Back and forward again: nothing is asked twice.
         for _ in range(6):
@@ -139,10 +176,14 @@ class Practice(PageTest):
         cases = [  # the step, what the page must say of its right answer
             (first["count"] + 5, "C[3] becomes 2: this is the second key of value 3."),
             (first["sum"] + 1, "C[2] becomes 4: it adds C[1] = 2 to its own 2, so 4 keys are"),
-            (first["place"], "Key 3₃ goes to B[7]: C[3] is 7,"),
+            (first["place"] + 2, "Key 3₂ goes to B[6]: C[3] is 6,"),
         ]
         for number, right in cases:
             self.open(self.url, self.FRAGMENT % (number - 1))
+            # Passed by the link: the questions before, and the two about
+            # why that come before the first placement.
+            skipped = (len([n for n in answers if n < number]) +
+                       (2 if number > first["place"] else 0))
             self.press(Keys.ARROW_RIGHT)
             question, because = practice_sentences(KEYS, self.steps, number)
             got = self.practice()
@@ -151,14 +192,21 @@ class Practice(PageTest):
             self.answer(str(answers[number] + 1))
             got = self.practice()
             self.assertEqual([got["question"], got["verdict"], got["score"], got["field"]],
-                             [question, because, "0 of 1 right", False], number)
+                             [question, "✗ Wrong: you said %d. %s" % (answers[number] + 1, because),
+                              score_text(0, 1, skipped), False], number)
             self.assertIn(right, because)
             self.check_step(self.steps, number, self.FRAGMENT)
-            # Back and on again: shown, not asked again, the score as it was.
+            # Back: the question before, which the link passed by, is asked;
+            # answered, and on again: this one is shown, not asked again.
             self.press(Keys.ARROW_LEFT)
+            got = self.practice()
+            self.assertEqual([got["question"], got["field"]],
+                             [practice_sentences(KEYS, self.steps, number - 1)[0], True], number)
+            self.answer(str(answers[number - 1]))
             self.press(Keys.ARROW_RIGHT)
             got = self.practice()
-            self.assertEqual([got["field"], got["score"]], [False, "0 of 1 right"], number)
+            self.assertEqual([got["field"], got["score"]],
+                             [False, score_text(1, 2, skipped - 1)], number)
             self.check_step(self.steps, number, self.FRAGMENT)
 
     def test_an_answer_that_is_not_a_whole_number_is_asked_again(self):
@@ -186,13 +234,18 @@ class Practice(PageTest):
         number = min(n for n in answers if answers[n] == 3)
         question, because = practice_sentences(KEYS, self.steps, number)
         invalid = "Answer with a whole number."
+        wrong = "✗ Wrong: you said %s. " + because  # the answer echoed as given
+        skipped = len([n for n in answers if n < number])  # passed by the link
+        right, wrong_score, unread = (score_text(1, 1, skipped), score_text(0, 1, skipped),
+                                      score_text(0, 0, skipped))
         cases = [  # the answer, its verdict, the score after it
-            ("+3", "Right.", "1 of 1 right"),
-            (" 3 ", "Right.", "1 of 1 right"),
-            ("-3", because, "0 of 1 right"),
-            ("1" * 25, because, "0 of 1 right"),
-            ("+ 3", invalid, "0 of 0 right"),
-            ("3+", invalid, "0 of 0 right"),
+            ("+3", "✓ Right.", right),
+            (" 3 ", "✓ Right.", right),
+            ("-3", wrong % "-3", wrong_score),
+            (" -03 ", wrong % "-03", wrong_score),
+            ("1" * 25, wrong % ("1" * 25), wrong_score),
+            ("+ 3", invalid, unread),
+            ("3+", invalid, unread),
         ]
         for text, verdict, score in cases:
             self.open(self.url, self.FRAGMENT % (number - 1))
@@ -204,6 +257,128 @@ class Practice(PageTest):
                              [verdict, score, verdict == invalid], repr(text))
             self.check_step(self.steps, number - 1 if verdict == invalid else number,
                             self.FRAGMENT)
+
+    def test_show_me_and_questions_skipped(self):
+        self.open(self.url, "#step=2&practice=1")
+        answers = right_answers(self.steps)
+        numbers = sorted(answers)
+        counts = {p: len([n for n in numbers if self.steps[n - 1]["phase"] == p])
+                  for p in ("count", "sum", "place")}
+        show_me = self.browser.find_element(By.ID, "show-me")
+        # Show me three ways: its button, the ? key in the field, Next.
+        ways = [show_me.click, lambda: self.browser.switch_to.active_element.send_keys("?"),
+                self.browser.find_element(By.ID, "next").click]
+        self.browser.find_element(By.ID, "step").send_keys("")
+        for shown, way in enumerate(ways, 1):
+            number = numbers[shown - 1]
+            self.step_on()
+            self.assertTrue(show_me.is_displayed(), number)
+            way()
+            got = self.practice()
+            because = practice_sentences(KEYS, self.steps, number)[1]
+            self.assertEqual([got["verdict"], got["score"], got["field"], got["focused"]],
+                             ["Shown, not scored: " + because, score_text(0, shown, shown=shown),
+                              False, "step"], number)
+            self.assertFalse(show_me.is_displayed(), number)
+            self.check_step(self.steps, number, self.FRAGMENT)
+        self.step_on()
+        self.answer(str(answers[numbers[3]]))
+        self.assertEqual(self.practice()["score"], score_text(1, 4, shown=3))
+        # The slider to the end: every question passed by is skipped, and named.
+        self.browser.switch_to.active_element.send_keys(Keys.END)  # the slider
+        got = self.practice()
+        skipped = len(numbers) - 4 + 3  # and the three questions about why
+        self.assertEqual(got["score"], score_text(1, 4, skipped, shown=3))
+        self.assertEqual(got["phases"], [
+            "counting: 1 of %d, 3 shown, %d skipped" % (counts["count"], counts["count"] - 4),
+            "prefix sums: 0 of %d, %d skipped" % (counts["sum"], counts["sum"]),
+            "placement: 0 of %d, %d skipped" % (counts["place"], counts["place"]),
+            "why: 0 of 3, 3 skipped"])
+        # Back to the step that a skipped question comes before: it is asked.
+        # First the one about why before copying, then the last placement's
+        # but one, the figure at the placement before it.
+        first_copy = 1 + min(i for i, s in enumerate(self.steps) if s["phase"] == "copy")
+        for _ in range(len(self.steps) - first_copy):
+            self.browser.switch_to.active_element.send_keys(Keys.ARROW_LEFT)
+        got = self.practice()
+        self.assertEqual([got["field"], got["focused"]], [True, "answer"])
+        self.assertTrue(got["question"].startswith("Placement is done."), got["question"])
+        self.check_step(self.steps, first_copy - 1, self.FRAGMENT)
+        self.answer(str(self.right_choice()))
+        self.assertEqual(self.practice()["score"], score_text(2, 5, skipped - 1, shown=3))
+        self.browser.switch_to.active_element.send_keys(Keys.ARROW_LEFT)
+        last = numbers[-2]
+        got = self.practice()
+        self.assertEqual([got["question"], got["field"], got["focused"]],
+                         [practice_sentences(KEYS, self.steps, last)[0], True, "answer"])
+        self.check_step(self.steps, last - 1, self.FRAGMENT)
+        self.answer(str(answers[last]))
+        self.assertEqual(self.practice()["score"], score_text(3, 6, skipped - 2, shown=3))
+        # At the end, a run that asks only the phase missed most: counting
+        # (7 missed, as placement, which comes later; the sums 5; the
+        # questions about why are no phase).
+        self.browser.switch_to.active_element.send_keys(Keys.END)
+        missed = self.browser.find_element(By.ID, "again-missed")
+        self.assertEqual(missed.text, "Again, asking only: counting")
+        missed.click()
+        got = self.practice()
+        self.assertEqual([got["score"], got["summary"]], ["0 of 0 right", False])
+        self.check_step(self.steps, 1, self.FRAGMENT)
+        for number in numbers:
+            if self.steps[number - 1]["phase"] != "count":
+                continue
+            while not self.practice()["field"]:
+                self.step_on()
+            self.assertEqual(self.practice()["question"],
+                             practice_sentences(KEYS, self.steps, number)[0])
+            self.answer(str(answers[number]))
+        while self.practice()["counter"] != "Step %d of %d" % (len(self.steps), len(self.steps)):
+            self.step_on()
+            self.assertFalse(self.practice()["field"])  # no other phase asked
+        got = self.practice()
+        self.assertEqual([got["score"], got["phases"]],
+                         [score_text(counts["count"], counts["count"]),
+                          ["counting: %d of %d" % (counts["count"], counts["count"])]])
+        self.assertFalse(missed.is_displayed())  # nothing missed
+
+    def test_place_front_to_back(self):
+        """The switch traces the keys shown forward with the module: equal
+        keys land reversed, where the oracle's forward sort puts them."""
+        self.open(self.url, "#step=1")
+        n = len(KEYS)
+        counts = [KEYS.count(v) for v in range(max(KEYS) + 1)]
+        for v in range(1, len(counts)):
+            counts[v] += counts[v - 1]
+        position, origin = [0] * n, [None] * n
+        for j, key in enumerate(KEYS):
+            position[j] = counts[key]
+            origin[counts[key] - 1] = j
+            counts[key] -= 1
+        self.assertEqual(position, [4, 8, 7, 2, 3, 6, 1, 5])  # the textbook's keys
+        toggle = self.browser.find_element(By.ID, "forward")
+        toggle.click()
+        self.assertTrue(toggle.is_selected())
+        code = self.browser.find_element(By.CSS_SELECTOR, '#code li[data-phase="place-loop"]')
+        self.assertEqual(code.text, "for j = 0 up to n − 1:")
+        self.browser.find_element(By.ID, "step").send_keys(Keys.END)
+        got = self.shown()
+        self.assertEqual(got["from"], origin)
+        self.assertEqual(got["B"], sorted(KEYS))
+        self.assertIn("equal keys came out in reverse order", got["status"])
+        fragment = "#keys=" + ",".join(map(str, KEYS)) + "&range=%d&step=%d&forward=1" % (
+            max(KEYS) + 1, len(self.steps))
+        self.assertEqual(self.address(got["hash"], fragment), fragment)
+        self.shot("forward-end")
+        # The second 2, A[4], lands before the first: the sentence says so.
+        first_place = min(i for i, s in enumerate(self.steps) if s["phase"] == "place")
+        self.open(self.url, fragment.replace("step=%d" % len(self.steps),
+                                             "step=%d" % (first_place + 5)))
+        self.assertIn("2₂ lands before 2₁, which came before it in A", self.shown()["status"])
+        # Off again: the page's own trace, placed from the last key to the first.
+        self.browser.find_element(By.ID, "forward").click()
+        self.check_step(self.steps, first_place + 5)
+        code = self.browser.find_element(By.CSS_SELECTOR, '#code li[data-phase="place-loop"]')
+        self.assertEqual(code.text, "for j = n − 1 down to 0:")
 
     def test_the_switch_play_links_and_random_keys(self):
         self.open(self.url, "#step=2")

@@ -25,11 +25,12 @@ async function loadModule() {
 // The module's answer for the keys and K as typed: a trace, or {error,
 // field}, in every language, `lang` named as its own. Throws what the
 // module throws.
-function traceTyped(keys, range, lang) {
+function traceTyped(keys, range, lang, forward) {
   const encoder = new TextEncoder();
   const keyBytes = encoder.encode(keys);
   const rangeBytes = encoder.encode(range);
-  const at = wasm.input(keyBytes.length, rangeBytes.length, lang === "cs" ? 1 : 0);
+  const at = wasm.input(keyBytes.length, rangeBytes.length, lang === "cs" ? 1 : 0,
+                        forward ? 1 : 0);
   new Uint8Array(wasm.memory.buffer, at, keyBytes.length).set(keyBytes);
   new Uint8Array(wasm.memory.buffer, at + keyBytes.length, rangeBytes.length).set(rangeBytes);
   const out = wasm.trace();
@@ -49,7 +50,8 @@ function call(request) {
       instance.exports._initialize();
       wasm = instance.exports;
     }
-    return { type: "traced", answer: traceTyped(request.keys, request.range, request.lang),
+    return { type: "traced",
+             answer: traceTyped(request.keys, request.range, request.lang, request.forward),
              request };
   } catch (e) {
     wasm = null;
@@ -162,11 +164,22 @@ $("practice").addEventListener("change", () => {
   dispatch({ type: "practice" });
   done();
 });
+$("forward").addEventListener("change", () => {
+  dispatch({ type: "forward" });
+  done();
+});
 $("quiz").addEventListener("submit", (event) => {
   event.preventDefault();
   dispatch({ type: "answer", text: $("answer").value });
 });
+$("show-me").addEventListener("click", () => dispatch({ type: "show" }));
+// A choice of a question about why answers it with its number, as typed.
+$("choices").addEventListener("click", (event) => {
+  const button = event.target.closest("button[data-choice]");
+  if (button) dispatch({ type: "answer", text: button.dataset.choice });
+});
 $("again").addEventListener("click", () => dispatch({ type: "again" }));
+$("again-missed").addEventListener("click", () => dispatch({ type: "againMissed" }));
 $("practice-random").addEventListener("click", () => $("random-keys").click());
 $("speed").addEventListener("change", (event) => {
   dispatch({ type: "speed", ms: Number(event.target.value) });
@@ -184,6 +197,12 @@ document.addEventListener("keydown", (event) => {
   // Escape, from a field, a menu or a button: back to the stepper.
   if (event.key === "Escape" && target !== slider) {
     dispatch({ type: "stepper" });
+    return;
+  }
+  // Show me, from anywhere, the answer field too: no answer holds a "?".
+  if (event.key === "?" && model.asking !== null) {
+    dispatch({ type: "show" });
+    event.preventDefault();
     return;
   }
   if (target === slider) {

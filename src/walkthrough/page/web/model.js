@@ -24,9 +24,20 @@ function initialModel(speed, fields) {
     folded: false, // the form folded away behind one line, once Enter has traced typed keys
     present: false, // presentation: the form and the hints hidden, the figure large
     practice: false, // each count, sum and placement is asked before it is shown
-    answered: new Map(), // practice, this trace: step index -> answered right
+    forward: false, // placement asked for from the first key to the last
+    only: null, // practice asks only this phase's questions ("count", "sum", "place")
+    // Practice, this trace: step index -> "right", "wrong", "shown" (Show me:
+    // neither) or "skipped" (passed by a jump, the slider or a link).
+    answered: new Map(),
     asking: null, // the step whose question waits; the figure shows the one before
-    verdict: "", // what the last answer got: "right", "wrong" or "invalid"
+    // The questions about why, this trace: their index in the trace's list
+    // -> as `answered` holds; the one that waits (the figure shows the step
+    // before the one it is asked before), and the one last judged.
+    chosen: new Map(),
+    choosing: null,
+    chose: null,
+    verdict: "", // what the last answer got: "right", "wrong", "shown" or "invalid"
+    said: "", // the last answer judged, as given, for its verdict to echo
     focusAnswer: 0, // counts requests to move the focus to the answer field
   };
 }
@@ -36,7 +47,8 @@ function initialModel(speed, fields) {
 function fragmentOf(m) {
   if (!m.trace || m.kept) return null;
   const step = "step=" + (m.step + 1) + (m.practice ? "&practice=1" : "") +
-    (m.present ? "&present=1" : "") + (m.lang !== m.defaultLang ? "&lang=" + m.lang : "");
+    (m.trace.forward ? "&forward=1" : "") + (m.present ? "&present=1" : "") +
+    (m.lang !== m.defaultLang ? "&lang=" + m.lang : "");
   if (m.trace === m.own) return "#" + step;
   return "#keys=" + m.trace.keys.join(",") + "&range=" + m.trace.range + "&" + step;
 }
@@ -46,7 +58,8 @@ function parseFragment(hash) {
   const step = /^\d+$/.test(params.get("step") || "") ? Number(params.get("step")) - 1 : 0;
   const lang = params.get("lang");
   return { keys: params.get("keys"), range: params.get("range") || "", step,
-           practice: params.get("practice") === "1", present: params.get("present") === "1",
+           practice: params.get("practice") === "1", forward: params.get("forward") === "1",
+           present: params.get("present") === "1",
            lang: speaks(lang) ? lang : null };
 }
 
@@ -61,18 +74,67 @@ function clampStep(m, index) {
   return Math.max(0, Math.min(m.trace.steps.length - 1, index));
 }
 
-// Whether going forward onto step `index` asks its question first.
-function asks(m, index) {
-  return m.practice && m.trace.steps[index].answer !== null && !m.answered.has(index);
+// Whether going onto step `index` asks its question first: one not yet
+// answered, going forward, or one skipped, either way.
+function asks(m, index, forward) {
+  if (!m.practice || !questionHere(m, index)) return false;
+  const got = m.answered.get(index);
+  return got === "skipped" || (forward && got === undefined);
 }
 
-// Moves to step `index`. In practice, forward onto a question not yet
-// answered: the question waits, and the figure stays at the step before.
+// The question about why that waits on going onto step `index`: the first
+// of those asked before it not yet answered (forward) or skipped; null.
+function choiceAt(m, index, forward) {
+  if (!m.practice || m.only !== null) return null;
+  const list = m.trace.choiceList;
+  for (let k = 0; k < list.length; k++) {
+    const got = m.chosen.get(k);
+    if (list[k].before === index && (got === "skipped" || (forward && got === undefined))) {
+      return k;
+    }
+  }
+  return null;
+}
+
+// Whether step `index` has a question that this practice run asks.
+function questionHere(m, index) {
+  const step = m.trace.steps[index];
+  return step.answer !== null && (m.only === null || step.phase === m.only);
+}
+
+// In practice, the questions of steps `from` to `to` not yet answered, now
+// passed by: skipped, until they are asked.
+function passBy(m, from, to) {
+  if (!m.practice) return;
+  for (let i = Math.max(from, 1); i <= to; i++) {
+    if (questionHere(m, i) && !m.answered.has(i)) m.answered.set(i, "skipped");
+  }
+  if (m.only !== null) return;
+  m.trace.choiceList.forEach(({ before }, k) => {
+    if (before >= from && before <= to && !m.chosen.has(k)) m.chosen.set(k, "skipped");
+  });
+}
+
+// Moves to step `index`. In practice, onto a question not yet answered
+// (forward) or skipped: the question waits, and the figure stays at the step
+// before; the questions jumped over are skipped.
 function goTo(m, index) {
   if (!m.trace) return;
   const target = clampStep(m, index);
   m.verdict = "";
-  if (target > m.step && asks(m, target)) {
+  m.chose = null;
+  const moved = target !== m.step;
+  // A question about why comes before the step's own.
+  const choice = moved ? choiceAt(m, target, target > m.step) : null;
+  m.choosing = choice;
+  const ask = choice === null && moved && asks(m, target, target > m.step);
+  passBy(m, m.step + 1, choice !== null || ask ? target - 1 : target);
+  if (choice !== null) {
+    m.asking = null;
+    m.step = target - 1;
+    m.playing = false;
+    m.focusAnswer += 1;
+  } else if (ask) {
     m.asking = target;
     m.step = target - 1;
     m.playing = false;
@@ -87,17 +149,65 @@ function goTo(m, index) {
 // trace starts with no answers.
 function load(m, trace, index) {
   m.playing = false;
-  if (m.trace !== trace) m.answered = new Map();
+  if (m.trace !== trace) {
+    m.answered = new Map();
+    m.chosen = new Map();
+    m.only = null;
+  }
+  m.choosing = m.chose = null;
   m.trace = trace;
   m.asking = null;
   m.verdict = "";
   m.step = clampStep(m, index);
+  passBy(m, 1, m.step); // a link to a step passes the questions before it
+}
+
+// Show me: the waiting question's step, with what is right and why; shown,
+// neither right nor wrong.
+function show(m) {
+  if (m.choosing !== null) {
+    m.chosen.set(m.choosing, "shown");
+    judged(m, "shown");
+    return;
+  }
+  if (m.asking === null) return;
+  m.answered.set(m.asking, "shown");
+  m.step = m.asking;
+  m.asking = null;
+  m.verdict = "shown";
+  m.focus += 1; // the slider: → steps on
+}
+
+// The waiting question about why, judged `verdict`: its reason is shown;
+// the figure stays, and Next goes on.
+function judged(m, verdict) {
+  m.chose = m.choosing;
+  m.choosing = null;
+  m.verdict = verdict;
+  m.focus += 1;
 }
 
 // The learner's answer to the waiting question, judged against the number
-// that the trace's step expects.
+// that the trace's step expects, or the number of the right choice.
 function answer(m, text) {
-  if (m.asking === null) return;
+  if (m.asking === null && m.choosing === null) return;
+  if (asksToBeShown(text)) {
+    show(m);
+    return;
+  }
+  if (m.choosing !== null) {
+    const { count, right } = m.trace.choiceList[m.choosing];
+    const picked = readAnswer(text);
+    if (picked === null || picked < 1 || picked > count) {
+      m.verdict = "invalidChoice";
+      m.focusAnswer += 1;
+      return;
+    }
+    m.chosen.set(m.choosing, picked === right ? "right" : "wrong");
+    m.said = answerText(text);
+    judged(m, picked === right ? "right" : "wrong");
+    return;
+  }
   const typed = readAnswer(text);
   if (typed === null) {
     m.verdict = "invalid";
@@ -105,26 +215,57 @@ function answer(m, text) {
     return;
   }
   const right = typed === m.trace.steps[m.asking].answer;
-  m.answered.set(m.asking, right);
+  m.answered.set(m.asking, right ? "right" : "wrong");
+  m.said = answerText(text);
   m.step = m.asking;
   m.asking = null;
   m.verdict = right ? "right" : "wrong";
   m.focus += 1; // the slider: → steps on
 }
 
-// Right and asked, in all and per phase, for the trace's answers.
+// The score, in all and per phase ([right, asked, shown, skipped]): of the
+// questions asked or passed, how many were right, shown and skipped.
 function scoreOf(m) {
-  const score = { right: 0, asked: 0, count: [0, 0], sum: [0, 0], place: [0, 0] };
-  for (const [index, right] of m.answered) {
-    const phase = score[m.trace.steps[index].phase];
-    score.asked += 1;
-    phase[1] += 1;
-    if (right) {
-      score.right += 1;
-      phase[0] += 1;
+  const score = { right: 0, asked: 0, shown: 0, skipped: 0, count: [0, 0, 0, 0],
+                  sum: [0, 0, 0, 0], place: [0, 0, 0, 0], why: [0, 0, 0, 0] };
+  const column = { right: 0, shown: 2, skipped: 3 };
+  const names = ["right", "asked", "shown", "skipped"];
+  const all = [...m.answered].map(([index, got]) => [m.trace.steps[index].phase, got])
+    .concat([...m.chosen.values()].map((got) => ["why", got]));
+  for (const [name, got] of all) {
+    const phase = score[name];
+    for (const at of got in column ? [1, column[got]] : [1]) {
+      phase[at] += 1;
+      score[names[at]] += 1;
     }
   }
   return score;
+}
+
+// The phase with the most questions not answered right (wrong, shown or
+// skipped), the first of them on a tie; null when none was missed.
+function mostMissed(m) {
+  const score = scoreOf(m);
+  let most = null;
+  for (const phase of ["count", "sum", "place"]) {
+    const missed = score[phase][1] - score[phase][0];
+    if (missed > 0 && (most === null || missed > score[most][1] - score[most][0])) most = phase;
+  }
+  return most;
+}
+
+// Practice again from step 1 with no answers, asking only `only`'s questions
+// (null: every question).
+function practiseAgain(m, only) {
+  m.answered = new Map();
+  m.chosen = new Map();
+  m.choosing = m.chose = null;
+  m.only = only;
+  m.playing = false;
+  m.asking = null;
+  m.verdict = "";
+  m.step = 0;
+  m.focus += 1;
 }
 
 // What a link to typed keys that cannot be traced opens instead; the
@@ -139,7 +280,7 @@ function loadOwn(m, index) {
 function traceFields(m, index, fallback, focus) {
   if (m.module.loaded) {
     return [{ keys: m.fields.keys, range: m.fields.range, lang: m.lang, step: index, fallback,
-              focus }];
+              focus, forward: m.forward }];
   }
   setError(m, "keys", ["cannotTrace", m.module.problem], m.fields);
   if (fallback) loadOwn(m, index);
@@ -151,6 +292,7 @@ function open(m, hash) {
   const f = parseFragment(hash);
   m.kept = false;
   m.practice = f.practice;
+  m.forward = f.forward;
   m.present = f.present;
   m.lang = f.lang || m.defaultLang;
   if (f.keys !== null) {
@@ -161,9 +303,32 @@ function open(m, hash) {
     m.fields = { keys: m.own.keys.join(" "),
                  range: m.own.range === m.own.defaultRange ? "" : String(m.own.range) };
     m.error = null;
+    // The page's own keys placed the other way: traced by the module.
+    if (m.own.forward !== m.forward) return traceFields(m, f.step, true);
     load(m, m.own, f.step);
   }
   return [];
+}
+
+// The keys shown, placed the other way: the page's own trace when it is
+// that, else a request to the module for the same keys and K, at the same
+// step.
+function placeOtherWay(m) {
+  m.forward = !m.forward;
+  if (!m.trace) return [];
+  const own = m.own;
+  if (own && own.forward === m.forward && own.range === m.trace.range &&
+      own.keys.join(" ") === m.trace.keys.join(" ")) {
+    load(m, own, m.step);
+    return [];
+  }
+  if (!m.module.loaded) {
+    m.forward = m.trace.forward;
+    setError(m, "keys", ["cannotTrace", m.module.problem], m.fields);
+    return [];
+  }
+  return [{ keys: m.trace.keys.join(" "), range: String(m.trace.range), lang: m.lang,
+            step: m.step, fallback: false, focus: false, forward: m.forward }];
 }
 
 // Changes the model as `msg` says; returns the module calls it needs, whose
@@ -183,13 +348,20 @@ function update(m, msg) {
       goTo(m, msg.step);
       return [];
     case "next":
+      m.playing = false;
+      if (m.asking !== null || m.choosing !== null) show(m); // a question waits: Next shows it
+      else goTo(m, m.step + 1);
+      return [];
+    case "show":
+      show(m);
+      return [];
     case "previous":
     case "restart":
       m.playing = false;
-      goTo(m, msg.type === "restart" ? 0 : m.step + (msg.type === "next" ? 1 : -1));
+      goTo(m, msg.type === "restart" ? 0 : m.step - 1);
       return [];
     case "play":
-      if (m.playing || !m.trace || m.asking !== null) {
+      if (m.playing || !m.trace || m.asking !== null || m.choosing !== null) {
         m.playing = false;
       } else {
         if (m.step === m.trace.steps.length - 1) m.step = 0;
@@ -202,19 +374,19 @@ function update(m, msg) {
       return [];
     case "practice":
       m.practice = !m.practice;
-      m.asking = null;
+      m.asking = m.choosing = m.chose = null;
       m.verdict = "";
       return [];
     case "answer":
       answer(m, msg.text);
       return [];
+    case "forward":
+      return placeOtherWay(m);
     case "again":
-      m.answered = new Map();
-      m.playing = false;
-      m.asking = null;
-      m.verdict = "";
-      m.step = 0;
-      m.focus += 1;
+      practiseAgain(m, null);
+      return [];
+    case "againMissed":
+      practiseAgain(m, mostMissed(m));
       return [];
     case "speed":
       m.speed = msg.ms;

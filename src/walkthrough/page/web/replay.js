@@ -31,8 +31,12 @@ function prepare(json) {
   steps.forEach((s, i) => {
     if (i === 0 || steps[i - 1].phase !== s.phase) starts.push({ phase: s.phase, at: i });
   });
-  return { keys: json.keys, occurrence: json.occurrence, range: json.range,
+  return { keys: json.keys, occurrence: json.occurrence, range: json.range, forward: !!json.forward,
            defaultRange: json.defaultRange, words: json.words, questions: json.questions,
+           // The questions about why: each asked before step `before`, its
+           // words by language in `choices`.
+           choices: json.choices, choiceList: json.choices[json.lang].map(
+             ([before, , listed, right]) => ({ before: before + 1, count: listed.length, right })),
            sentences: json.sentences, steps, starts };
 }
 
@@ -153,7 +157,7 @@ function phaseWords(w, phase) {
     case "count": return w.counting;
     case "sum": return w.sums;
     case "place": return w.placement;
-    case "copy": return w.output + "\n" + w.copy;
+    case "copy": return w.output + "\n" + w.copy + (w.forwardWrapUp ? "\n" + w.forwardWrapUp : "");
     default: return w.keys;
   }
 }
@@ -175,6 +179,18 @@ function explanationOf(trace, lang, index) {
 function readAnswer(text) {
   const whole = /^[ \t\r\n]*([+-]?[0-9]+)[ \t\r\n]*$/.exec(text);
   return whole ? Number(whole[1]) + 0 : null;
+}
+
+// Whether an answer asks to be shown the step (Show me), as the console
+// reads one: "?", with spaces, tabs, CR or LF around it.
+function asksToBeShown(text) {
+  return /^[ \t\r\n]*\?[ \t\r\n]*$/.test(text);
+}
+
+// An answer as its verdict echoes it, as the console echoes one: without
+// the spaces, tabs, CR and LF around it.
+function answerText(text) {
+  return text.replace(/^[ \t\r\n]+|[ \t\r\n]+$/g, "");
 }
 
 // `pattern` with each placeholder "{i}" replaced by args[i]: the trace's

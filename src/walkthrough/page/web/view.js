@@ -33,6 +33,7 @@ const shown = {
   focus: 0,
   step: undefined, // the step shown, with its marks in view and the arrow drawn
   asking: null, // the question the answer field was emptied for
+  choices: undefined, // the choices listed, by language
   focusAnswer: 0,
   phaseScores: undefined,
   lang: undefined,
@@ -289,7 +290,8 @@ function renderStep(m) {
 const quiz = {
   panel: $("practice-panel"), toggle: $("practice"), intro: $("practice-intro"),
   question: $("question"), row: $("answer-row"), answer: $("answer"), verdict: $("verdict"),
-  score: $("score"), summary: $("summary"), phases: $("phase-scores"),
+  score: $("score"), summary: $("summary"), phases: $("phase-scores"), missed: $("again-missed"),
+  choices: $("choices"),
 };
 
 // Practice: the waiting question and its field, or the question just
@@ -299,32 +301,67 @@ function renderPractice(m) {
   const on = m.practice && !!m.trace;
   // While a question waits, the figure is the step before's, its marks
   // dimmed: they are not what the question is about.
-  setAttribute($("figure"), "data-asking", on && m.asking !== null ? "" : null);
+  const waiting = m.asking !== null || m.choosing !== null;
+  setAttribute($("figure"), "data-asking", on && waiting ? "" : null);
   if (quiz.toggle.checked !== m.practice) quiz.toggle.checked = m.practice;
   setAttribute(quiz.panel, "hidden", on ? null : "");
   if (!on) return;
   const w = m.trace.words[m.lang];
+  // The question waiting or last judged: about why, [question, choices,
+  // reason], or a step's, [question, reason].
+  const why = m.choosing !== null ? m.choosing : m.chose;
+  const choice = why !== null ? m.trace.choices[m.lang][why] : null;
   const askedAt = m.asking !== null ? m.asking : m.verdict ? m.step : 0;
-  const asked = questionOf(m.trace, m.lang, askedAt);
+  const asked = choice ? [choice[1], choice[4]] : questionOf(m.trace, m.lang, askedAt);
   const score = scoreOf(m);
   // What practice is, until the first answer; then the room is the figure's.
   setText(quiz.intro, score.asked ? "" : w.practice.trim());
   setText(quiz.question, asked ? asked[0] : "");
-  setAttribute(quiz.row, "hidden", m.asking !== null ? null : "");
-  if (shown.asking !== m.asking) {
-    shown.asking = m.asking;
+  setAttribute(quiz.row, "hidden", waiting ? null : "");
+  const listed = m.choosing !== null ? choice[2] : [];
+  const choicesKey = m.lang + "\n" + listed.join("\n");
+  if (shown.choices !== choicesKey) {
+    shown.choices = choicesKey;
+    quiz.choices.replaceChildren(...listed.map((text, i) => {
+      const li = document.createElement("li");
+      const button = document.createElement("button");
+      button.type = "button";
+      button.dataset.choice = String(i + 1);
+      button.textContent = i + 1 + ". " + text;
+      li.appendChild(button);
+      return li;
+    }));
+  }
+  setAttribute(quiz.choices, "hidden", listed.length ? null : "");
+  const waitingKey = m.asking + "/" + m.choosing;
+  if (shown.asking !== waitingKey) {
+    shown.asking = waitingKey;
     quiz.answer.value = "";
   }
-  const verdicts = { right: w.right, invalid: w.notANumber,
-                     wrong: asked ? asked[1] : "" };
+  // A choice's reason comes after every verdict, a step's when not right.
+  const right = w.rightMark + " " + w.right;
+  const verdicts = { right: choice ? right + " " + choice[4] : right, invalid: w.notANumber,
+                     invalidChoice: choice ? fill(w.notAChoice, [choice[2].length]) : "",
+                     wrong: asked ? [w.wrongMark, fill(w.wrong, [m.said]), asked[1]].join(" ") : "",
+                     shown: asked ? w.shown + " " + asked[1] : "" };
   setText(quiz.verdict, verdicts[m.verdict] || "");
   setAttribute(quiz.verdict, "class", "verdict " + m.verdict);
-  setText(quiz.score, fill(w.score, [score.right, score.asked]));
-  const end = m.asking === null && m.step === m.trace.steps.length - 1;
+  // Right of all asked or passed, then how many were shown and skipped.
+  const more = (shownCount, skipped) => (shownCount ? fill(w.shownCount, [shownCount]) : "") +
+    (skipped ? fill(w.skippedCount, [skipped]) : "");
+  setText(quiz.score, fill(w.score, [score.right, score.asked]) + more(score.shown, score.skipped));
+  const end = !waiting && m.step === m.trace.steps.length - 1;
   setAttribute(quiz.summary, "hidden", end ? null : "");
+  const names = { count: w.countingName, sum: w.sumsName, place: w.placementName };
+  // Where it went wrong: a run that asks only the phase missed most.
+  const missed = end ? mostMissed(m) : null;
+  setAttribute(quiz.missed, "hidden", missed ? null : "");
+  setText(quiz.missed, missed ? WORDS[m.lang].againMissed(names[missed]) : "");
   const lines = !end ? [] : [["count", w.countingName], ["sum", w.sumsName],
-                             ["place", w.placementName]].map(([phase, name]) =>
-    fill(w.phaseScore, [score[phase][0], score[phase][1], name]));
+                             ["place", w.placementName], ["why", w.whyName]]
+    .filter(([phase]) => m.only === null || phase === m.only).map(([phase, name]) =>
+    fill(w.phaseScore, [score[phase][0], score[phase][1], name]) +
+    more(score[phase][2], score[phase][3]));
   const key = lines.join("\n");
   if (shown.phaseScores !== key) {
     shown.phaseScores = key;
@@ -336,7 +373,7 @@ function renderPractice(m) {
   }
   if (shown.focusAnswer !== m.focusAnswer) {
     shown.focusAnswer = m.focusAnswer;
-    if (m.asking !== null) {
+    if (waiting) {
       // The field, and under it the figure the question is about, in view.
       quiz.answer.focus({ preventScroll: true });
       const figure = scroller.getBoundingClientRect();
@@ -346,6 +383,15 @@ function renderPractice(m) {
       }
     }
   }
+}
+
+// Placement front to back: its switch, and the placement loop as it runs.
+function renderForward(m) {
+  const toggle = $("forward");
+  const forward = m.trace ? m.trace.forward : m.forward;
+  if (toggle.checked !== forward) toggle.checked = forward;
+  const loop = document.querySelector('#code li[data-phase="place-loop"]');
+  setText(loop, WORDS[m.lang][forward ? "codeUpJ" : "codeDownJ"]);
 }
 
 // The page's own words in `lang`, wherever an element names one, and the
@@ -411,6 +457,7 @@ function render(m) {
     slider.focus({ preventScroll: m.practice });
   }
   renderPractice(m);
+  renderForward(m);
 
   // Layout, once a step: the marked cells into view, the arrow, and the
   // key that travels along it.
