@@ -286,8 +286,8 @@ bool writePracticeText(const Trace& trace, std::istream& in, std::ostream& out,
   const auto read = [](const std::string& line) {
     return Answer{readAnswer(line), asksToBeShown(line), answerAsGiven(line)};
   };
-  // Counts the answer and says what it got, and why when `why` is not
-  // empty: always after a choice, after a wrong or shown step.
+  // Counts the answer and says what it got, then `because`: always with
+  // `reasonAlways` (a question about why), else when not right.
   const auto judge = [&](Tally& tally, const Answer& answer, bool right,
                          const std::string& because, bool reasonAlways) {
     ++tally.asked;
@@ -302,6 +302,7 @@ bool writePracticeText(const Trace& trace, std::istream& in, std::ostream& out,
                            renderText(language, words.wrong, {answer.given}) +
                            reason) +
                 "\n");
+    if (reasonAlways) out << '\n';  // a question about why stands apart
   };
   // The questions about why that come before trace.steps[before].
   const std::vector<ChoiceQuestion> choices = choiceQuestions(trace, language);

@@ -23,13 +23,16 @@ void writeTraceText(const Trace& trace, std::ostream& out, bool colour,
 // Practice on a trace, as text: before each count, prefix sum and placement,
 // asks on `out` what it will do and reads the answer, a whole number as
 // readAnswer reads it, as a line of `in`; a line that is not one, or longer
-// than any answer needs, is asked again. Then says "Right." or what was
-// right and why, and shows the step's line of the table. At the end of the
-// trace, or of `in`, writes the score, in all and per phase. Returns false,
-// without a score, when reading `in` fails.
-// A verdict says "Right." or that the answer, echoed as given, is wrong,
-// with ✓ or ✗ before it where `terminal.marks` says they show. The output
-// is fitted to `terminal`'s colour and width; its language is `language`.
+// than any answer needs, is asked again, and "?" (asksToBeShown) shows the
+// step unscored. Then says "Right." or that the answer, echoed as given, is
+// wrong, and what was right and why, and shows the step's line of the
+// table. Before the first placement and before copying back it asks the
+// questions about why (choiceQuestions), answered by a choice's number, each
+// verdict followed by its reason. ✓ and ✗ come before the verdicts where
+// `terminal.marks` says they show. At the end of the trace, or of `in`,
+// writes the score, in all and per phase. Returns false, without a score,
+// when reading `in` fails. Fitted to `terminal`'s colour and width, in
+// `language`.
 bool writePracticeText(const Trace& trace, std::istream& in, std::ostream& out,
                        const Terminal& terminal, Language language);
 

@@ -128,20 +128,13 @@ function goTo(m, index) {
   const choice = moved ? choiceAt(m, target, target > m.step) : null;
   m.choosing = choice;
   const ask = choice === null && moved && asks(m, target, target > m.step);
-  passBy(m, m.step + 1, choice !== null || ask ? target - 1 : target);
-  if (choice !== null) {
-    m.asking = null;
-    m.step = target - 1;
+  const waits = choice !== null || ask;
+  passBy(m, m.step + 1, waits ? target - 1 : target);
+  m.asking = ask ? target : null;
+  m.step = waits ? target - 1 : target;
+  if (waits) {
     m.playing = false;
     m.focusAnswer += 1;
-  } else if (ask) {
-    m.asking = target;
-    m.step = target - 1;
-    m.playing = false;
-    m.focusAnswer += 1;
-  } else {
-    m.asking = null;
-    m.step = target;
   }
 }
 

@@ -352,13 +352,13 @@ function renderPractice(m) {
   setText(quiz.score, fill(w.score, [score.right, score.asked]) + more(score.shown, score.skipped));
   const end = !waiting && m.step === m.trace.steps.length - 1;
   setAttribute(quiz.summary, "hidden", end ? null : "");
-  const names = { count: w.countingName, sum: w.sumsName, place: w.placementName };
+  const names = { count: w.countingName, sum: w.sumsName, place: w.placementName,
+                  why: w.whyName };
   // Where it went wrong: a run that asks only the phase missed most.
   const missed = end ? mostMissed(m) : null;
   setAttribute(quiz.missed, "hidden", missed ? null : "");
   setText(quiz.missed, missed ? WORDS[m.lang].againMissed(names[missed]) : "");
-  const lines = !end ? [] : [["count", w.countingName], ["sum", w.sumsName],
-                             ["place", w.placementName], ["why", w.whyName]]
+  const lines = !end ? [] : Object.entries(names)
     .filter(([phase]) => m.only === null || phase === m.only).map(([phase, name]) =>
     fill(w.phaseScore, [score[phase][0], score[phase][1], name]) +
     more(score[phase][2], score[phase][3]));
