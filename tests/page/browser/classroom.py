@@ -8,6 +8,7 @@ languages.
 """
 import time
 
+from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select
@@ -105,6 +106,12 @@ class Classroom(PageTest):
     def active(self):
         return self.browser.execute_script("return document.activeElement.id")
 
+    def choose(self, menu, value):
+        """Opens a menu with the mouse and picks `value` in it."""
+        element = self.browser.find_element(By.ID, menu)
+        element.click()
+        Select(element).select_by_value(value)
+
     def counter(self):
         return self.browser.find_element(By.ID, "counter").text
 
@@ -175,6 +182,18 @@ class Classroom(PageTest):
                 for text, left, right, _, _ in names["names"]:
                     self.assertTrue(left >= names["track"][0] - 0.5 and
                                     right <= names["track"][1] + 0.5, "%s: %s" % (where, text))
+                self.open("file://" + self.write_page("twenty.html", [], "--seed", "1"),
+                          "#step=61&lang=" + lang)
+                self.assertEqual(self.browser.execute_script(CUT), [], where + ", 20 keys")
+                # Practice: the question's figure above the bar.
+                self.open(self.url, "#step=18&practice=1&lang=" + lang)
+                self.browser.find_element(By.ID, "next").click()
+                self.assertTrue(self.browser.find_element(By.ID, "answer").is_displayed(), where)
+                self.assertTrue(self.browser.execute_script("""
+                    return document.getElementById('scroller').getBoundingClientRect().bottom
+                      <= document.getElementById('stepbar').getBoundingClientRect().top + 0.5"""),
+                                where + ", practice")
+                self.open(self.url, "#lang=" + lang)
                 help_text = self.browser.find_element(By.ID, "keys-help").text
                 self.assertIn({"en": "Tap", "cs": "Klepněte"}[lang], help_text, where)
                 self.assertNotIn("←", help_text, where)
@@ -207,10 +226,13 @@ class Classroom(PageTest):
         self.view(1280, 800)
         self.open(self.url)
         used = (
-            ("a speed", lambda: Select(self.browser.find_element(By.ID, "speed"))
-             .select_by_index(0)),
-            ("a language", lambda: Select(self.browser.find_element(By.ID, "lang"))
-             .select_by_value("cs")),
+            ("Next", lambda: self.browser.find_element(By.ID, "next").click()),
+            ("Previous", lambda: self.browser.find_element(By.ID, "previous").click()),
+            ("Restart", lambda: self.browser.find_element(By.ID, "restart").click()),
+            ("the rows", lambda: ActionChains(self.browser).move_to_element(
+                self.browser.find_element(By.ID, "row-C")).click().perform()),
+            ("a speed", lambda: self.choose("speed", "2400")),
+            ("a language", lambda: self.choose("lang", "cs")),
             ("Practice", lambda: self.browser.find_element(By.ID, "practice").click()),
             ("Practice off", lambda: self.browser.find_element(By.ID, "practice").click()),
             ("Present", lambda: self.browser.find_element(By.ID, "present").click()),
@@ -220,11 +242,15 @@ class Classroom(PageTest):
         )
         for name, use in used:
             self.browser.find_element(By.ID, "restart").click()
+            self.press(Keys.ARROW_RIGHT)
             use()
-            self.assertEqual(self.active(), "step", name)
+            if name != "the rows":  # they keep the focus, and give the keys back
+                self.assertEqual(self.active(), "step", name)
             before = self.counter()
             self.press(Keys.ARROW_RIGHT)
-            self.assertNotEqual(self.counter(), before, name)
+            # A step, or in practice the question before it.
+            self.assertTrue(self.counter() != before or
+                            self.browser.find_element(By.ID, "answer").is_displayed(), name)
             self.press(Keys.END)
             last = self.counter().split()
             self.assertEqual(last[1], last[3], name)
@@ -317,6 +343,18 @@ class Classroom(PageTest):
                                     across=False)
             self.browser.find_element(By.ID, "present").click()
             self.assertTrue(self.browser.find_element(By.ID, "input").is_displayed())
+            # The worked example's larger boxes leave the code in view too;
+            # Escape ends presentation.
+            self.view(1920, 1080)
+            self.open(self.url, "#step=1&present=1&lang=" + lang)
+            for number in range(1, len(self.steps) + 1):
+                self.assert_in_view(self.parts(), ("counter", "status", "rows", "origins", "code"),
+                                    "%s, 8 keys, step %d" % (lang, number))
+                self.press(Keys.ARROW_RIGHT)
+            self.press(Keys.ESCAPE)
+            self.assertEqual(self.browser.find_element(By.ID, "present")
+                             .get_attribute("aria-pressed"), "false")
+            self.assertTrue(self.browser.find_element(By.ID, "keys-help").is_displayed())
 
     def test_no_serious_violations_when_presenting_or_folded(self):
         self.need_axe()

@@ -213,7 +213,7 @@ PRACTICE = """
             dimmed: [...document.querySelectorAll('.row .cell.src, .row .cell.ctr, .row .cell.dst')]
               .every((c) => getComputedStyle(c).backgroundColor === getComputedStyle(
                 document.querySelector('.row .cell:not(.src):not(.ctr):not(.dst)')).backgroundColor)
-              && getComputedStyle($('arrow')).visibility === 'hidden',
+              && ['arrow-line', 'arrow-head'].every((p) => getComputedStyle($(p)).visibility === 'hidden'),
             live: $('question').closest('[aria-live]') === $('verdict').closest('[aria-live]')
               && $('verdict').closest('[aria-live]') !== null};
 """

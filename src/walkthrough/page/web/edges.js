@@ -134,6 +134,9 @@ document.addEventListener("keydown", () => { byPointer = false; }, true);
 function done() {
   if (byPointer) dispatch({ type: "stepper" });
 }
+// Whether the rows took the focus from a click or a touch, not from Tab.
+let rowsByPointer = false;
+scroller.addEventListener("focus", () => { rowsByPointer = byPointer; });
 for (const [field, input] of Object.entries(inputs)) {
   for (const kind of ["input", "change"]) {
     input.addEventListener(kind, () => dispatch({ type: "typed", field, text: input.value }));
@@ -156,10 +159,12 @@ $("present").addEventListener("click", () => {
   dispatch({ type: "present" });
   done();
 });
-$("restart").addEventListener("click", () => dispatch({ type: "restart" }));
-$("previous").addEventListener("click", () => dispatch({ type: "previous" }));
-$("next").addEventListener("click", () => dispatch({ type: "next" }));
-$("play").addEventListener("click", () => dispatch({ type: "play" }));
+for (const type of ["restart", "previous", "next", "play"]) {
+  $(type).addEventListener("click", () => {
+    dispatch({ type });
+    done();
+  });
+}
 $("practice").addEventListener("change", () => {
   dispatch({ type: "practice" });
   done();
@@ -194,8 +199,10 @@ slider.addEventListener("input", () => dispatch({ type: "go", step: Number(slide
 document.addEventListener("keydown", (event) => {
   if (event.altKey || event.ctrlKey || event.metaKey || !model.trace) return;
   const target = event.target;
-  // Escape, from a field, a menu or a button: back to the stepper.
-  if (event.key === "Escape" && target !== slider) {
+  // Escape: out of presentation, and from a field, a menu or a button back
+  // to the stepper.
+  if (event.key === "Escape" && (target !== slider || model.present)) {
+    if (model.present) dispatch({ type: "present" });
     dispatch({ type: "stepper" });
     return;
   }
@@ -208,9 +215,10 @@ document.addEventListener("keydown", (event) => {
   if (target === slider) {
     if (event.key !== " ") return;
   } else {
-    // Keys belong to a field while it has the focus, and ← → scroll the rows.
+    // Keys belong to a field while it has the focus, and ← → scroll the rows
+    // that Tab has reached; rows clicked on or touched still step.
     if (target instanceof HTMLInputElement || target instanceof HTMLSelectElement ||
-        target instanceof HTMLTextAreaElement || target === scroller) return;
+        target instanceof HTMLTextAreaElement || (target === scroller && !rowsByPointer)) return;
   }
   if (event.key === "ArrowRight") dispatch({ type: "next" });
   else if (event.key === "ArrowLeft") dispatch({ type: "previous" });

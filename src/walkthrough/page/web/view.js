@@ -32,6 +32,7 @@ const shown = {
   varLines: [], // the watch window's lines: {li, key}, hidden when a step has fewer
   focus: 0,
   step: undefined, // the step shown, with its marks in view and the arrow drawn
+  route: null, // the arrow's way for a travelling key: from the middle of its cell to the target's
   asking: null, // the question the answer field was emptied for
   choices: undefined, // the choices listed, by language
   focusAnswer: 0,
@@ -377,8 +378,7 @@ function renderPractice(m) {
       // The field, and under it the figure the question is about, in view.
       quiz.answer.focus({ preventScroll: true });
       const figure = scroller.getBoundingClientRect();
-      if (quiz.panel.getBoundingClientRect().top < 0 ||
-          figure.bottom > document.documentElement.clientHeight) {
+      if (quiz.panel.getBoundingClientRect().top < 0 || figure.bottom > viewBottom()) {
         quiz.panel.scrollIntoView({ block: "start" });
       }
     }
@@ -454,7 +454,8 @@ function render(m) {
   if (shown.focus !== m.focus) {
     shown.focus = m.focus;
     // Practice keeps the figure where the answer left it in view.
-    slider.focus({ preventScroll: m.practice });
+    // Not scrolled to: the page stays where the step put it.
+    slider.focus({ preventScroll: true });
   }
   renderPractice(m);
   renderForward(m);
@@ -476,8 +477,7 @@ function placeMarks() {
     drawArrow();
     return;
   }
-  const bar = stepbar.getBoundingClientRect();
-  const height = stepbarFixed() ? bar.top : document.documentElement.clientHeight;
+  const height = viewBottom();
   const port = scroller.getBoundingClientRect();
   const left = Math.max(port.left + scroller.clientLeft, 0);
   const right = Math.min(left + scroller.clientWidth, document.documentElement.clientWidth);
@@ -491,9 +491,11 @@ function placeMarks() {
   drawArrow();
 }
 
-// Whether Previous, Play and Next sit in a bar fixed over the page's foot.
-function stepbarFixed() {
-  return getComputedStyle(stepbar).position === "fixed";
+// The bottom of what the window shows of the page: above Previous, Play and
+// Next where they sit in a bar fixed over the page's foot (a phone).
+function viewBottom() {
+  return getComputedStyle(stepbar).position === "fixed" ? stepbar.getBoundingClientRect().top
+    : document.documentElement.clientHeight;
 }
 
 // The arrow from the cell a key leaves to the cell it lands in, in the

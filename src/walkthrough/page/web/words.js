@@ -109,9 +109,9 @@ const WORDS = {
     fast: "rychle, 0,5 s na krok",
     fastest: "nejrychleji, 0,15 s na krok",
     goToStep: "Přejít na krok",
-    keysHelp: "Klávesy: ← předchozí krok, → další krok, mezerník spustí nebo pozastaví " +
-      "přehrávání, Home a End skočí na začátek a konec; Escape vás sem vrátí z pole; při " +
-      "procvičování ukáže ? krok, na který otázka čeká.",
+    keysHelp: "Klávesy: ← a → krok zpět a vpřed, mezerník přehrát či pozastavit, Home a End " +
+      "začátek a konec, Escape návrat sem z pole; při procvičování ? ukáže krok, na který " +
+      "otázka čeká.",
     tapHelp: "Klepněte na Další nebo Předchozí dole na obrazovce, nebo posuvníkem přejděte " +
       "na libovolný krok.",
     changeKeys: "Změnit klíče",
