@@ -111,7 +111,7 @@ class Practice(PageTest):
         self.check_step(self.steps, 1, self.FRAGMENT)
         got = self.practice()
         self.assertEqual([got["on"], got["panel"], got["field"], got["score"]],
-                         [True, True, False, "0 of 0 right"])
+                         [True, True, False, ""])  # no score before a question
         self.browser.find_element(By.ID, "step").send_keys("")  # the focus, as Tab gives it
         whys = 0  # questions about why answered
         for number in range(2, len(self.steps) + 1):
@@ -163,7 +163,7 @@ class Practice(PageTest):
         again = self.browser.find_element(By.ID, "again")
         again.send_keys(Keys.ENTER)
         got = self.practice()
-        self.assertEqual([got["score"], got["summary"], got["on"]], ["0 of 0 right", False, True])
+        self.assertEqual([got["score"], got["summary"], got["on"]], ["", False, True])
         self.check_step(self.steps, 1, self.FRAGMENT)
         self.step_on()
         self.step_on()
@@ -219,7 +219,7 @@ class Practice(PageTest):
             got = self.practice()
             self.assertEqual([got["question"], got["verdict"], got["score"], got["field"],
                               got["focused"], got["counter"]],
-                             [question, "Answer with a whole number.", "0 of 0 right", True,
+                             [question, "Answer with a whole number.", "", True,
                               "answer", "Step 2 of %d" % len(self.steps)], repr(text))
             # Emptied as a learner would; WebDriver's clear() takes the focus away.
             self.browser.switch_to.active_element.send_keys(Keys.CONTROL, "a", Keys.DELETE)
@@ -322,7 +322,7 @@ class Practice(PageTest):
         self.assertEqual(missed.text, "Again, asking only: counting")
         missed.click()
         got = self.practice()
-        self.assertEqual([got["score"], got["summary"]], ["0 of 0 right", False])
+        self.assertEqual([got["score"], got["summary"]], ["", False])
         self.check_step(self.steps, 1, self.FRAGMENT)
         for number in numbers:
             if self.steps[number - 1]["phase"] != "count":
@@ -414,7 +414,7 @@ class Practice(PageTest):
         fragment = "#keys=" + ",".join(map(str, keys)) + "&range=20&step=%d&practice=1"
         self.check_step(oracle(keys, 20), 1, fragment)
         got = self.practice()
-        self.assertEqual([got["on"], got["score"], got["summary"]], [True, "0 of 0 right", False])
+        self.assertEqual([got["on"], got["score"], got["summary"]], [True, "", False])
 
     def test_no_serious_violations_while_practising(self):
         self.need_axe()

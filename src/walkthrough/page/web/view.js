@@ -350,7 +350,9 @@ function renderPractice(m) {
   // Right of all asked or passed, then how many were shown and skipped.
   const more = (shownCount, skipped) => (shownCount ? fill(w.shownCount, [shownCount]) : "") +
     (skipped ? fill(w.skippedCount, [skipped]) : "");
-  setText(quiz.score, fill(w.score, [score.right, score.asked]) + more(score.shown, score.skipped));
+  // Nothing to count before the first question is answered or passed.
+  setText(quiz.score, score.asked ? fill(w.score, [score.right, score.asked]) +
+    more(score.shown, score.skipped) : "");
   const end = !waiting && m.step === m.trace.steps.length - 1;
   setAttribute(quiz.summary, "hidden", end ? null : "");
   const names = { count: w.countingName, sum: w.sumsName, place: w.placementName,
