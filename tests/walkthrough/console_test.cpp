@@ -266,6 +266,20 @@ class Practice : public ::testing::Test {
     return {status, out.str(), err.str()};
   }
 
+  // The same in `language`, its lines unwrapped (a terminal 1000 wide).
+  static Outcome practiseIn(Language language, const std::string& answers) {
+    return walk({"--practice", "3", "1", "4", "1", "0", "2"}, false, 1000,
+                language, answers);
+  }
+
+  // Each of `parts` stands in `out`.
+  static void expectParts(const std::string& out,
+                          const std::vector<std::string>& parts) {
+    for (const std::string& part : parts) {
+      EXPECT_NE(out.find(part), std::string::npos) << part << out;
+    }
+  }
+
   // The right answers, from a plain counting sort: each count's new
   // counter, each prefix sum, each placement's position, in order.
   static std::vector<std::uint32_t> rightAnswers() {
@@ -407,12 +421,9 @@ TEST_F(Practice, AQuestionMarkShowsTheStepUnscored) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(languageCode(c.language));
-    const Outcome run = walk({"--practice", "3", "1", "4", "1", "0", "2"},
-                             false, 1000, c.language, typed);
+    const Outcome run = practiseIn(c.language, typed);
     ASSERT_EQ(run.status, 0) << run.err;
-    for (const std::string& part : c.parts) {
-      EXPECT_NE(run.out.find(part), std::string::npos) << part << run.out;
-    }
+    expectParts(run.out, c.parts);
     EXPECT_EQ(count(run.out, "\u2717"), 0u);  // nothing wrong
     // Every step shown, as after answers: the placements' table to its end.
     EXPECT_EQ(
@@ -481,12 +492,9 @@ TEST_F(Practice, AsksWhyWithChoicesAndGivesTheReason) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(languageCode(c.language));
-    const Outcome run = walk({"--practice", "3", "1", "4", "1", "0", "2"},
-                             false, 1000, c.language, typed);
+    const Outcome run = practiseIn(c.language, typed);
     ASSERT_EQ(run.status, 0) << run.err;
-    for (const std::string& part : c.parts) {
-      EXPECT_NE(run.out.find(part), std::string::npos) << part << run.out;
-    }
+    expectParts(run.out, c.parts);
   }
 }
 
@@ -656,9 +664,7 @@ TEST_F(Practice, NamesEqualKeysByTheirOrdinals) {
     SCOPED_TRACE(languageCode(c.language));
     const Outcome run = walk(args, false, 1000, c.language, answers);
     ASSERT_EQ(run.status, 0) << run.err;
-    for (const std::string& part : c.parts) {
-      EXPECT_NE(run.out.find(part), std::string::npos) << part;
-    }
+    expectParts(run.out, c.parts);
   }
 }
 
