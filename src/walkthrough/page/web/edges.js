@@ -131,9 +131,17 @@ async function start() {
 let byPointer = false;
 document.addEventListener("pointerdown", () => { byPointer = true; }, true);
 document.addEventListener("keydown", () => { byPointer = false; }, true);
-function done() {
-  if (byPointer) dispatch({ type: "stepper" });
-}
+// Listened for on the document, so after the control's own handler: a
+// button of the steps or 20 random keys pressed, a menu's choice or a
+// switch of the steps or the language changed.
+document.addEventListener("click", (event) => {
+  if (byPointer && event.target.closest(".controls button, #random-keys")) {
+    dispatch({ type: "stepper" });
+  }
+});
+document.addEventListener("change", (event) => {
+  if (byPointer && event.target.closest(".controls, #lang")) dispatch({ type: "stepper" });
+});
 // Whether the rows took the focus from a click or a touch, not from Tab.
 let rowsByPointer = false;
 scroller.addEventListener("focus", () => { rowsByPointer = byPointer; });
@@ -149,30 +157,16 @@ $("input").addEventListener("submit", (event) => {
 $("random-keys").addEventListener("click", () => {
   const keys = Array.from({ length: 20 }, () => Math.floor(Math.random() * 20));
   dispatch({ type: "random", keys });
-  done();
 });
 $("change-keys").addEventListener("click", () => {
   dispatch({ type: "unfold" });
   inputs.keys.focus();
 });
-$("present").addEventListener("click", () => {
-  dispatch({ type: "present" });
-  done();
-});
-for (const type of ["restart", "previous", "next", "play"]) {
-  $(type).addEventListener("click", () => {
-    dispatch({ type });
-    done();
-  });
+for (const type of ["restart", "previous", "next", "play", "present"]) {
+  $(type).addEventListener("click", () => dispatch({ type }));
 }
-$("practice").addEventListener("change", () => {
-  dispatch({ type: "practice" });
-  done();
-});
-$("forward").addEventListener("change", () => {
-  dispatch({ type: "forward" });
-  done();
-});
+$("practice").addEventListener("change", () => dispatch({ type: "practice" }));
+$("forward").addEventListener("change", () => dispatch({ type: "forward" }));
 $("quiz").addEventListener("submit", (event) => {
   event.preventDefault();
   dispatch({ type: "answer", text: $("answer").value });
@@ -186,14 +180,10 @@ $("choices").addEventListener("click", (event) => {
 $("again").addEventListener("click", () => dispatch({ type: "again" }));
 $("again-missed").addEventListener("click", () => dispatch({ type: "againMissed" }));
 $("practice-random").addEventListener("click", () => $("random-keys").click());
-$("speed").addEventListener("change", (event) => {
-  dispatch({ type: "speed", ms: Number(event.target.value) });
-  done();
-});
-$("lang").addEventListener("change", (event) => {
-  dispatch({ type: "language", lang: event.target.value });
-  done();
-});
+$("speed").addEventListener("change", (event) =>
+  dispatch({ type: "speed", ms: Number(event.target.value) }));
+$("lang").addEventListener("change", (event) =>
+  dispatch({ type: "language", lang: event.target.value }));
 // The slider steps itself with ← →, Home and End; its input is the step.
 slider.addEventListener("input", () => dispatch({ type: "go", step: Number(slider.value) - 1 }));
 document.addEventListener("keydown", (event) => {

@@ -567,7 +567,7 @@ function travel(m, from) {
   const quick = now - steppedAt < TRAVEL_MS || (m.playing && m.speed < TRAVEL_MS);
   steppedAt = now;
   if (quick || reducedMotion.matches || from !== m.step - 1 || !shown.src || !shown.dst ||
-      m.asking !== null || typeof shown.dst.animate !== "function") {
+      m.asking !== null || m.choosing !== null || typeof shown.dst.animate !== "function") {
     return;
   }
   const route = shown.route;
