@@ -40,10 +40,23 @@ const shown = {
   lang: undefined,
 };
 
+function setData(node, text) {
+  if (node.data !== text) node.data = text;
+}
+
+// Text written into the text node an element already has, where it has one:
+// a new node costs the browser a new box, and its row's widths worked out
+// again, where new characters in the same box cost almost nothing.
+function writeText(element, text) {
+  const node = element.firstChild;
+  if (node && !node.nextSibling && node.nodeType === Node.TEXT_NODE) setData(node, text);
+  else element.textContent = text;
+}
+
 function setText(element, text) {
   if (shown.text.get(element) === text) return;
   shown.text.set(element, text);
-  element.textContent = text;
+  writeText(element, text);
 }
 
 // value null: the attribute removed.
@@ -57,8 +70,19 @@ function setAttribute(element, name, value) {
 }
 
 // Parts as keyParts gives them, written into `element`: subscripts as
-// <sub>, set below the digits' baseline by the style sheet.
+// <sub>, set below the digits' baseline by the style sheet. Into the nodes
+// it has when they are of the same kinds, as writeText does.
 function writeParts(element, parts) {
+  const nodes = element.childNodes;
+  const isSub = (node) => node.nodeName === "SUB";
+  if (nodes.length === parts.length &&
+      parts.every((part, i) => (typeof part === "string") !== isSub(nodes[i]))) {
+    parts.forEach((part, i) => {
+      if (typeof part === "string") setData(nodes[i], part);
+      else writeText(nodes[i], String(part.sub));
+    });
+    return;
+  }
   element.replaceChildren();
   for (const part of parts) {
     if (typeof part === "string") {
@@ -172,7 +196,7 @@ function showCell(say, record, name, index, value, occurrence, mark, old) {
   }
   if (record.value !== value || record.occurrence !== occurrence) {
     if (value === null) {
-      record.cell.replaceChildren();
+      writeParts(record.cell, [""]);
       delete record.cell.dataset.value;
     } else {
       writeParts(record.cell, keyParts(value, occurrence));
@@ -258,7 +282,7 @@ function renderStep(m) {
              false);
     if (record.from !== j) {
       record.from = j;
-      record.origin.textContent = j === null ? "" : "j=" + j;
+      writeText(record.origin, j === null ? "" : "j=" + j);
     }
   }
   shown.marked = [];
