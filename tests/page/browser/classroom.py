@@ -375,7 +375,10 @@ class Classroom(PageTest):
         it has arrived. None under reduced motion, nor when the steps come
         faster than it travels."""
         travel = """
-            const ghost = document.querySelector('.cell.ghost');
+            // The copy between two travels, if any, is hidden.
+            const idle = document.querySelector('.cell.ghost:not(.travelling)');
+            if (idle && getComputedStyle(idle).visibility !== 'hidden') return 'shown idle';
+            const ghost = document.querySelector('.cell.ghost.travelling');
             if (!ghost) return null;
             const [a] = ghost.getAnimations();
             const frames = a.effect.getKeyframes().map((f) => f.transform);

@@ -569,15 +569,18 @@ function drawArrow() {
 // How long a key takes to travel from its cell to its target, in ms.
 const TRAVEL_MS = 250;
 const reducedMotion = matchMedia("(prefers-reduced-motion: reduce)");
-let traveller = null; // the key travelling: {animation, ghost, cell}
+let traveller = null; // the key travelling: {animation, cell}
 let steppedAt = -Infinity; // when the last step was drawn
+// The copy of a key that travels: one, kept in the rows and hidden between
+// two travels, so that a travel's start and end add or remove no box.
+let ghost = null;
 
 function endTravel() {
   if (!traveller) return;
-  const { animation, ghost, cell } = traveller;
+  const { animation, cell } = traveller;
   traveller = null;
   animation.cancel();
-  ghost.remove();
+  ghost.classList.remove("travelling");
   cell.classList.remove("arriving");
 }
 
@@ -599,9 +602,13 @@ function travel(m, from) {
   const cell = shown.dst;
   const origin = rowsBox.getBoundingClientRect();
   const box = shown.src.getBoundingClientRect();
-  const ghost = cell.cloneNode(true);
-  ghost.classList.add("ghost");
-  ghost.setAttribute("aria-hidden", "true");
+  if (!ghost) {
+    ghost = document.createElement("span");
+    ghost.setAttribute("aria-hidden", "true");
+    rowsBox.appendChild(ghost);
+  }
+  ghost.className = cell.className + " ghost travelling";
+  ghost.replaceChildren(...Array.from(cell.childNodes, (node) => node.cloneNode(true)));
   ghost.style.left = box.left - origin.left + "px";
   ghost.style.top = box.top - origin.top + "px";
   let length = 0;
@@ -611,10 +618,9 @@ function travel(m, from) {
     transform: "translate(" + (x - sx).toFixed(1) + "px, " + (y - sy).toFixed(1) + "px)",
     offset: length ? lengths[i] / length : i / (route.length - 1),
   }));
-  rowsBox.appendChild(ghost);
   cell.classList.add("arriving");
   const animation = ghost.animate(frames, { duration: TRAVEL_MS, easing: "ease-in-out" });
-  traveller = { animation, ghost, cell };
+  traveller = { animation, cell };
   animation.onfinish = endTravel;
 }
 
