@@ -15,7 +15,8 @@ frames, 33.3 ms at 60 frames a second); and the frames while a key travels
 from A to B, each frame's time from the one before. Figures depend on the
 machine; nothing here is a pass or a fail.
 
-Usage: scripts/measure_page.py BUILD_DIR
+Usage: scripts/measure_page.py [--phone] BUILD_DIR
+  --phone  only the slow phone, in a browser of its own
 (Debian's chromium, chromium-driver and python3-selenium.)
 """
 import math
@@ -165,9 +166,13 @@ def summary(times):
 
 
 def main():
-    if len(sys.argv) != 2:
+    args = sys.argv[1:]
+    only_phone = args[:1] == ["--phone"]
+    if only_phone:
+        args = args[1:]
+    if len(args) != 1:
         sys.exit(__doc__)
-    build = os.path.abspath(sys.argv[1])
+    build = os.path.abspath(args[0])
     program = os.path.join(build, "counting_sort_walkthrough")
     module = os.path.join(build, "generated", "walkthrough.wasm")
     print("module: %d bytes" % os.path.getsize(module))
@@ -195,6 +200,9 @@ def main():
         browser = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
         try:
             browser.set_script_timeout(300)
+            if only_phone:
+                phone(browser, pages[0][1])
+                return
             # Each time on the page as it opens, on the worked example of 6
             # keys: the rows grow from 7 columns to 101. Then Enter again on
             # the same page: the same keys traced and drawn anew.

@@ -251,9 +251,12 @@ class Reading(PageTest):
             self.browser.execute_cdp_cmd("CSS.disable", {})
             self.browser.execute_cdp_cmd("DOM.disable", {})
         self.assertEqual(seen, FIGURE_FACES | PANEL_FACES)
-        # The four faces, from the page's own data: URLs, loaded.
-        faces = self.browser.execute_script(
-            "return [...document.fonts].map((f) => [f.family, f.weight, f.status]);")
+        # The four faces, from the page's own data: URLs, each of which
+        # loads (a face no text of this step needs loads when asked).
+        faces = self.browser.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            Promise.allSettled([...document.fonts].map((f) => f.load())).then(() =>
+              done([...document.fonts].map((f) => [f.family, f.weight, f.status])));""")
         self.assertEqual(sorted(faces), [[family, weight, "loaded"]
                                          for family in ("Walkthrough Mono", "Walkthrough Sans")
                                          for weight in ("bold", "normal")])

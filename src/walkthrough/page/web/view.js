@@ -74,9 +74,9 @@ function setAttribute(element, name, value) {
 // it has when they are of the same kinds, as writeText does.
 function writeParts(element, parts) {
   const nodes = element.childNodes;
-  const isSub = (node) => node.nodeName === "SUB";
-  if (nodes.length === parts.length &&
-      parts.every((part, i) => (typeof part === "string") !== isSub(nodes[i]))) {
+  const fits = (part, node) => (typeof part === "string" ? node.nodeType === Node.TEXT_NODE
+    : node.nodeName === "SUB");
+  if (nodes.length === parts.length && parts.every((part, i) => fits(part, nodes[i]))) {
     parts.forEach((part, i) => {
       if (typeof part === "string") setData(nodes[i], part);
       else writeText(nodes[i], String(part.sub));
