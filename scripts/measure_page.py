@@ -134,11 +134,12 @@ const done = arguments[arguments.length - 1];
 const times = [], frames = [];
 function one() {
   if (times.length === count) return done([times, frames]);
+  const from = /Step (\d+)/.exec(document.getElementById('counter').textContent)[1];
   const started = performance.now();
   document.dispatchEvent(new KeyboardEvent('keydown', {key: 'ArrowRight', bubbles: true,
                                                        cancelable: true}));
   requestAnimationFrame(() => requestAnimationFrame(() => {
-    times.push(performance.now() - started);
+    times.push([performance.now() - started, Number(from)]);
     if (!watch) return requestAnimationFrame(() => setTimeout(one, 0));
     let last = performance.now();
     const frame = (now) => {
@@ -275,8 +276,11 @@ def phone(browser, page):
         time.sleep(SETTLE * 2)
         browser.execute_script("document.activeElement.blur()")
         times, _ = browser.execute_async_script(FRAMES, 100, False)
+        slowest = sorted(times, reverse=True)[:3]
         print("slow phone (390x844, CPU 4x slower), 100 keys, K = 100, keydown to the frame "
-              "that shows the step: %s" % summary(times))
+              "that shows the step: %s; the slowest from steps %s" % (
+                  summary([t for t, _ in times]),
+                  ", ".join("%d (%.1f ms)" % (step, t) for t, step in slowest)))
         _, frames = browser.execute_async_script(FRAMES, 20, True)
         print("  frames in the 400 ms after a placement's keydown (a key travels): %s; "
               "over 20 ms: %d" % (summary(frames), sum(1 for f in frames if f > 20)))
