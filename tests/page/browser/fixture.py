@@ -184,9 +184,16 @@ SHOWN = """
     }
     const code = [...document.querySelectorAll('#code li.current')].map((li) => li.dataset.phase);
     const line = document.getElementById('arrow-line');
-    // Old cells of A: drawn so, and said so.
-    const old = [...document.querySelectorAll('#row-A .slot')].map((s) =>
-      [s.querySelector('.cell').classList.contains('old'), /\\bold\\b/.test(s.getAttribute('aria-label'))]);
+    // Old cells of A: drawn so, crossed out (the lines under the row's old
+    // boxes cover the box), and said so.
+    const stale = document.querySelector('#row-A .stale').getBoundingClientRect();
+    const covers = (r) => stale.width > 0 && stale.left <= r.left + 1 && r.right - 1 <= stale.right &&
+      stale.top <= r.top + 1 && r.bottom - 1 <= stale.bottom;
+    const old = [...document.querySelectorAll('#row-A .slot')].map((s) => {
+      const cell = s.querySelector('.cell');
+      return [cell.classList.contains('old'), covers(cell.getBoundingClientRect()),
+              /\\bold\\b/.test(s.getAttribute('aria-label'))];
+    });
     const vars = [...document.querySelectorAll('#vars li:not([hidden])')].map((li) => li.getAttribute('aria-label'));
     const order = [...document.querySelectorAll('#vars li:not([hidden])')].map((li) => li.dataset.order || '');
     const slider = document.getElementById('step');
@@ -312,7 +319,7 @@ class PageTest(unittest.TestCase):
         self.assertEqual(got["vars"], want["vars"], where)
         self.assertEqual(got["order"], ["", "", "1", "2", "3"] if want["phase"] == "place"
                          else [""] * len(want["vars"]), where)
-        self.assertEqual(got["old"], [[o, o] for o in want["old"]], where)
+        self.assertEqual(got["old"], [[o, o, o] for o in want["old"]], where)
         for name in ("A", "Aocc", "C", "B", "from"):
             self.assertEqual(got[name], want[name], "%s, row %s" % (where, name))
         for cls in ("src", "ctr", "dst"):

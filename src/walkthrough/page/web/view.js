@@ -32,6 +32,7 @@ const shown = {
   varLines: [], // the watch window's lines: {li, key}, hidden when a step has fewer
   focus: 0,
   step: undefined, // the step shown, with its marks in view and the arrow drawn
+  stale: null, // the lines that cross out A's old boxes
   route: null, // the arrow's way for a travelling key: from the middle of its cell to the target's
   asking: null, // the question the answer field was emptied for
   choices: undefined, // the choices listed, by language
@@ -136,6 +137,16 @@ function makeRow(name, count) {
   return records;
 }
 
+// Over row A's old boxes, the lines that cross them out: one element, set
+// to the columns it covers.
+function makeStale() {
+  const stale = document.createElement("span");
+  stale.className = "stale";
+  stale.setAttribute("aria-hidden", "true");
+  rows.A.appendChild(stale);
+  return stale;
+}
+
 // The slider's range, and under it where each phase begins, placed as the
 // slider places its thumb: a half thumb in from either end.
 function buildSlider(trace, say) {
@@ -168,6 +179,7 @@ function buildRows(trace, lang) {
   if (!trace) return;
   const n = trace.keys.length;
   shown.cells = { A: makeRow("A", n), C: makeRow("C", trace.range), B: makeRow("B", n + 1) };
+  shown.stale = makeStale();
   const unused = shown.cells.B[0];
   unused.cell.className = "cell unused";
   unused.cell.textContent = "–";
@@ -268,10 +280,11 @@ function renderStep(m) {
   for (const [cls, [row, index]] of Object.entries(marks)) at[row][index] = cls;
   const cells = shown.cells;
   const copying = s.phase === "copy";
+  const fresh = copying ? state.copied : n; // A's first old box, if any
   for (let j = 0; j < n; j++) {
-    showCell(say, cells.A[j], "A", j, state.A[j], state.Aocc[j], at.A[j] || "",
-             copying && j >= state.copied);
+    showCell(say, cells.A[j], "A", j, state.A[j], state.Aocc[j], at.A[j] || "", j >= fresh);
   }
+  setAttribute(shown.stale, "style", "--from: " + fresh + "; --count: " + (n - fresh));
   for (let v = 0; v < trace.range; v++) {
     showCell(say, cells.C[v], "C", v, state.C[v], 0, at.C[v] || "", false);
   }
