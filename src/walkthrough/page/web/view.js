@@ -262,7 +262,7 @@ function showVariables(variables) {
     line.li.className = mark;
     if (order) line.li.dataset.order = order;
     else delete line.li.dataset.order;
-    number.textContent = order ? "①②③"[order - 1] : "";
+    writeText(number, order ? "①②③"[order - 1] : "");
     number.hidden = !order;
     writeParts(text, parts);
     line.li.setAttribute("aria-label", partsText(parts));
@@ -584,9 +584,13 @@ const TRAVEL_MS = 250;
 const reducedMotion = matchMedia("(prefers-reduced-motion: reduce)");
 let traveller = null; // the key travelling: {animation, cell}
 let steppedAt = -Infinity; // when the last step was drawn
-// The copy of a key that travels: one, kept in the rows and hidden between
-// two travels, so that a travel's start and end add or remove no box.
-let ghost = null;
+// The copy of a key that travels: one, in the rows from the start and
+// hidden between two travels, so that no travel, not even the first, adds
+// or removes a box.
+const ghost = document.createElement("span");
+ghost.className = "cell ghost";
+ghost.setAttribute("aria-hidden", "true");
+rowsBox.appendChild(ghost);
 
 function endTravel() {
   if (!traveller) return;
@@ -615,13 +619,9 @@ function travel(m, from) {
   const cell = shown.dst;
   const origin = rowsBox.getBoundingClientRect();
   const box = shown.src.getBoundingClientRect();
-  if (!ghost) {
-    ghost = document.createElement("span");
-    ghost.setAttribute("aria-hidden", "true");
-    rowsBox.appendChild(ghost);
-  }
   ghost.className = cell.className + " ghost travelling";
-  ghost.replaceChildren(...Array.from(cell.childNodes, (node) => node.cloneNode(true)));
+  writeParts(ghost, Array.from(cell.childNodes, (node) =>
+    (node.nodeType === Node.TEXT_NODE ? node.data : { sub: node.textContent })));
   ghost.style.left = box.left - origin.left + "px";
   ghost.style.top = box.top - origin.top + "px";
   let length = 0;
