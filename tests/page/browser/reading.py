@@ -202,6 +202,27 @@ class Reading(PageTest):
         self.open(self.url, "#step=19")
         self.assertIn("key 2₂ goes to B[4]", self.shown()["status"])
 
+    def test_subscripts_end_inside_their_boxes_at_every_size(self):
+        # The digits of a subscript, which sit on its baseline (a fifth of
+        # its size above the bottom of its text), end above its box's
+        # bottom border: on a phone, a laptop, a projector and at 150 %,
+        # presenting or not.
+        for width, height, scale in ((360, 740, 2), (1366, 768, 1), (1920, 1080, 1),
+                                     (853, 480, 1.5)):
+            self.view(width, height, scale)
+            for present in ("", "&present=1"):
+                self.open(self.url, "#step=23" + present)
+                found = self.browser.execute_script("""
+                    return [...document.querySelectorAll('.row .cell sub')].map((sub) => [
+                      sub.parentNode.textContent, sub.getBoundingClientRect().bottom,
+                      parseFloat(getComputedStyle(sub).fontSize),
+                      sub.parentNode.getBoundingClientRect().bottom]);""")
+                self.assertGreater(len(found), 5)
+                for text, bottom, size, box in found:
+                    self.assertLessEqual(bottom - 0.2 * size, box - 1, "%dx%d%s, %s" % (
+                        width, height, present, text))
+        self.unview()
+
     def drawn_with(self, selector):
         """For each element that `selector` finds and that shows text, the
         fonts that drew it: their PostScript names, whether each is one the
