@@ -186,9 +186,11 @@ SHOWN = """
     const line = document.getElementById('arrow-line');
     // Old cells of A: drawn so, crossed out (the lines under the row's old
     // boxes cover the box), and said so.
-    const stale = document.querySelector('#row-A .stale').getBoundingClientRect();
-    const covers = (r) => stale.width > 0 && stale.left <= r.left + 1 && r.right - 1 <= stale.right &&
-      stale.top <= r.top + 1 && r.bottom - 1 <= stale.bottom;
+    const lines = document.querySelector('#row-A .stale'); // none without keys
+    const stale = lines && lines.getBoundingClientRect();
+    // Its lines end a little inside the box's corners.
+    const covers = (r) => !!stale && stale.width > 0 && stale.left <= r.left + 1 &&
+      r.right - 1 <= stale.right && stale.top <= r.top + 4 && r.bottom - 4 <= stale.bottom;
     const old = [...document.querySelectorAll('#row-A .slot')].map((s) => {
       const cell = s.querySelector('.cell');
       return [cell.classList.contains('old'), covers(cell.getBoundingClientRect()),

@@ -204,22 +204,25 @@ class Reading(PageTest):
 
     def test_subscripts_end_inside_their_boxes_at_every_size(self):
         # The digits of a subscript, which sit on its baseline (a fifth of
-        # its size above the bottom of its text), end above its box's
-        # bottom border: on a phone, a laptop, a projector and at 150 %,
-        # presenting or not.
+        # its size above the bottom of its text), end clear of a highlight's
+        # border, 4 px inside the box: on a phone, a laptop, a projector and
+        # at 150 %, presenting or not. So do the legend's.
         for width, height, scale in ((360, 740, 2), (1366, 768, 1), (1920, 1080, 1),
                                      (853, 480, 1.5)):
             self.view(width, height, scale)
             for present in ("", "&present=1"):
                 self.open(self.url, "#step=23" + present)
                 found = self.browser.execute_script("""
-                    return [...document.querySelectorAll('.row .cell sub')].map((sub) => [
-                      sub.parentNode.textContent, sub.getBoundingClientRect().bottom,
-                      parseFloat(getComputedStyle(sub).fontSize),
-                      sub.parentNode.getBoundingClientRect().bottom]);""")
+                    return [...document.querySelectorAll('.row .cell sub, .swatch sub')].map(
+                      (sub) => [sub.parentNode.textContent, sub.getBoundingClientRect().bottom,
+                                parseFloat(getComputedStyle(sub).fontSize),
+                                sub.closest('.cell, .swatch').getBoundingClientRect().bottom,
+                                !!sub.closest('.swatch')]);""")
                 self.assertGreater(len(found), 5)
-                for text, bottom, size, box in found:
-                    self.assertLessEqual(bottom - 0.2 * size, box - 1, "%dx%d%s, %s" % (
+                for text, bottom, size, box, sample in found:
+                    # The legend's samples have no highlight's border.
+                    room = 1 if sample else 5
+                    self.assertLessEqual(bottom - 0.2 * size, box - room, "%dx%d%s, %s" % (
                         width, height, present, text))
         self.unview()
 
