@@ -204,9 +204,10 @@ class Reading(PageTest):
 
     def test_subscripts_end_inside_their_boxes_at_every_size(self):
         # The digits of a subscript, which sit on its baseline (a fifth of
-        # its size above the bottom of its text), end clear of a highlight's
-        # border, 4 px inside the box: on a phone, a laptop, a projector and
-        # at 150 %, presenting or not. So do the legend's.
+        # its size above the bottom of its text), end 2 px clear of a
+        # highlight's border, 4 px inside the box: on a phone, a laptop, a
+        # projector and at 150 %, presenting or not. The legend's end inside
+        # their samples.
         for width, height, scale in ((360, 740, 2), (1366, 768, 1), (1920, 1080, 1),
                                      (853, 480, 1.5)):
             self.view(width, height, scale)
@@ -221,7 +222,7 @@ class Reading(PageTest):
                 self.assertGreater(len(found), 5)
                 for text, bottom, size, box, sample in found:
                     # The legend's samples have no highlight's border.
-                    room = 1 if sample else 5
+                    room = 1 if sample else 6
                     self.assertLessEqual(bottom - 0.2 * size, box - room, "%dx%d%s, %s" % (
                         width, height, present, text))
         self.unview()
