@@ -208,13 +208,15 @@ class Reading(PageTest):
         # highlight's border, 4 px inside the box: on a phone, a laptop, a
         # projector and at 150 %, presenting or not. The legend's end inside
         # their samples.
+        self.addCleanup(self.unview)
         for width, height, scale in ((360, 740, 2), (1366, 768, 1), (1920, 1080, 1),
                                      (853, 480, 1.5)):
             self.view(width, height, scale)
             for present in ("", "&present=1"):
                 self.open(self.url, "#step=23" + present)
                 found = self.browser.execute_script("""
-                    return [...document.querySelectorAll('.row .cell sub, .swatch sub')].map(
+                    return [...document.querySelectorAll('.row .cell sub, .swatch sub')]
+                      .filter((sub) => sub.getClientRects().length).map(
                       (sub) => [sub.parentNode.textContent, sub.getBoundingClientRect().bottom,
                                 parseFloat(getComputedStyle(sub).fontSize),
                                 sub.closest('.cell, .swatch').getBoundingClientRect().bottom,
@@ -225,7 +227,6 @@ class Reading(PageTest):
                     room = 1 if sample else 6
                     self.assertLessEqual(bottom - 0.2 * size, box - room, "%dx%d%s, %s" % (
                         width, height, present, text))
-        self.unview()
 
     def drawn_with(self, selector):
         """For each element that `selector` finds and that shows text, the
