@@ -278,6 +278,10 @@ ChildProcess::ChildProcess(const std::string& program,
     signal(SIGPIPE, SIG_DFL);  // the child starts as a shell would start it
     if (options.input == ChildInput::kPipe) {
       dup2(inPipe[0], 0);
+    } else if (options.input == ChildInput::kDirectory) {
+      const int folder = open("/", O_RDONLY | O_DIRECTORY);
+      if (folder < 0) _exit(126);
+      dup2(folder, 0);
     } else {
       close(0);
     }

@@ -27,8 +27,9 @@ constexpr unsigned short kTerminalColumns = 60;
 // fails its test instead of holding it until CTest ends it.
 constexpr std::chrono::seconds kReadPatience{30};
 
-// What standard input of a child is connected to. kClosed is POSIX only.
-enum class ChildInput { kPipe, kClosed };
+// What standard input of a child is connected to. kClosed and kDirectory
+// (a folder, which every read fails on, with EISDIR) are POSIX only.
+enum class ChildInput { kPipe, kClosed, kDirectory };
 
 struct ChildOptions {
   std::vector<std::string> args;

@@ -16,6 +16,12 @@
 #include <thread>
 #include <vector>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+#endif
+
 #include "child_process.h"
 
 namespace {
@@ -332,14 +338,13 @@ TEST(Walkthrough, PractisesWithAnswersOnStandardInput) {
   // placements at B[3], B[1], B[2], and the last question (choice 1).
   for (const auto& [answers, score] :
        {std::pair<std::string, std::string>{"1\nx\n1\n2\n3\n",
-                                            "4 of 4 right (counting: 3 of 3, "
-                                            "prefix sums: 1 of 1, placement: "
-                                            "0 of 0, why: 0 of 0)."},
+                                            "4 of 4 right (counting: 3 of 3; "
+                                            "prefix sums: 1 of 1)."},
         {"1" + kLineEnd + "0" + kLineEnd + "2" + kLineEnd + "3" + kLineEnd +
              "2" + kLineEnd + "3" + kLineEnd + "3" + kLineEnd + "1" + kLineEnd +
              "2" + kLineEnd + "1" + kLineEnd,
-         "9 of 10 right (counting: 2 of 3, prefix sums: 1 of 1, placement: 3 "
-         "of 3, why: 3 of 3)."}}) {
+         "9 of 10 right (counting: 2 of 3; prefix sums: 1 of 1; placement: 3 "
+         "of 3; why: 3 of 3)."}}) {
     SCOPED_TRACE(answers);
     const ChildResult run = runChild(kWalkthrough, answers, options);
     EXPECT_EQ(run.exitCode, 0) << run.err;
@@ -352,7 +357,73 @@ TEST(Walkthrough, PractisesWithAnswersOnStandardInput) {
     }
     EXPECT_NE(out.find(score + " "), std::string::npos) << run.out;
   }
+  // No answer, no score: nothing to count yet.
+  const ChildResult none = runChild(kWalkthrough, "", options);
+  EXPECT_EQ(none.exitCode, 0) << none.err;
+  EXPECT_EQ(none.out.find(" right"), std::string::npos) << none.out;
 }
+
+#ifndef _WIN32
+// A read that fails is not the end of the answers: practice stops without a
+// score, says so in one line and fails, with a folder as standard input
+// (each read fails with EISDIR) or with none open (EBADF).
+TEST(Walkthrough, FailsPracticeWhenItsAnswersCannotBeRead) {
+  for (const ChildInput input : {ChildInput::kDirectory, ChildInput::kClosed}) {
+    SCOPED_TRACE(input == ChildInput::kDirectory ? "a folder" : "closed");
+    ChildOptions options;
+    options.args = {"--practice", "3", "1", "2"};
+    options.input = input;
+    ChildProcess child(kWalkthrough, options);
+    const ChildResult run = child.finish();
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err,
+              "counting_sort_walkthrough: cannot read the answers from "
+              "standard input\n");
+    EXPECT_EQ(run.out.find(" right"), std::string::npos) << run.out;
+  }
+}
+
+// --html never replaces what is not a regular file: a FIFO, or as root a
+// device node, in a folder of the test's own, is refused in one line with
+// status 1 and left as it was.
+TEST(Walkthrough, LeavesWhatIsNotARegularFileAtThePagesPath) {
+  char name[] = "/tmp/walkthrough-html-XXXXXX";
+  ASSERT_NE(::mkdtemp(name), nullptr);
+  const std::string folder = name;
+  std::vector<std::string> targets{folder + "/fifo"};
+  ASSERT_EQ(::mkfifo(targets[0].c_str(), 0600), 0);
+  if (::geteuid() == 0) {
+    targets.push_back(folder + "/null");
+    ASSERT_EQ(::mknod(targets[1].c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
+  }
+  for (const std::string& target : targets) {
+    SCOPED_TRACE(target);
+    struct stat before {
+    }, after{};
+    ASSERT_EQ(::lstat(target.c_str(), &before), 0);
+    for (const auto& [language, says] :
+         {std::pair<std::string, std::string>{
+              "en", "': it is not a regular file, and is left as it is\n"},
+          {"cs",
+           "': nen\xc3\xad to oby\xc4\x8d"
+           "ejn\xc3\xbd soubor, a tak "
+           "z\xc5\xafst\xc3\xa1v\xc3\xa1, jak je\n"}}) {
+      ChildOptions options;
+      options.args = {"--lang", language, "--html", target, "1", "2"};
+      const ChildResult run = runChild(kWalkthrough, "", options);
+      EXPECT_EQ(run.exitCode, 1);
+      EXPECT_EQ(run.out, "");
+      EXPECT_NE(run.err.find(target + says), std::string::npos) << run.err;
+      EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1);
+    }
+    ASSERT_EQ(::lstat(target.c_str(), &after), 0);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(after.st_rdev, before.st_rdev);
+    ::unlink(target.c_str());
+  }
+  EXPECT_EQ(::rmdir(folder.c_str()), 0) << "something was left in " << folder;
+}
+#endif
 
 // Output that goes to a pipe or a file is UTF-8, on every system: a
 // Windows console's code page plays no part in it.
@@ -442,6 +513,14 @@ TEST(Walkthrough, ReportsOutputThatCannotBeWrittenInOneLineWithStatusOne) {
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err,
               "counting_sort_walkthrough: cannot write to standard output: " +
+                  c.reason + "\n");
+    // In the reader's language, around the system's own words.
+    options.args.insert(options.args.begin(), {"--lang", "cs"});
+    const ChildResult czech = runChild(kWalkthrough, c.input, options);
+    EXPECT_EQ(czech.exitCode, 1);
+    EXPECT_EQ(czech.err,
+              "counting_sort_walkthrough: nelze zapisovat na standardn\xc3\xad "
+              "v\xc3\xbdstup: " +
                   c.reason + "\n");
   }
 #endif

@@ -18,6 +18,7 @@ set(csort_walkthrough_native_sources
   ${csort_walkthrough_core_sources}
   src/walkthrough/cli/command_line.cpp
   src/walkthrough/console/text_output.cpp
+  src/walkthrough/practice/score.cpp
   src/walkthrough/page/page.cpp
   src/walkthrough/platform/replace_file.cpp
   src/walkthrough/platform/terminal.cpp)

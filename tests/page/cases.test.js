@@ -4,7 +4,7 @@
 
 const test = require("node:test");
 const assert = require("node:assert/strict");
-const { loadPage, caseLines } = require("./page.js");
+const { loadPage, caseLines, plain, traceJson } = require("./page.js");
 
 const page = loadPage();
 
@@ -20,6 +20,27 @@ test("practice answers are read as the console reads them", () => {
     if (expected === "none" || expected === "show") assert.equal(got, null, line);
     else if (expected === "huge") assert.ok(got !== null && Math.abs(got) > 2 ** 31, line);
     else assert.equal(got, Number(expected), line);
+  }
+});
+
+// tests/cases/scores.txt: `LANG COUNT SUM PLACE WHY "TOTAL" "PHASE"...`,
+// each tally RIGHT/ASKED/SHOWN/SKIPPED, the texts JSON strings.
+test("the score is said as the console says it, and only once there is one", () => {
+  const lines = caseLines("scores.txt");
+  assert.ok(lines.length > 8, "scores.txt has its cases");
+  const words = traceJson("1", "0").words;
+  for (const line of lines) {
+    const [lang, ...rest] = jsonValues(line);
+    const tallies = rest.slice(0, 4).map((t) => t.split("/").map(Number));
+    const [total, ...phases] = rest.slice(4).map((text) => JSON.parse(text));
+    const score = { right: 0, asked: 0, shown: 0, skipped: 0 };
+    ["count", "sum", "place", "why"].forEach((phase, i) => {
+      score[phase] = tallies[i];
+      ["right", "asked", "shown", "skipped"].forEach((name, at) => {
+        score[name] += tallies[i][at];
+      });
+    });
+    assert.deepEqual(plain(page.scoreTexts(score, words[lang])), { total, phases }, line);
   }
 });
 

@@ -22,7 +22,7 @@ function loadPage() {
   }
   return vm.runInContext(`({ WORDS, spoken, speaks, pageLanguage, keyText, prepare, stateAt,
     marksOf, phaseWords, explanationOf, readAnswer, answerText, asksToBeShown, fill, initialModel,
-    fragmentOf, parseFragment, scoreOf, mostMissed,
+    fragmentOf, parseFragment, scoreOf, scoreTexts, mostMissed,
     update })`, context);
 }
 
@@ -34,11 +34,22 @@ function plain(value) {
 
 const traces = new Map();
 
+// The built counting_sort_walkthrough: the one that CSORT_WALKTHROUGH names,
+// else the default preset's, in build/.
+function walkthroughProgram() {
+  const program = process.env.CSORT_WALKTHROUGH ||
+    path.join(__dirname, "..", "..", "build", "counting_sort_walkthrough");
+  if (!fs.existsSync(program)) {
+    throw new Error(`no ${program}: build it (cmake --workflow --preset default), ` +
+                    "or name it in CSORT_WALKTHROUGH");
+  }
+  return program;
+}
+
 // The trace JSON that the program writes into a page for `args` (keys, and
 // options such as "--range", "6", "--lang", "cs"), read back out of it.
 function traceJson(...args) {
-  const program = process.env.CSORT_WALKTHROUGH;
-  if (!program) throw new Error("CSORT_WALKTHROUGH must name counting_sort_walkthrough");
+  const program = walkthroughProgram();
   const key = args.join(" ");
   if (!traces.has(key)) {
     const dir = fs.mkdtempSync(path.join(os.tmpdir(), "csort-page-"));

@@ -114,6 +114,14 @@ TEST(Walkthrough, RejectsBadInputWithOneLineAndStatusTwo) {
       {{"1", "--html"}, "option --html needs a value"},
       {{"--html=", "1"}, "--html needs a file name"},
       {{"--practice", "--html", "p.html", "1"}, "leave out --html"},
+      // What would be ignored without a word is refused instead.
+      {{"--seed", "5", "1", "2", "3"},
+       "--seed draws the keys: leave it out, or leave out the keys"},
+      {{"--html", "a.html", "--html", "b.html", "1"},
+       "--html is given twice: give it once"},
+      {{"--range=3", "1", "--range", "4"}, "--range is given twice"},
+      {{"--seed", "1", "--seed=2"}, "--seed is given twice"},
+      {{"--lang", "cs", "--lang", "en", "1"}, "--lang is given twice"},
   };
   for (const auto& c : cases) {
     std::string joined;
@@ -213,6 +221,17 @@ TEST(Walkthrough, PrintsUsageForHelp) {
   }
 }
 
+// The version that the Windows resources and the package's name carry.
+TEST(Walkthrough, PrintsItsNameAndVersion) {
+  const Outcome run = walk({"3", "--version", "--bogus"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out,
+            std::string("counting_sort_walkthrough ") + CSORT_VERSION + "\n");
+  EXPECT_EQ(run.err, "");
+  EXPECT_TRUE(std::regex_match(CSORT_VERSION, std::regex(R"(\d+\.\d+\.\d+)")))
+      << CSORT_VERSION;
+}
+
 TEST(LanguageChoice, IsChosenWithLangOverTheEnvironments) {
   const std::vector<std::string> keys{"1", "0"};
   const auto with = [&keys](std::vector<std::string> args) {
@@ -230,7 +249,6 @@ TEST(LanguageChoice, IsChosenWithLangOverTheEnvironments) {
       {with({"--lang=cs"}), Language::en, true},
       {with({"--lang", "en"}), Language::cs, false},
       {with({"--lang=en"}), Language::cs, false},
-      {with({"--lang", "en", "--lang", "cs"}), Language::en, true},
       {with({"--practice", "--lang", "cs"}), Language::en, true},
   };
   for (const auto& c : cases) {

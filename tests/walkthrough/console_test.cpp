@@ -341,8 +341,8 @@ TEST_F(Practice, AllRightGivesTheFullScoreAndTheSortedKeys) {
   EXPECT_NE(run.out.find("Where in B does key 1 (the second 1) go?"),
             std::string::npos);
   EXPECT_EQ(row(run.out, "sorted A"), (Numbers{0, 1, 1, 2, 3, 4}));
-  EXPECT_NE(oneLine(run.out).find("19 of 19 right (counting: 6 of 6, prefix "
-                                  "sums: 4 of 4, placement: 6 of 6, why: 3 of "
+  EXPECT_NE(oneLine(run.out).find("19 of 19 right (counting: 6 of 6; prefix "
+                                  "sums: 4 of 4; placement: 6 of 6; why: 3 of "
                                   "3). "),
             std::string::npos)
       << run.out;
@@ -357,8 +357,8 @@ TEST_F(Practice, AWrongAnswerIsToldWhatWasRightAndWhy) {
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(count(run.out, "Right."), 16u);
   EXPECT_EQ(count(run.out, "\u2713 Right."), 16u);
-  EXPECT_NE(oneLine(run.out).find("16 of 19 right (counting: 5 of 6, prefix "
-                                  "sums: 3 of 4, placement: 5 of 6, why: 3 of "
+  EXPECT_NE(oneLine(run.out).find("16 of 19 right (counting: 5 of 6; prefix "
+                                  "sums: 3 of 4; placement: 5 of 6; why: 3 of "
                                   "3)."),
             std::string::npos);
   // The step is shown whatever the answer: the placement's line of the table.
@@ -411,13 +411,13 @@ TEST_F(Practice, AQuestionMarkShowsTheStepUnscored) {
         "What does C[2] become? Shown, not scored: C[2] becomes 4: it adds "
         "C[1] "
         "= 3 to its own 1, so 4 keys are 2 or less.\n",
-        "17 of 19 right, 2 shown (counting: 5 of 6, prefix sums: 3 of 4, "
-        "placement: 6 of 6, why: 3 of 3).\n"}},
+        "17 of 19 right, 2 shown (counting: 5 of 6, 1 shown; prefix sums: 3 "
+        "of 4, 1 shown; placement: 6 of 6; why: 3 of 3).\n"}},
       {Language::cs,
        {"Jakou hodnotu bude mít C[3]? Ukázáno, bez hodnocení: C[3] bude 1: je "
         "to první klíč s hodnotou 3.\n",
-        "17 z 19 správně, ukázáno: 2 (počítání: 5 z 6, prefixové součty: 3 z "
-        "4, umisťování: 6 z 6, proč: 3 z 3).\n"}},
+        "17 z 19 správně, ukázáno: 2 (počítání: 5 z 6, ukázáno: 1; prefixové "
+        "součty: 3 z 4, ukázáno: 1; umisťování: 6 z 6; proč: 3 z 3).\n"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(languageCode(c.language));
@@ -476,8 +476,8 @@ TEST_F(Practice, AsksWhyWithChoicesAndGivesTheReason) {
         "Your choice, 1 to 4? \u2713 Right. The answer is 1, 3n + K = 23. One "
         "clearing, 6 counts, 4 sums, 6 placements and 6 copies: 23 steps, "
         "3n + K, and no key compared with another.\n",
-        "17 of 19 right, 1 shown (counting: 6 of 6, prefix sums: 4 of 4, "
-        "placement: 6 of 6, why: 1 of 3)."}},
+        "17 of 19 right, 1 shown (counting: 6 of 6; prefix sums: 4 of 4; "
+        "placement: 6 of 6; why: 1 of 3, 1 shown)."}},
       {Language::cs,
        {"Prefixové součty jsou hotové. Co teď udává čítač C[v]?\n"
         "  1. počet klíčů rovných v\n",
@@ -488,7 +488,7 @@ TEST_F(Practice, AsksWhyWithChoicesAndGivesTheReason) {
         "nejvýše 2 a poslední klíč s hodnotou 2 půjde na B[4].\n",
         "Jedno nulování, 6 přičtení, 4 součty, 6 umístění a 6 kopírování: "
         "23 kroků, 3n + K, a žádné dva klíče se neporovnaly.\n",
-        "proč: 1 z 3)."}},
+        "proč: 1 z 3, ukázáno: 1)."}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(languageCode(c.language));
@@ -547,26 +547,28 @@ TEST_F(Practice, AReadErrorIsReportedWithStatusOne) {
   EXPECT_EQ(out.str().find(" right"), std::string::npos) << out.str();
 }
 
+// The score names the phases that asked; before any answer there is none.
 TEST_F(Practice, TheEndOfInputEndsWithTheScoreSoFar) {
   const std::vector<std::uint32_t> answers = rightAnswers();
-  for (const std::ptrdiff_t given : {0, 3, 8}) {
-    SCOPED_TRACE(given);
-    Outcome run = practise(lines({answers.begin(), answers.begin() + given}));
+  const struct {
+    std::ptrdiff_t given;
+    std::string score;
+  } cases[] = {
+      {3, "3 of 3 right (counting: 3 of 3)."},
+      {8, "8 of 8 right (counting: 6 of 6; prefix sums: 2 of 2)."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.given);
+    Outcome run = practise(lines({answers.begin(), answers.begin() + c.given}));
     run.out = oneLine(run.out);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out.find("sorted A"), std::string::npos);
-    const std::ptrdiff_t counted = std::min<std::ptrdiff_t>(given, 6);
-    EXPECT_NE(
-        run.out.find(std::to_string(given) + " of " + std::to_string(given) +
-                     " right (counting: " + std::to_string(counted) + " of " +
-                     std::to_string(counted) +
-                     ", prefix sums: " + std::to_string(given - counted) +
-                     " of " + std::to_string(given - counted) +
-                     ", placement: 0 of 0, why: 0 of 0)."),
-        std::string::npos)
-        << run.out;
+    EXPECT_NE(run.out.find(c.score), std::string::npos) << run.out;
   }
+  const Outcome none = practise("");
+  EXPECT_EQ(none.status, 0);
+  EXPECT_EQ(none.out.find(" right"), std::string::npos) << none.out;
 }
 
 TEST_F(Practice, TakesDrawnKeysWithTheirSeedAndRange) {
@@ -579,7 +581,7 @@ TEST_F(Practice, TakesDrawnKeysWithTheirSeedAndRange) {
                            "range 0..24 (K = 25)."),
             std::string::npos)
       << out.str();
-  EXPECT_NE(out.str().find("0 of 0 right"), std::string::npos);
+  EXPECT_EQ(out.str().find(" right"), std::string::npos) << "a score of none";
 }
 
 // Practice in Czech on the worked example: its questions, what was right
@@ -595,8 +597,8 @@ TEST_F(Practice, AsksAndJudgesInCzech) {
             std::string::npos);
   EXPECT_NE(right.out.find("Kam v B patří klíč 1 (druhá 1)?"),
             std::string::npos);
-  EXPECT_NE(right.out.find("19 z 19 správně (počítání: 6 z 6, prefixové "
-                           "součty: 4 z 4, umisťování: 6 z 6, proč: 3 z 3).\n"),
+  EXPECT_NE(right.out.find("19 z 19 správně (počítání: 6 z 6; prefixové "
+                           "součty: 4 z 4; umisťování: 6 z 6; proč: 3 z 3).\n"),
             std::string::npos)
       << right.out;
 
@@ -625,8 +627,8 @@ TEST_F(Practice, AsksAndJudgesInCzech) {
        }) {
     EXPECT_NE(wrong.out.find(because), std::string::npos) << because;
   }
-  EXPECT_NE(wrong.out.find("13 z 19 správně (počítání: 5 z 6, prefixové "
-                           "součty: 0 z 4, umisťování: 5 z 6, proč: 3 z 3)."),
+  EXPECT_NE(wrong.out.find("13 z 19 správně (počítání: 5 z 6; prefixové "
+                           "součty: 0 z 4; umisťování: 5 z 6; proč: 3 z 3)."),
             std::string::npos)
       << wrong.out;
 }

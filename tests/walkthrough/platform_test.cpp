@@ -20,6 +20,12 @@
 #include <utility>
 #include <vector>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+#endif
+
 #include "walkthrough/platform/replace_file.h"
 #include "walkthrough/support.h"
 
@@ -75,7 +81,7 @@ TEST_F(ReplaceFile, NeverWritesThroughAFileOrLinkAtTheTemporaryName) {
     std::uint32_t next = 0;
     const auto problem =
         replaceFile(page.string(), "the page", [&next] { return ++next; });
-    ASSERT_EQ(problem, std::nullopt) << *problem;
+    ASSERT_FALSE(problem) << problem->error.message();
     EXPECT_EQ(read(page), "the page");
     EXPECT_EQ(read(planted), "planted");
     EXPECT_EQ(read(victim), "victim");
@@ -92,7 +98,8 @@ TEST_F(ReplaceFile, NeverWritesThroughAFileOrLinkAtTheTemporaryName) {
       return 1u;
     });
     ASSERT_TRUE(taken.has_value());
-    EXPECT_EQ(*taken, std::generic_category().message(EEXIST));
+    EXPECT_EQ(taken->kind, WriteProblem::Kind::system);
+    EXPECT_EQ(taken->error, std::errc::file_exists);
     EXPECT_EQ(tries, kTemporaryNameTries);
     EXPECT_EQ(read(page), "the page");
     EXPECT_EQ(read(planted), "planted");
@@ -120,10 +127,100 @@ TEST_F(ReplaceFile, WritesAPageWhoseNameIsAsLongAsTheSystemTakes) {
     const auto page = folder_ / name;
     const auto problem =
         replaceFile(page.string(), "the page", [] { return 4294967295u; });
-    ASSERT_EQ(problem, std::nullopt) << *problem;
+    ASSERT_FALSE(problem) << problem->error.message();
     EXPECT_EQ(read(page), "the page");
     EXPECT_EQ(filesInFolder(), std::vector<std::string>{name});
   }
 }
+
+#ifndef _WIN32
+// The type and, for a device, the device number of what stands at `path`.
+std::pair<mode_t, dev_t> kindOf(const std::filesystem::path& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) return {0, 0};
+  return {st.st_mode & S_IFMT, st.st_rdev};
+}
+
+mode_t modeOf(const std::filesystem::path& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+// Only a regular file is replaced: a FIFO, a folder or a device node at the
+// page's path is refused and left as it was (as root, renaming over a device
+// node would turn it into a file for the whole machine).
+TEST_F(ReplaceFile, RefusesWhatIsNotARegularFileAndLeavesIt) {
+  const auto fifo = folder_ / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const auto folder = folder_ / "folder";
+  std::filesystem::create_directory(folder);
+  std::vector<std::filesystem::path> targets{fifo, folder};
+  if (::geteuid() == 0) {  // only root may make a device node
+    const auto device = folder_ / "null";
+    ASSERT_EQ(::mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
+    targets.push_back(device);
+  }
+  // Through a link too: what the link names is what counts.
+  const auto link = folder_ / "link-to-fifo";
+  std::filesystem::create_symlink(fifo, link);
+  targets.push_back(link);
+  for (const auto& target : targets) {
+    SCOPED_TRACE(target.string());
+    const auto before = kindOf(target);
+    const auto problem =
+        replaceFile(target.string(), "the page", [] { return 7u; });
+    ASSERT_TRUE(problem.has_value());
+    EXPECT_EQ(problem->kind, WriteProblem::Kind::notRegularFile);
+    EXPECT_EQ(kindOf(target), before);
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(folder));
+  EXPECT_EQ(filesInFolder().size(), targets.size()) << "a temporary file left";
+}
+
+// A file that is replaced keeps its mode, also one that keeps others out;
+// a link to it stays a link, and the file it names is replaced.
+TEST_F(ReplaceFile, KeepsAReplacedFilesModeAndFollowsALink) {
+  for (const mode_t mode : {0600u, 0640u, 0755u, 0604u}) {
+    SCOPED_TRACE(mode);
+    clearFolder(folder_);
+    const auto page = folder_ / "sort.html";
+    std::ofstream(page) << "old";
+    ASSERT_EQ(::chmod(page.c_str(), mode), 0);
+    const auto link = folder_ / "link.html";
+    std::filesystem::create_symlink(page, link);
+    for (const auto& target : {page, link}) {
+      const auto problem =
+          replaceFile(target.string(), "new " + target.filename().string(),
+                      [] { return 7u; });
+      ASSERT_FALSE(problem) << problem->error.message();
+      EXPECT_EQ(read(page), "new " + target.filename().string());
+      EXPECT_EQ(modeOf(page), mode);
+      EXPECT_TRUE(std::filesystem::is_symlink(link));
+    }
+    EXPECT_EQ(filesInFolder().size(), 2u);
+  }
+}
+
+// A file the user may not write is refused with the system's reason, and
+// left as it was; root may write it, as shell redirection would, and it
+// keeps its mode.
+TEST_F(ReplaceFile, RefusesAFileTheUserMayNotWrite) {
+  const auto page = folder_ / "sort.html";
+  std::ofstream(page) << "old";
+  ASSERT_EQ(::chmod(page.c_str(), 0444), 0);
+  const auto problem = replaceFile(page.string(), "new", [] { return 7u; });
+  if (::geteuid() == 0) {
+    ASSERT_FALSE(problem) << problem->error.message();
+    EXPECT_EQ(read(page), "new");
+  } else {
+    ASSERT_TRUE(problem.has_value());
+    EXPECT_EQ(problem->kind, WriteProblem::Kind::system);
+    EXPECT_EQ(problem->error, std::errc::permission_denied);
+    EXPECT_EQ(read(page), "old");
+  }
+  EXPECT_EQ(modeOf(page), 0444u);
+  EXPECT_EQ(filesInFolder(), std::vector<std::string>{"sort.html"});
+}
+#endif
 
 }  // namespace

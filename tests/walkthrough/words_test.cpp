@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "walkthrough/practice/score.h"
 #include "walkthrough/support.h"
 #include "walkthrough/words/catalogue.h"
 #include "walkthrough/words/explanations.h"
@@ -328,6 +329,32 @@ TEST(Answers, AreReadByTheTableThatThePageReadsThemBy) {
     } else {
       EXPECT_EQ(answer, std::stoll(expected));
     }
+  }
+}
+
+// The score is said as the page says it, and only once there is one: both
+// run the same table of cases.
+TEST(Score, IsSaidByTheTableThatThePageSaysItBy) {
+  const auto cases = caseLines(kScoreCases, std::size(kScoreCases));
+  ASSERT_GT(cases.size(), 8u);
+  for (const auto& words : cases) {
+    ASSERT_GE(words.size(), 6u);
+    SCOPED_TRACE(words[0] + " " + words[1] + " " + words[2] + " " + words[3] +
+                 " " + words[4]);
+    const auto language = languageNamed(words[0]);
+    ASSERT_TRUE(language.has_value());
+    Tallies tallies;
+    for (std::size_t phase = 0; phase < kScoredPhases; ++phase) {
+      Tally& tally = tallies[phase];
+      char slash = 0;
+      std::istringstream in(words[1 + phase]);
+      in >> tally.right >> slash >> tally.asked >> slash >> tally.shown >>
+          slash >> tally.skipped;
+      ASSERT_TRUE(in && in.peek() == EOF) << words[1 + phase];
+    }
+    EXPECT_EQ(scoreText(totalOf(tallies), *language), words[5]);
+    EXPECT_EQ(phaseScoreTexts(tallies, *language),
+              std::vector<std::string>(words.begin() + 6, words.end()));
   }
 }
 

@@ -95,6 +95,7 @@ std::optional<Problem> parseArguments(const std::vector<std::string>& args,
                                       Request& request) {
   request.language = languageArgument(args).value_or(request.language);
   std::vector<std::string> keyTexts;
+  std::vector<std::string> given;  // the options with a value met so far
   bool optionsEnded = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
@@ -110,6 +111,10 @@ std::optional<Problem> parseArguments(const std::vector<std::string>& args,
       request.help = true;
       return std::nullopt;
     }
+    if (arg == "--version") {
+      request.version = true;
+      return std::nullopt;
+    }
     if (arg == "--practice") {
       request.practice = true;
       continue;
@@ -123,6 +128,11 @@ std::optional<Problem> parseArguments(const std::vector<std::string>& args,
     if (!takesValue(name)) {
       return keysProblem(Message::unknownOption, {asShown(arg)});
     }
+    // The second would silently win over the first.
+    if (std::find(given.begin(), given.end(), name) != given.end()) {
+      return keysProblem(Message::optionTwice, {name});
+    }
+    given.push_back(name);
     std::string value;
     if (equals != std::string::npos) {
       value = arg.substr(equals + 1);

@@ -21,6 +21,7 @@ constexpr int kMaxWalkthroughRange = 100;
 // same input, with the same limits, and say the same about what they refuse.
 struct Request {
   bool help = false;
+  bool version = false;               // --version
   std::vector<std::int32_t> keys;     // empty: none were given
   std::optional<std::int32_t> range;  // K, when given
   std::optional<std::uint32_t> seed;  // --seed S, when given
@@ -48,7 +49,8 @@ std::string describe(const Problem& problem, Language language);
 
 // Fills `request` from `args` (the program name left out): --lang sets
 // `request.language`, wherever it stands. Returns the problem, if there is
-// one. -h or --help stops parsing with `request.help` set.
+// one. -h or --help stops parsing with `request.help` set, --version with
+// `request.version`. An option that takes a value may be given once.
 std::optional<Problem> parseArguments(const std::vector<std::string>& args,
                                       Request& request);
 

@@ -40,6 +40,13 @@ int runWalkthrough(const std::vector<std::string>& args, std::istream& in,
     out << render(language, Message::usage);
     return 0;
   }
+  if (request.version) {
+    out << kProgram << " " << CSORT_VERSION << "\n";
+    return 0;
+  }
+  if (request.seed && !request.keys.empty()) {
+    return usageError(render(language, Message::seedWithKeys));
+  }
   if (request.practice && request.page) {
     return usageError(render(language, Message::practiceNotInPage));
   }
@@ -69,9 +76,13 @@ int runWalkthrough(const std::vector<std::string>& args, std::istream& in,
     writeTracePage(trace, page, language);
     if (const auto failure =
             replaceFile(*request.page, page.str(), randomNameNumber)) {
+      const std::string reason =
+          failure->kind == WriteProblem::Kind::notRegularFile
+              ? render(language, Message::notRegularFile)
+              : failure->error.message();
       err << kProgram << ": "
           << render(language, Message::cannotWrite,
-                    {asShown(*request.page), *failure})
+                    {asShown(*request.page), reason})
           << "\n";
       return 1;
     }

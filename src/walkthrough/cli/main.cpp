@@ -1,5 +1,7 @@
 #include <cerrno>
+#include <cstdio>
 #include <exception>
+#include <ios>
 #include <iostream>
 #include <limits>
 #include <optional>
@@ -75,6 +77,41 @@ class WriteFailureWatch : public std::streambuf {
   int reason_ = 0;
 };
 
+// While it lives, what is read from `stream` passes through it from the
+// stream's own buffer, so that a read that fails (a folder as standard
+// input, or none open) is told from the end of input, as the stream's bad
+// state: the standard streams give both as the end of the file, and only
+// the C stream `file` beneath them, which they read, keeps which it was.
+class ReadFailureWatch : public std::streambuf {
+ public:
+  ReadFailureWatch(std::istream& stream, std::FILE* file)
+      : stream_(stream), inner_(stream.rdbuf()), file_(file) {
+    stream_.rdbuf(this);
+  }
+  ~ReadFailureWatch() override { stream_.rdbuf(inner_); }
+  ReadFailureWatch(const ReadFailureWatch&) = delete;
+  ReadFailureWatch& operator=(const ReadFailureWatch&) = delete;
+
+ protected:
+  int_type underflow() override { return checked(inner_->sgetc()); }
+  int_type uflow() override { return checked(inner_->sbumpc()); }
+
+ private:
+  // `c`, unless it is the end of input because reading failed: the stream
+  // takes what is thrown here for its bad state.
+  int_type checked(int_type c) const {
+    if (traits_type::eq_int_type(c, traits_type::eof()) &&
+        std::ferror(file_) != 0) {
+      throw std::ios_base::failure("cannot read");
+    }
+    return c;
+  }
+
+  std::istream& stream_;
+  std::streambuf* inner_;
+  std::FILE* file_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -85,6 +122,7 @@ int main(int argc, char** argv) {
   bool written = true;
   {
     WriteFailureWatch watch(std::cout);
+    const ReadFailureWatch readWatch(std::cin, stdin);
     try {
       const std::vector<std::string> args(argv + 1, argv + argc);
       const Language asked = environmentLanguage();
@@ -102,8 +140,8 @@ int main(int argc, char** argv) {
     // the run has failed with one already.
     if (!written && status == 0) {
       const auto reason = watch.reason();
-      // TODO catalogue
-      std::cerr << "counting_sort_walkthrough: cannot write to standard output"
+      std::cerr << "counting_sort_walkthrough: "
+                << render(language, Message::cannotWriteOutput)
                 << (reason ? ": " + *reason : "") << "\n";
     }
   }

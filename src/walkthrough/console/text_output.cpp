@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "walkthrough/practice/score.h"
 #include "walkthrough/words/catalogue.h"
 #include "walkthrough/words/explanations.h"
 #include "walkthrough/words/utf8.h"
@@ -249,15 +250,7 @@ bool writePracticeText(const Trace& trace, std::istream& in, std::ostream& out,
   print.table({row(language, Message::positionJLabel, indices(0, n)),
                row(language, Message::keyLabel, trace.keys)});
 
-  // Right answers, steps shown on asking and questions asked, for counting,
-  // sums, placement and the questions about why.
-  struct Tally {
-    const std::string& name;
-    std::size_t right = 0, shown = 0, asked = 0;
-  } tallies[] = {{words.countingName},
-                 {words.sumsName},
-                 {words.placementName},
-                 {words.whyName}};
+  Tallies tallies;
   bool ended = false, failed = false;
   // Asks `prompt` until `takes` accepts a line, saying `again` after each
   // line it does not; false at the end of input (`ended`) or when reading
@@ -288,8 +281,9 @@ bool writePracticeText(const Trace& trace, std::istream& in, std::ostream& out,
   };
   // Counts the answer and says what it got, then `because`: always with
   // `reasonAlways` (a question about why), else when not right.
-  const auto judge = [&](Tally& tally, const Answer& answer, bool right,
+  const auto judge = [&](ScoredPhase phase, const Answer& answer, bool right,
                          const std::string& because, bool reasonAlways) {
+    Tally& tally = tallies[static_cast<std::size_t>(phase)];
     ++tally.asked;
     tally.right += right ? 1 : 0;
     tally.shown += answer.show ? 1 : 0;
@@ -325,7 +319,7 @@ bool writePracticeText(const Trace& trace, std::istream& in, std::ostream& out,
                })) {
         return false;
       }
-      judge(tallies[3], answer,
+      judge(ScoredPhase::why, answer,
             !answer.show &&
                 *answer.number == static_cast<std::int64_t>(choice.right),
             choice.because, true);
@@ -358,11 +352,9 @@ bool writePracticeText(const Trace& trace, std::istream& in, std::ostream& out,
              })) {
       break;
     }
-    judge(tallies[step.phase == Phase::count ? 0
-                  : step.phase == Phase::sum ? 1
-                                             : 2],
-          answer, !answer.show && *answer.number == stepAnswer(step),
-          question->because, false);
+    judge(scoredPhaseOf(step.phase), answer,
+          !answer.show && *answer.number == stepAnswer(step), question->because,
+          false);
     if (step.phase == Phase::place) {
       print.table({values, placementRow(step, language)});
     } else {
@@ -374,20 +366,14 @@ bool writePracticeText(const Trace& trace, std::istream& in, std::ostream& out,
   }
   if (failed) return false;
   if (!ended) writeOutput(print, words, trace, language);
-  std::size_t right = 0, shown = 0, asked = 0;
+  // No score before a question was answered or shown.
+  const std::string score = scoreText(totalOf(tallies), language);
+  if (score.empty()) return true;
   std::string phases;
-  for (const Tally& tally : tallies) {
-    right += tally.right;
-    shown += tally.shown;
-    asked += tally.asked;
-    phases += (phases.empty() ? "" : ", ") +
-              render(language, Message::phaseScore,
-                     {tally.right, tally.asked, tally.name});
+  for (const std::string& text : phaseScoreTexts(tallies, language)) {
+    phases += (phases.empty() ? "" : "; ") + text;  // a text may hold ", "
   }
-  print.prose(
-      render(language, Message::score, {right, asked}) +
-      (shown > 0 ? renderText(language, words.shownCount, {shown}) : "") +
-      " (" + phases + ").\n");
+  print.prose(score + " (" + phases + ").\n");
   return true;
 }
 

@@ -30,7 +30,8 @@ void writeTraceText(const Trace& trace, std::ostream& out, bool colour,
 // questions about why (choiceQuestions), answered by a choice's number, each
 // verdict followed by its reason. ✓ and ✗ come before the verdicts where
 // `terminal.marks` says they show. At the end of the trace, or of `in`,
-// writes the score, in all and per phase. Returns false, without a score,
+// writes the score, in all and for each phase that asked (scoreText), once
+// a question has been answered or shown. Returns false, without a score,
 // when reading `in` fails. Fitted to `terminal`'s colour and width, in
 // `language`.
 bool writePracticeText(const Trace& trace, std::istream& in, std::ostream& out,

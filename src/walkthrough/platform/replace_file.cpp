@@ -73,10 +73,46 @@ class Descriptor {
   int fd_;
 };
 
-std::string lastError() { return std::generic_category().message(errno); }
+WriteProblem systemProblem(std::error_code error) {
+  return {WriteProblem::Kind::system, error};
+}
+
+WriteProblem lastError() {
+  return systemProblem({errno, std::generic_category()});
+}
+
+// Whether the user may write the existing file `path`; errno says why not.
+bool mayWrite(const fs::path& path) {
+#ifdef _WIN32
+  return ::_waccess(path.c_str(), 2) == 0;
+#else
+  return ::access(path.c_str(), W_OK) == 0;
+#endif
+}
+
+// Gives the new file `fd` the mode of the file `existing` that it replaces,
+// and its owner where the system lets this user (root, or the owner keeping
+// a group of their own): before anything is written, so that the content is
+// never readable by more users than the old file's was. Returns the problem,
+// if the mode cannot be set.
+std::optional<WriteProblem> takeModeOf(int fd, const fs::path& existing) {
+#ifdef _WIN32
+  (void)fd;  // a file that may be written has no mode to keep there
+  (void)existing;
+#else
+  struct stat old {};
+  if (::stat(existing.c_str(), &old) != 0) return lastError();
+  // The owner first, as changing it clears the set-user-ID bits. Refused,
+  // the file stays this user's own, as shell redirection would leave it.
+  const bool owned = ::fchown(fd, old.st_uid, old.st_gid) == 0;
+  static_cast<void>(owned);
+  if (::fchmod(fd, old.st_mode & 07777) != 0) return lastError();
+#endif
+  return std::nullopt;
+}
 
 // Writes all of `content` to `fd`. Returns the problem, if any.
-std::optional<std::string> writeAll(int fd, const std::string& content) {
+std::optional<WriteProblem> writeAll(int fd, const std::string& content) {
   constexpr std::size_t kChunk = std::size_t{1} << 20;
   const char* data = content.data();
   std::size_t left = content.size();
@@ -84,7 +120,9 @@ std::optional<std::string> writeAll(int fd, const std::string& content) {
     const std::size_t size = left < kChunk ? left : kChunk;
     const long long written = writeSome(fd, data, static_cast<unsigned>(size));
     if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return written < 0 ? lastError() : "nothing was written";
+    if (written < 0) return lastError();
+    if (written == 0)
+      return systemProblem(make_error_code(std::errc::io_error));
     data += written;
     left -= static_cast<std::size_t>(written);
   }
@@ -104,10 +142,22 @@ std::string namePrefix(const std::string& name) {
 
 }  // namespace
 
-std::optional<std::string> replaceFile(
+std::optional<WriteProblem> replaceFile(
     const std::string& path, const std::string& content,
     const std::function<std::uint32_t()>& nameNumber) {
-  const fs::path target(path);
+  fs::path target(path);
+  std::error_code ec;
+  // A link is kept: the file it names is the one replaced.
+  if (fs::is_symlink(fs::symlink_status(target, ec))) {
+    target = fs::canonical(target, ec);
+    if (ec) return systemProblem(ec);
+  }
+  const fs::file_status existing = fs::status(target, ec);
+  const bool replaces = fs::exists(existing);
+  if (replaces && !fs::is_regular_file(existing)) {
+    return WriteProblem{WriteProblem::Kind::notRegularFile, {}};
+  }
+  if (replaces && !mayWrite(target)) return lastError();
   const std::string prefix = namePrefix(target.filename().u8string());
   fs::path temporary;
   int fd = -1;
@@ -120,12 +170,13 @@ std::optional<std::string> replaceFile(
   }
   if (fd < 0) return lastError();
   Descriptor file(fd);
-  std::optional<std::string> problem = writeAll(file.get(), content);
+  std::optional<WriteProblem> problem =
+      replaces ? takeModeOf(file.get(), target) : std::nullopt;
+  if (!problem) problem = writeAll(file.get(), content);
   if (!file.close() && !problem) problem = lastError();
-  std::error_code ec;
   if (!problem) {
     fs::rename(temporary, target, ec);
-    if (ec) problem = ec.message();
+    if (ec) problem = systemProblem(ec);
   }
   if (problem) fs::remove(temporary, ec);
   return problem;

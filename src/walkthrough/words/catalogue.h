@@ -139,6 +139,8 @@ enum class Message {
   stepCopyLast,  // the last copy: the keys are sorted
   // Problems with the input, and what the program says around them.
   unknownOption,
+  optionTwice,
+  seedWithKeys,
   optionNeedsValue,
   htmlNeedsFile,
   seedTakes,
@@ -169,6 +171,7 @@ enum class Message {
   practiceNotInPage,
   rangeTooSmall,
   cannotWrite,
+  notRegularFile,  // why a page is not written over a device or a folder
   cannotWriteOutput,
   cannotReadAnswers,
   seeHelp,

@@ -270,6 +270,10 @@ const char* czechText(Message key) {
       return "Do A[{0}] se zkopíruje B[{1}], klíč {2}.";
     case Message::stepCopyLast:
       return "Do A[{0}] se zkopíruje B[{1}], klíč {2}: klíče jsou setříděné.";
+    case Message::optionTwice:
+      return "volba {0} je zadána dvakrát: zadejte ji jednou";
+    case Message::seedWithKeys:
+      return "--seed losuje klíče: vynechte tuto volbu, nebo klíče";
     case Message::unknownOption:
       return "neznámá volba {0}";
     case Message::optionNeedsValue:
@@ -348,6 +352,8 @@ const char* czechText(Message key) {
              "v 0..{1}: zadejte klíče nebo rozsah {2} či větší";
     case Message::cannotWrite:
       return "nelze zapsat {0}: {1}";
+    case Message::notRegularFile:
+      return "není to obyčejný soubor, a tak zůstává, jak je";
     case Message::cannotWriteOutput:
       return "nelze zapisovat na standardní výstup";
     case Message::cannotReadAnswers:
@@ -359,7 +365,7 @@ const char* czechText(Message key) {
              "[--html SOUBOR]\n"
              "                                   [--practice] [--forward] "
              "[--lang L]\n"
-             "                                   [KLÍČ ...]\n"
+             "                                   [--version] [KLÍČ ...]\n"
              "\n"
              "Ukazuje třídění počítáním při práci na několika klíčích: "
              "tabulku\n"
@@ -380,7 +386,9 @@ const char* czechText(Message key) {
              "counting_sort_demo\n"
              "  --html SOUBOR  místo textu zapíše stránku, která krokuje "
              "třídění\n"
-             "                 v prohlížeči; nepotřebuje nic než ten soubor\n"
+             "                 v prohlížeči; nepotřebuje nic než ten soubor;\n"
+             "                 existující soubor nahradí a ponechá mu práva,\n"
+             "                 cokoli jiného (složku, zařízení) nechá, jak je\n"
              "  --practice     před každým přičtením, prefixovým součtem a "
              "umístěním\n"
              "                 se zeptá, co krok udělá; odpovědi jsou celá "
@@ -404,6 +412,7 @@ const char* czechText(Message key) {
              "systému),\n"
              "                 jinak angličtina\n"
              "  -h, --help     vypíše tuto nápovědu a skončí\n"
+             "  --version      vypíše název a verzi programu a skončí\n"
              "\n"
              "Na terminálu se umisťovaný klíč a jeho čítač zvýrazní, pokud "
              "není\n"

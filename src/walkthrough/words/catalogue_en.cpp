@@ -262,6 +262,10 @@ const char* englishText(Message key) {
       return "A[{0}] takes B[{1}], key {2}.";
     case Message::stepCopyLast:
       return "A[{0}] takes B[{1}], key {2}: the keys are sorted.";
+    case Message::optionTwice:
+      return "{0} is given twice: give it once";
+    case Message::seedWithKeys:
+      return "--seed draws the keys: leave it out, or leave out the keys";
     case Message::unknownOption:
       return "unknown option {0}";
     case Message::optionNeedsValue:
@@ -339,6 +343,8 @@ const char* englishText(Message key) {
              "give keys, or a range of {2} or more";
     case Message::cannotWrite:
       return "cannot write {0}: {1}";
+    case Message::notRegularFile:
+      return "it is not a regular file, and is left as it is";
     case Message::cannotWriteOutput:
       return "cannot write to standard output";
     case Message::cannotReadAnswers:
@@ -350,7 +356,8 @@ const char* englishText(Message key) {
              "FILE]\n"
              "                                 [--practice] [--forward] "
              "[--lang "
-             "L] [KEY ...]\n"
+             "L]\n"
+             "                                 [--version] [KEY ...]\n"
              "\n"
              "Shows counting sort at work on a few keys: the count table "
              "after\n"
@@ -371,7 +378,10 @@ const char* englishText(Message key) {
              "  --html FILE write, in place of the text, a page that steps "
              "through\n"
              "              the sort in a browser; it needs nothing but the "
-             "file\n"
+             "file;\n"
+             "              an existing file is replaced and keeps its mode, "
+             "anything\n"
+             "              else there (a folder, a device) is left as it is\n"
              "  --practice  ask, before each count, prefix sum and placement, "
              "what it\n"
              "              will do; answers are whole numbers on standard "
@@ -392,6 +402,7 @@ const char* englishText(Message key) {
              "              also when the system's language is Czech), else "
              "English\n"
              "  -h, --help  show this help and exit\n"
+             "  --version   show the program's name and version and exit\n"
              "\n"
              "On a terminal the key being placed and its counter are "
              "highlighted,\n"

@@ -235,6 +235,30 @@ function scoreOf(m) {
   return score;
 }
 
+// The names of the phases that practice scores, in the score's order, in
+// the words `w` of a trace's language.
+function phaseNames(w) {
+  return { count: w.countingName, sum: w.sumsName, place: w.placementName, why: w.whyName };
+}
+
+// The score as practice says it, console and page alike, in the words `w`
+// of a trace's language: `total` nothing until a question has been
+// answered, shown or passed, then right of asked, with how many were shown
+// and skipped where any were; `phases`, the same for each phase that had a
+// question, in order. `score` as scoreOf() gives it.
+function scoreTexts(score, w) {
+  const more = ([, , shown, skipped]) => (shown ? fill(w.shownCount, [shown]) : "") +
+    (skipped ? fill(w.skippedCount, [skipped]) : "");
+  const names = phaseNames(w);
+  const all = [score.right, score.asked, score.shown, score.skipped];
+  return {
+    total: score.asked ? fill(w.score, all) + more(all) : "",
+    phases: Object.entries(names).filter(([phase]) => score[phase][1] > 0)
+      .map(([phase, name]) => fill(w.phaseScore, [score[phase][0], score[phase][1], name]) +
+        more(score[phase])),
+  };
+}
+
 // The phase with the most questions not answered right (wrong, shown or
 // skipped), the first of them on a tie; null when none was missed.
 function mostMissed(m) {

@@ -384,24 +384,15 @@ function renderPractice(m) {
                      shown: asked ? w.shown + " " + asked[1] : "" };
   setText(quiz.verdict, verdicts[m.verdict] || "");
   setAttribute(quiz.verdict, "class", "verdict " + m.verdict);
-  // Right of all asked or passed, then how many were shown and skipped.
-  const more = (shownCount, skipped) => (shownCount ? fill(w.shownCount, [shownCount]) : "") +
-    (skipped ? fill(w.skippedCount, [skipped]) : "");
-  // Nothing to count before the first question is answered or passed.
-  setText(quiz.score, score.asked ? fill(w.score, [score.right, score.asked]) +
-    more(score.shown, score.skipped) : "");
+  const texts = scoreTexts(score, w);
+  setText(quiz.score, texts.total);
   const end = !waiting && m.step === m.trace.steps.length - 1;
   setAttribute(quiz.summary, "hidden", end ? null : "");
-  const names = { count: w.countingName, sum: w.sumsName, place: w.placementName,
-                  why: w.whyName };
   // Where it went wrong: a run that asks only the phase missed most.
   const missed = end ? mostMissed(m) : null;
   setAttribute(quiz.missed, "hidden", missed ? null : "");
-  setText(quiz.missed, missed ? WORDS[m.lang].againMissed(names[missed]) : "");
-  const lines = !end ? [] : Object.entries(names)
-    .filter(([phase]) => m.only === null || phase === m.only).map(([phase, name]) =>
-    fill(w.phaseScore, [score[phase][0], score[phase][1], name]) +
-    more(score[phase][2], score[phase][3]));
+  setText(quiz.missed, missed ? WORDS[m.lang].againMissed(phaseNames(w)[missed]) : "");
+  const lines = end ? texts.phases : [];
   const key = lines.join("\n");
   if (shown.phaseScores !== key) {
     shown.phaseScores = key;
