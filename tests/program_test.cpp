@@ -17,6 +17,7 @@
 #include <vector>
 
 #ifndef _WIN32
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -420,6 +421,61 @@ TEST(Walkthrough, LeavesWhatIsNotARegularFileAtThePagesPath) {
     EXPECT_EQ(after.st_mode, before.st_mode);
     EXPECT_EQ(after.st_rdev, before.st_rdev);
     ::unlink(target.c_str());
+  }
+  EXPECT_EQ(::rmdir(folder.c_str()), 0) << "something was left in " << folder;
+}
+
+// As an ordinary user: a page of the user's own that the user may not write
+// (mode 444) is refused with the system's reason and left as it was; one
+// that keeps others out (mode 600) is replaced and keeps its mode. Run as
+// the user nobody, through setpriv, where the tests run as root.
+TEST(Walkthrough, RefusesAPageTheUserMayNotWriteAndKeepsAPagesMode) {
+  const char* const setpriv = "/usr/bin/setpriv";
+  if (::geteuid() != 0 || ::access(setpriv, X_OK) != 0) {
+    GTEST_SKIP() << "needs root and setpriv, to run as another user";
+  }
+  char name[] = "/tmp/csort-user-XXXXXX";  // short: a message quotes it whole
+  ASSERT_NE(::mkdtemp(name), nullptr);
+  const std::string folder = name;
+  ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);
+  const uid_t nobody = 65534;
+  const struct {
+    std::string page;
+    mode_t mode;
+    int status;
+    std::string says, content;
+  } cases[] = {
+      {"read-only.html", 0444, 1,
+       "': " + std::generic_category().message(EACCES) + "\n", "old"},
+      {"private.html", 0600, 0, "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.page);
+    const std::string page = folder + "/" + c.page;
+    const int fd = ::open(page.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, "old", 3), 3);
+    ::close(fd);
+    ASSERT_EQ(::chown(page.c_str(), nobody, nobody), 0);
+    ASSERT_EQ(::chmod(page.c_str(), c.mode), 0);
+    ChildOptions options;
+    options.args = {"--reuid=65534", "--regid=65534", "--clear-groups",
+                    kWalkthrough,    "--html",        page,
+                    "1",             "2"};
+    const ChildResult run = runChild(setpriv, "", options);
+    EXPECT_EQ(run.exitCode, c.status) << run.err;
+    if (c.status != 0) {
+      EXPECT_EQ(run.err, "counting_sort_walkthrough: cannot write '" + page +
+                             c.says);
+    } else {
+      EXPECT_EQ(run.err, "");
+    }
+    struct stat after {};
+    ASSERT_EQ(::stat(page.c_str(), &after), 0);
+    EXPECT_EQ(after.st_mode & 07777, c.mode);
+    EXPECT_EQ(after.st_uid, nobody);
+    EXPECT_EQ(after.st_size == 3, c.content == "old");
+    ::unlink(page.c_str());
   }
   EXPECT_EQ(::rmdir(folder.c_str()), 0) << "something was left in " << folder;
 }
