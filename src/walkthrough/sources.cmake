@@ -11,6 +11,7 @@ set(csort_walkthrough_core_sources
   src/walkthrough/words/catalogue_en.cpp
   src/walkthrough/words/explanations.cpp
   src/walkthrough/words/language.cpp
+  src/walkthrough/words/page_words.cpp
   src/walkthrough/words/utf8.cpp
   src/walkthrough/page/trace_json.cpp
   src/walkthrough/page/typed_keys.cpp)

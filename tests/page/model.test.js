@@ -359,7 +359,7 @@ test("typed keys: the fields as typed go to the module, its trace opens at step 
   assert.deepEqual([m.step, m.trace.range, m.focus, m.kept], [0, 7, focus + 1, false]);
   assert.equal(page.fragmentOf(m), "#keys=4,0,3&range=7&step=1");
   // Twenty random keys: K is 20.
-  const random = page.update(m, { type: "random", keys: [19, 0, 7] });
+  const random = page.update(m, { type: "random", keys: [19, 0, 7], range: "20" });
   assert.deepEqual(plain(m.fields), { keys: "19 0 7", range: "20" });
   answerAll(m, random);
   assert.equal(page.fragmentOf(m), "#keys=19,0,7&range=20&step=1");
@@ -372,7 +372,7 @@ test("a module that fails: the keys field says why, the trace shown stays", () =
   page.update(m, { type: "failed", reason: "unreachable", request });
   assert.deepEqual(plain(m.error), { field: "keys", message: ["failed", "unreachable"],
                                      submitted: { keys: "2 5 3 0 2 3 0 3", range: "7" } });
-  assert.equal(page.spoken("cs", m.error.message), "Tyto klíče se nepodařilo projít krok za " +
+  assert.equal(page.spoken("cs", m.error.message, page.wordsIn(m.own, "cs")), "Tyto klíče se nepodařilo projít krok za " +
                "krokem: modul WebAssembly selhal (unreachable).");
   assert.equal(m.step, 4);
   // A link to keys: the page's own keys, and the address keeps the link.
@@ -389,7 +389,7 @@ test("without the module typed keys are refused at once, saying why", () => {
   assert.deepEqual(plain(requests), []);
   assert.deepEqual([m.trace === m.own, m.step, m.kept], [true, 2, true]);
   assert.equal(m.error.field, "keys");
-  assert.equal(page.spoken("en", m.error.message),
+  assert.equal(page.spoken("en", m.error.message, page.wordsIn(m.own, "en")),
                "Typed keys cannot be traced: this page was built without its WebAssembly module.");
   page.update(m, { type: "typed", field: "keys", text: "5 6" });
   assert.deepEqual(plain(page.update(m, { type: "submit" })), []);
@@ -414,8 +414,9 @@ test("an error stays with the fields as submitted, in the language chosen, until
   page.update(m, { type: "typed", field: "keys", text: "7 8" });
   assert.deepEqual(plain(page.update(m, { type: "language", lang: "cs" })), []);
   assert.deepEqual(plain(m.error), problem);
-  assert.equal(page.spoken(m.lang, m.error.message), REFUSED.error.cs);
-  assert.equal(page.spoken("en", m.error.message), REFUSED.error.en);
+  assert.equal(page.spoken(m.lang, m.error.message, page.wordsIn(m.own, "cs")),
+               REFUSED.error.cs);
+  assert.equal(page.spoken("en", m.error.message, page.wordsIn(m.own, "en")), REFUSED.error.en);
   // Enter: the fields as they are now, traced; the problem is gone.
   answerAll(m, page.update(m, { type: "submit" }));
   assert.equal(m.error, null);
@@ -520,7 +521,7 @@ test("Enter folds the form away once it has traced; Change keys unfolds it", () 
   const [refused] = page.update(m, { type: "submit" });
   page.update(m, { type: "traced", answer: REFUSED, request: refused });
   assert.equal(m.folded, false);
-  answerAll(m, page.update(m, { type: "random", keys: [3, 1, 2] }));
+  answerAll(m, page.update(m, { type: "random", keys: [3, 1, 2], range: "20" }));
   assert.equal(m.folded, false);
   m.fields = { keys: "4 1 4", range: "" };
   const focus = m.focus;

@@ -20,7 +20,7 @@ function loadPage() {
     const file = path.join(WEB, name + ".js");
     vm.runInContext('"use strict";' + fs.readFileSync(file, "utf8"), context, { filename: file });
   }
-  return vm.runInContext(`({ WORDS, spoken, speaks, pageLanguage, keyText, prepare, stateAt,
+  return vm.runInContext(`({ WORDS, wordsIn, spoken, speaks, pageLanguage, keyText, prepare, stateAt,
     marksOf, phaseWords, explanationOf, readAnswer, answerText, asksToBeShown, fill, initialModel,
     fragmentOf, parseFragment, scoreOf, scoreTexts, mostMissed,
     update })`, context);
@@ -74,4 +74,4 @@ function caseLines(name) {
     .filter((line) => line.trim() && !line.startsWith("#"));
 }
 
-module.exports = { loadPage, plain, traceJson, caseLines };
+module.exports = { loadPage, plain, traceJson, caseLines, WEB };

@@ -5,7 +5,9 @@
 
 const test = require("node:test");
 const assert = require("node:assert/strict");
-const { loadPage, plain, traceJson } = require("./page.js");
+const fs = require("node:fs");
+const path = require("node:path");
+const { loadPage, plain, traceJson, WEB } = require("./page.js");
 const { occurrences, countingSortSteps } = require("./counting_sort.js");
 
 const page = loadPage();
@@ -63,13 +65,31 @@ test("where each phase begins, for the slider", () => {
 test("a trace speaks every language the page speaks, a sentence for each step", () => {
   const trace = page.prepare(traceJson("--lang", "cs", 3, 1, 3));
   const languages = Object.keys(page.WORDS).sort();
-  for (const part of ["words", "questions", "sentences"]) {
+  for (const part of ["words", "say", "questions", "sentences"]) {
     assert.deepEqual(Object.keys(trace[part]).sort(), languages, part);
   }
   for (const lang of languages) {
     assert.equal(trace.sentences[lang].length, trace.steps.length, lang);
     assert.equal(trace.questions[lang].length, trace.steps.length - 1, lang);
   }
+});
+
+// The words the page says before a trace is read are a copy of the
+// catalogue's, which every trace brings; every word an element of the page
+// names is the catalogue's too.
+test("the page's own words are the catalogue's, in every language", () => {
+  const json = traceJson(1, 0);
+  const html = fs.readFileSync(path.join(WEB, "walkthrough.html"), "utf8");
+  const named = Array.from(html.matchAll(/data-word(?:-label)?="([^"]+)"/g), (m) => m[1]);
+  assert.ok(named.length > 20, "the page names its words");
+  for (const lang of Object.keys(json.pageWords)) {
+    for (const [word, text] of Object.entries(page.WORDS[lang])) {
+      assert.equal(json.pageWords[lang][word], text, lang + " " + word);
+    }
+    const say = page.prepare(json).say[lang];
+    for (const word of named) assert.equal(typeof say[word], "string", lang + " " + word);
+  }
+  assert.deepEqual(Object.keys(page.WORDS).sort(), Object.keys(json.pageWords).sort());
 });
 
 test("a key shows which of equal keys it is", () => {

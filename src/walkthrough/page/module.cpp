@@ -1,14 +1,14 @@
 // The WebAssembly module that the page traces typed keys with. It exports
 // its memory and three functions; the page calls _initialize once, then:
-//   input(keys_size, range_size, language, forward)  a buffer for the keys
-//                 field's
-//                 UTF-8 bytes followed by the K field's; returns its address.
-//                 Each field has its own length, so any byte may be typed in
-//                 either. `language` is what the trace's words and the
-//                 messages are written in: 0 English, 1 Czech (anything else
-//                 English); a call with two arguments passes 0. `forward`
-//                 1 places the keys from the first to the last (anything
-//                 else, or none: from the last to the first)
+//   input(keys_size, range_size, language_size, forward)  a buffer for the
+//                 keys field's UTF-8 bytes, followed by the K field's, then
+//                 by the code of the language ("en", "cs", as --lang takes
+//                 it) that the trace's words and the messages are written
+//                 in (one it does not speak, or none: English); returns its
+//                 address. Each part has its own length, so any byte may be
+//                 typed in either field. `forward` 1 places the keys from
+//                 the first to the last (anything else, or none: from the
+//                 last to the first)
 //   trace()       traces the input; returns the address of the JSON
 //   output_size() the JSON's length in bytes
 // Each call of input or trace reuses the buffers of the one before.
@@ -20,13 +20,14 @@
 #include "walkthrough/words/language.h"
 
 using walkthrough::Language;
+using walkthrough::languageNamed;
 using walkthrough::traceTypedFields;
 
 namespace {
 
 std::string input;
 std::size_t keysSize = 0;
-Language language = Language::en;
+std::size_t fieldsSize = 0;  // the keys' and K's bytes; the language's follow
 bool forward = false;
 std::string output;
 
@@ -36,17 +37,20 @@ extern "C" {
 
 __attribute__((export_name("input"))) char* inputBuffer(std::size_t keys,
                                                         std::size_t range,
-                                                        std::uint32_t code,
+                                                        std::size_t code,
                                                         std::uint32_t ahead) {
-  input.assign(keys + range, '\0');
+  input.assign(keys + range + code, '\0');
   keysSize = keys;
-  language = code == 1 ? Language::cs : Language::en;
+  fieldsSize = keys + range;
   forward = ahead == 1;
   return input.data();
 }
 
 __attribute__((export_name("trace"))) const char* traceInput() {
-  output = traceTypedFields(input, keysSize, language, forward);
+  const Language language =
+      languageNamed(input.substr(fieldsSize)).value_or(Language::en);
+  output = traceTypedFields(input.substr(0, fieldsSize), keysSize, language,
+                            forward);
   return output.data();
 }
 

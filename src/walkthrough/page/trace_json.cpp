@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "demo.h"
 #include "walkthrough/cli/arguments.h"
 #include "walkthrough/words/explanations.h"
+#include "walkthrough/words/page_words.h"
 #include "walkthrough/words/utf8.h"
 
 namespace walkthrough {
@@ -111,6 +113,34 @@ std::string wordsJson(const Trace& trace, Language language) {
   return json + '}';
 }
 
+// The page's own words (pageWords) as a JSON object, each group's words an
+// object of their own under the group's name.
+std::string pageWordsJson(Language language) {
+  std::string plain;
+  std::vector<std::pair<std::string, std::string>> groups;  // name, members
+  for (const auto& [name, text] : pageWords(language)) {
+    const std::size_t dot = name.find('.');
+    const std::string member =
+        jsonString(name.substr(dot + 1)) + ":" + jsonString(text);
+    if (dot == std::string::npos) {
+      plain += (plain.empty() ? "" : ",") + member;
+      continue;
+    }
+    const std::string group = name.substr(0, dot);
+    auto at = groups.begin();
+    while (at != groups.end() && at->first != group) ++at;
+    if (at == groups.end()) {
+      groups.emplace_back(group, member);
+    } else {
+      at->second += "," + member;
+    }
+  }
+  for (const auto& [group, members] : groups) {
+    plain += "," + jsonString(group) + ":{" + members + "}";
+  }
+  return "{" + plain + "}";
+}
+
 }  // namespace
 
 std::string jsonString(const std::string& text) {
@@ -150,6 +180,8 @@ std::string traceJson(const Trace& trace, Language language) {
       ",\"defaultRange\":" + std::to_string(defaultRange(trace.keys)) +
       ",\"seed\":" + (trace.seed ? std::to_string(*trace.seed) : "null") +
       ",\"forward\":" + (trace.forward ? "true" : "false") +
+      ",\"draw\":{\"size\":" + std::to_string(kSampleSize) +
+      ",\"range\":" + std::to_string(kKeyRange) + "}" +
       ",\"occurrence\":" + jsonArray(occurrences(trace.keys)) +
       ",\n\"steps\":[";
   for (std::size_t i = 0; i < trace.steps.size(); ++i) {
@@ -166,8 +198,9 @@ std::string traceJson(const Trace& trace, Language language) {
   return json + "],\n\"questions\":{" + byLanguage(language, questions) +
          "},\n\"choices\":{" + byLanguage(language, choices) +
          "},\n\"sentences\":{" + byLanguage(language, sentences) +
-         "},\n\"words\":{" + byLanguage(language, words) + "},\n\"lang\":\"" +
-         languageCode(language) + "\"}";
+         "},\n\"words\":{" + byLanguage(language, words) +
+         "},\n\"pageWords\":{" + byLanguage(language, pageWordsJson) +
+         "},\n\"lang\":\"" + languageCode(language) + "\"}";
 }
 
 }  // namespace walkthrough

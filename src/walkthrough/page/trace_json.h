@@ -9,12 +9,15 @@
 namespace walkthrough {
 
 // The trace as the page reads it: the keys, K, the K that an empty K field
-// means for them ("defaultRange"), the seed, every step with the one value
+// means for them ("defaultRange"), the seed, how many keys the page's
+// random keys are and the range they are drawn from, as the demonstration
+// draws them ("draw": {"size", "range"}), every step with the one value
 // it changes, which of equal keys each key is; and, by language code
 // ({"en": ..., "cs": ...}) for every language the walkthrough speaks, so
 // that the page switches language without asking again: practice's
-// questions with the answer each expects, a sentence for each step, and the
-// page's words; `language`'s code as "lang". Safe inside a script element:
+// questions with the answer each expects, a sentence for each step, the
+// trace's words ("words") and the page's own ("pageWords", see pageWords);
+// `language`'s code as "lang". Safe inside a script element:
 // it never holds "<", ">" or "&".
 std::string traceJson(const Trace& trace, Language language);
 

@@ -417,6 +417,154 @@ const char* czechText(Message key) {
              "Na terminálu se umisťovaný klíč a jeho čítač zvýrazní, pokud "
              "není\n"
              "nastavena proměnná NO_COLOR.\n";
+    case Message::pageTitle:
+      return "Třídění počítáním krok za krokem";
+    case Message::pageLanguage:
+      return "Jazyk";
+    case Message::pageKeysLabel:
+      return "Klíče oddělené mezerami nebo čárkami";
+    case Message::pageRangeLabel:
+      return "K (prázdné: největší klíč + 1)";
+    case Message::pageSortKeys:
+      return "Setřídit tyto klíče";
+    case Message::pageRandomKeys:
+      return "20 náhodných klíčů";
+    case Message::pageSteps:
+      return "Kroky";
+    case Message::pageRestart:
+      return "↺ Znovu";
+    case Message::pageRestartLabel:
+      return "Znovu od kroku 1";
+    case Message::pagePrevious:
+      return "◀ Předchozí";
+    case Message::pagePreviousLabel:
+      return "Předchozí krok";
+    case Message::pagePlay:
+      return "▶ Přehrát";
+    case Message::pagePlayLabel:
+      return "Přehrát";
+    case Message::pagePause:
+      return "‖ Pozastavit";
+    case Message::pagePauseLabel:
+      return "Pozastavit";
+    case Message::pagePractice:
+      return "Procvičování";
+    case Message::pageForward:
+      return "Umisťovat odpředu";
+    case Message::pageCodeUpJ:
+      return "pro j = 0 až n − 1:";
+    case Message::pageNext:
+      return "Další ▶";
+    case Message::pageNextLabel:
+      return "Další krok";
+    case Message::pageSpeed:
+      return "Rychlost";
+    case Message::pageSlow:
+      return "pomalu, 2,4 s na krok";
+    case Message::pageNormal:
+      return "normálně, 1,2 s na krok";
+    case Message::pageFast:
+      return "rychle, 0,5 s na krok";
+    case Message::pageFastest:
+      return "nejrychleji, 0,15 s na krok";
+    case Message::pageGoToStep:
+      return "Přejít na krok";
+    case Message::pageKeysHelp:
+      return "Klávesy: ← a → krok zpět a vpřed, mezerník přehrát či "
+             "pozastavit, Home a End začátek a konec, Escape návrat sem z "
+             "pole; při procvičování ? ukáže krok, na který otázka čeká.";
+    case Message::pageTapHelp:
+      return "Klepněte na Další nebo Předchozí dole na obrazovce, nebo "
+             "posuvníkem přejděte na libovolný krok.";
+    case Message::pageChangeKeys:
+      return "Změnit klíče";
+    case Message::pagePresent:
+      return "Promítat";
+    case Message::pageAnswer:
+      return "Odpovědět";
+    case Message::pageShowMe:
+      return "Ukázat";
+    case Message::pageAgain:
+      return "Zkusit tyto klíče znovu";
+    case Message::pageNewRandomKeys:
+      return "20 nových náhodných klíčů";
+    case Message::pageAgainMissed:
+      return "Znovu, jen otázky: {0}";
+    case Message::pageArrays:
+      return "Pole";
+    case Message::pageNameA:
+      return "klíče";
+    case Message::pageNameC:
+      return "tabulka čítačů";
+    case Message::pageNameB:
+      return "výstupní blok";
+    case Message::pageRows:
+      return "A, C a B";
+    case Message::pageVariables:
+      return "Proměnné";
+    case Message::pageCode:
+      return "Krok v kódu";
+    case Message::pageCodeClear:
+      return "clearCounts:  C[v] = 0 pro každé v";
+    case Message::pageCodeUpI:
+      return "pro i = 0 až n − 1:";
+    case Message::pageCodeUpV:
+      return "pro v = 1 až K − 1:";
+    case Message::pageCodeDownJ:
+      return "pro j = n − 1 až 0, sestupně:";
+    case Message::pageLegend:
+      return "Jak to číst";
+    case Message::pageLegendSrc:
+      return "co krok čte";
+    case Message::pageLegendCtr:
+      return "čítač, který krok mění";
+    case Message::pageLegendDst:
+      return "kam klíč přijde";
+    case Message::pageLegendEqual:
+      return "stejné klíče, očíslované podle pořadí v A";
+    case Message::pageLegendOrigin:
+      return "pod B: klíč přišel z A[5]";
+    case Message::pageLegendUnused:
+      return "B[0] se nikdy nepoužije: B se čísluje od 1";
+    case Message::pageLegendOld:
+      return "kopírování zpět: klíč v A, který ještě nebyl přepsán";
+    case Message::pagePhasesKeys:
+      return "Před tříděním";
+    case Message::pagePhasesClear:
+      return "Nulování C";
+    case Message::pagePhasesCopy:
+      return "Nakonec zpět do A";
+    case Message::pageBarSum:
+      return "součty";
+    case Message::pageBarCopy:
+      return "kopírování";
+    case Message::pagePhaseFrom:
+      return "{0}, od kroku {1}";
+    case Message::pageCounter:
+      return "Krok {0} z {1}";
+    case Message::pageEmpty:
+      return "prázdné";
+    case Message::pageOld:
+      return "staré, ještě nepřepsané";
+    case Message::pageUnused:
+      return "B[0], nikdy se nepoužije";
+    case Message::pageCannotTrace:
+      return "Zadané klíče nelze projít krok za krokem: {0}.";
+    case Message::pageFailed:
+      return "Tyto klíče se nepodařilo projít krok za krokem: modul "
+             "WebAssembly selhal ({0}).";
+    case Message::pageWithoutModule:
+      return "tato stránka byla sestavena bez svého modulu WebAssembly";
+    case Message::pageNoWebAssembly:
+      return "tento prohlížeč nespouští WebAssembly";
+    case Message::pageWouldNotRun:
+      return "tento prohlížeč nespustil modul WebAssembly stránky ({0})";
+    case Message::pageModuleFailed:
+      return "modul WebAssembly stránky selhal ({0})";
+    case Message::pageNothing:
+      return "Není co ukázat: {0}.";
+    case Message::pagePhaseNumbered:
+      return "Fáze {0}: {1}";
     case Message::pressEnter:
       return "Stisknutím klávesy Enter zavřete toto okno.";
   }

@@ -407,6 +407,154 @@ const char* englishText(Message key) {
              "On a terminal the key being placed and its counter are "
              "highlighted,\n"
              "unless NO_COLOR is set.\n";
+    case Message::pageTitle:
+      return "Counting sort, step by step";
+    case Message::pageLanguage:
+      return "Language";
+    case Message::pageKeysLabel:
+      return "Keys, separated by spaces or commas";
+    case Message::pageRangeLabel:
+      return "K (empty: largest key + 1)";
+    case Message::pageSortKeys:
+      return "Sort these keys";
+    case Message::pageRandomKeys:
+      return "20 random keys";
+    case Message::pageSteps:
+      return "Steps";
+    case Message::pageRestart:
+      return "↺ Restart";
+    case Message::pageRestartLabel:
+      return "Restart from step 1";
+    case Message::pagePrevious:
+      return "◀ Previous";
+    case Message::pagePreviousLabel:
+      return "Previous step";
+    case Message::pagePlay:
+      return "▶ Play";
+    case Message::pagePlayLabel:
+      return "Play";
+    case Message::pagePause:
+      return "‖ Pause";
+    case Message::pagePauseLabel:
+      return "Pause";
+    case Message::pagePractice:
+      return "Practice";
+    case Message::pageForward:
+      return "Place front to back";
+    case Message::pageCodeUpJ:
+      return "for j = 0 up to n − 1:";
+    case Message::pageNext:
+      return "Next ▶";
+    case Message::pageNextLabel:
+      return "Next step";
+    case Message::pageSpeed:
+      return "Speed";
+    case Message::pageSlow:
+      return "slow, 2.4 s a step";
+    case Message::pageNormal:
+      return "normal, 1.2 s a step";
+    case Message::pageFast:
+      return "fast, 0.5 s a step";
+    case Message::pageFastest:
+      return "fastest, 0.15 s a step";
+    case Message::pageGoToStep:
+      return "Go to step";
+    case Message::pageKeysHelp:
+      return "Keys: ← previous, → next, Space play or pause, Home and End the "
+             "ends; Escape comes back here from a field; in practice, ? shows "
+             "the step a question waits on.";
+    case Message::pageTapHelp:
+      return "Tap Next or Previous at the bottom of the screen, or drag the "
+             "slider to any step.";
+    case Message::pageChangeKeys:
+      return "Change keys";
+    case Message::pagePresent:
+      return "Present";
+    case Message::pageAnswer:
+      return "Answer";
+    case Message::pageShowMe:
+      return "Show me";
+    case Message::pageAgain:
+      return "Try these keys again";
+    case Message::pageNewRandomKeys:
+      return "20 new random keys";
+    case Message::pageAgainMissed:
+      return "Again, asking only: {0}";
+    case Message::pageArrays:
+      return "The arrays";
+    case Message::pageNameA:
+      return "the keys";
+    case Message::pageNameC:
+      return "the count table";
+    case Message::pageNameB:
+      return "the output block";
+    case Message::pageRows:
+      return "A, C and B";
+    case Message::pageVariables:
+      return "Variables";
+    case Message::pageCode:
+      return "The step in code";
+    case Message::pageCodeClear:
+      return "clearCounts:  C[v] = 0 for every v";
+    case Message::pageCodeUpI:
+      return "for i = 0 up to n − 1:";
+    case Message::pageCodeUpV:
+      return "for v = 1 up to K − 1:";
+    case Message::pageCodeDownJ:
+      return "for j = n − 1 down to 0:";
+    case Message::pageLegend:
+      return "How to read it";
+    case Message::pageLegendSrc:
+      return "what the step reads";
+    case Message::pageLegendCtr:
+      return "the counter it changes";
+    case Message::pageLegendDst:
+      return "where a key lands";
+    case Message::pageLegendEqual:
+      return "equal keys, numbered in their order in A";
+    case Message::pageLegendOrigin:
+      return "under B: the key came from A[5]";
+    case Message::pageLegendUnused:
+      return "B[0] is never used: B counts from 1";
+    case Message::pageLegendOld:
+      return "copying back: a key of A not yet overwritten";
+    case Message::pagePhasesKeys:
+      return "Before sorting";
+    case Message::pagePhasesClear:
+      return "Clearing C";
+    case Message::pagePhasesCopy:
+      return "Finally, back into A";
+    case Message::pageBarSum:
+      return "sums";
+    case Message::pageBarCopy:
+      return "copying";
+    case Message::pagePhaseFrom:
+      return "{0}, from step {1}";
+    case Message::pageCounter:
+      return "Step {0} of {1}";
+    case Message::pageEmpty:
+      return "empty";
+    case Message::pageOld:
+      return "old, not yet overwritten";
+    case Message::pageUnused:
+      return "B[0], never used";
+    case Message::pageCannotTrace:
+      return "Typed keys cannot be traced: {0}.";
+    case Message::pageFailed:
+      return "These keys could not be traced: the WebAssembly module failed "
+             "({0}).";
+    case Message::pageWithoutModule:
+      return "this page was built without its WebAssembly module";
+    case Message::pageNoWebAssembly:
+      return "this browser does not run WebAssembly";
+    case Message::pageWouldNotRun:
+      return "this browser would not run its WebAssembly module ({0})";
+    case Message::pageModuleFailed:
+      return "its WebAssembly module failed ({0})";
+    case Message::pageNothing:
+      return "Nothing to show: {0}.";
+    case Message::pagePhaseNumbered:
+      return "Phase {0}: {1}";
     case Message::pressEnter:
       return "Press Enter to close this window.";
   }

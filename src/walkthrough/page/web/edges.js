@@ -27,12 +27,12 @@ async function loadModule() {
 // module throws.
 function traceTyped(keys, range, lang, forward) {
   const encoder = new TextEncoder();
-  const keyBytes = encoder.encode(keys);
-  const rangeBytes = encoder.encode(range);
-  const at = wasm.input(keyBytes.length, rangeBytes.length, lang === "cs" ? 1 : 0,
-                        forward ? 1 : 0);
-  new Uint8Array(wasm.memory.buffer, at, keyBytes.length).set(keyBytes);
-  new Uint8Array(wasm.memory.buffer, at + keyBytes.length, rangeBytes.length).set(rangeBytes);
+  const parts = [keys, range, lang].map((text) => encoder.encode(text));
+  let at = wasm.input(...parts.map((bytes) => bytes.length), forward ? 1 : 0);
+  for (const bytes of parts) {
+    new Uint8Array(wasm.memory.buffer, at, bytes.length).set(bytes);
+    at += bytes.length;
+  }
   const out = wasm.trace();
   const json = new Uint8Array(wasm.memory.buffer, out, wasm.output_size());
   return JSON.parse(new TextDecoder().decode(json));
@@ -154,9 +154,12 @@ $("input").addEventListener("submit", (event) => {
   event.preventDefault();
   dispatch({ type: "submit" });
 });
+// Random keys, as many and in the range that the demonstration draws, as
+// the trace says; before there is one, none, which the module refuses.
 $("random-keys").addEventListener("click", () => {
-  const keys = Array.from({ length: 20 }, () => Math.floor(Math.random() * 20));
-  dispatch({ type: "random", keys });
+  const draw = model.own ? model.own.draw : { size: 0, range: "" };
+  const keys = Array.from({ length: draw.size }, () => Math.floor(Math.random() * draw.range));
+  dispatch({ type: "random", keys, range: String(draw.range) });
 });
 $("change-keys").addEventListener("click", () => {
   dispatch({ type: "unfold" });

@@ -426,7 +426,7 @@ function update(m, msg) {
     case "submit":
       return traceFields(m, 0, false, true);
     case "random":
-      m.fields = { keys: msg.keys.join(" "), range: "20" };
+      m.fields = { keys: msg.keys.join(" "), range: msg.range };
       return traceFields(m, 0, false);
     case "traced": {
       const { answer, request } = msg;

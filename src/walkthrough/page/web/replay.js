@@ -37,7 +37,11 @@ function prepare(json) {
            // words by language in `choices`.
            choices: json.choices, choiceList: json.choices[json.lang].map(
              ([before, , listed, right]) => ({ before: before + 1, count: listed.length, right })),
-           sentences: json.sentences, steps, starts };
+           sentences: json.sentences, steps, starts, draw: json.draw,
+           // The page's words by language: what it says before a trace,
+           // and the trace's.
+           say: Object.fromEntries(Object.keys(WORDS).map(
+             (lang) => [lang, { ...WORDS[lang], ...json.pageWords[lang] }])) };
 }
 
 // Step `index`'s question in `lang`, [question, why the answer is right,

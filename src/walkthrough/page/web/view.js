@@ -38,7 +38,7 @@ const shown = {
   choices: undefined, // the choices listed, by language
   focusAnswer: 0,
   phaseScores: undefined,
-  lang: undefined,
+  say: undefined, // the words last shown: a language's, of a trace or before one
 };
 
 function setData(node, text) {
@@ -162,7 +162,7 @@ function buildSlider(trace, say) {
     const mark = document.createElement("span");
     mark.className = "phase-mark " + start.phase;
     mark.textContent = say.bar[start.phase];
-    mark.title = say.phaseFrom(say.phases[start.phase], start.at + 1);
+    mark.title = fill(say.phaseFrom, [say.phases[start.phase], start.at + 1]);
     mark.style.left = at(start.at);
     mark.style.width = "calc((100% - var(--thumb)) * " + ((end - start.at) / span) + ")";
     bar.appendChild(mark);
@@ -183,7 +183,7 @@ function buildRows(trace, lang) {
   const unused = shown.cells.B[0];
   unused.cell.className = "cell unused";
   unused.cell.textContent = "–";
-  unused.slot.setAttribute("aria-label", WORDS[lang].unused);
+  unused.slot.setAttribute("aria-label", trace.say[lang].unused);
   // Every row has the same columns, as wide as the widest cell needs:
   // a key with its subscript, or a count up to n.
   const largestOccurrence = trace.occurrence.reduce((a, b) => Math.max(a, b), 0);
@@ -194,7 +194,7 @@ function buildRows(trace, lang) {
   $("figure").style.setProperty("--chars", String(chars));
   const words = trace.words[lang];
   setText($("intro"), (words.seed + words.title).trim());
-  buildSlider(trace, WORDS[lang]);
+  buildSlider(trace, trace.say[lang]);
 }
 
 // Shows a value (null: empty) with its mark (none: "") in cell `index`
@@ -270,7 +270,7 @@ function showVariables(variables) {
 }
 
 function renderStep(m) {
-  const say = WORDS[m.lang];
+  const say = m.trace.say[m.lang];
   const trace = m.trace;
   const s = trace.steps[m.step];
   const state = stateAt(trace, m.step);
@@ -317,7 +317,7 @@ function renderStep(m) {
   const explained = explanationOf(trace, m.lang, m.step);
   if (shown.explained !== explained) paragraphs(shown.explained = explained);
   showVariables(variablesOf(trace, m.step, state));
-  const counter = say.counter(m.step + 1, trace.steps.length);
+  const counter = fill(say.counter, [m.step + 1, trace.steps.length]);
   setText($("counter"), counter);
   setText($("status"), trace.sentences[m.lang][m.step]);
   setAttribute(slider, "aria-valuetext", counter + ", " + say.phases[s.phase]);
@@ -391,7 +391,7 @@ function renderPractice(m) {
   // Where it went wrong: a run that asks only the phase missed most.
   const missed = end ? mostMissed(m) : null;
   setAttribute(quiz.missed, "hidden", missed ? null : "");
-  setText(quiz.missed, missed ? WORDS[m.lang].againMissed(phaseNames(w)[missed]) : "");
+  setText(quiz.missed, missed ? fill(m.trace.say[m.lang].againMissed, [phaseNames(w)[missed]]) : "");
   const lines = end ? texts.phases : [];
   const key = lines.join("\n");
   if (shown.phaseScores !== key) {
@@ -421,27 +421,32 @@ function renderForward(m) {
   const forward = m.trace ? m.trace.forward : m.forward;
   if (toggle.checked !== forward) toggle.checked = forward;
   const loop = document.querySelector('#code li[data-phase="place-loop"]');
-  setText(loop, WORDS[m.lang][forward ? "codeUpJ" : "codeDownJ"]);
+  setText(loop, wordsIn(m.trace || m.own, m.lang)[forward ? "codeUpJ" : "codeDownJ"] || "");
 }
 
-// The page's own words in `lang`, wherever an element names one, and the
-// document's language and title.
-function showLanguage(lang) {
-  shown.lang = lang;
-  const say = WORDS[lang];
+// The page's own words `say` in `lang`, wherever an element names one, and
+// the document's language and title. A word that `say` lacks (there is no
+// trace yet) stays as the page came.
+function showLanguage(lang, say) {
+  shown.say = say;
   document.documentElement.lang = lang;
-  document.title = say.title;
-  for (const e of document.querySelectorAll("[data-word]")) setText(e, say[e.dataset.word]);
+  if (say.title) document.title = say.title;
+  for (const e of document.querySelectorAll("[data-word]")) {
+    if (say[e.dataset.word] !== undefined) setText(e, say[e.dataset.word]);
+  }
   for (const e of document.querySelectorAll("[data-word-label]")) {
-    setAttribute(e, "aria-label", say[e.dataset.wordLabel]);
+    if (say[e.dataset.wordLabel] !== undefined) {
+      setAttribute(e, "aria-label", say[e.dataset.wordLabel]);
+    }
   }
   $("lang").value = lang;
 }
 
 // Writes the page from the model; reads nothing back from it but layout.
 function render(m) {
-  if (shown.lang !== m.lang) {
-    showLanguage(m.lang);
+  const say = wordsIn(m.trace || m.own, m.lang);
+  if (shown.say !== say) {
+    showLanguage(m.lang, say);
     shown.trace = undefined; // its rows, labels and words again
   }
   if (m.trace !== shown.trace) buildRows(m.trace, m.lang);
@@ -452,7 +457,7 @@ function render(m) {
   shown.step = step;
   if (m.trace && moved) renderStep(m);
   else if (!m.trace && m.started) {
-    setText($("status"), spoken(m.lang, ["nothing", m.module.problem]));
+    setText($("status"), spoken(m.lang, ["nothing", m.module.problem], say));
   }
   setAttribute(slider, "disabled", m.trace ? null : "");
   // Also when the slider moved onto a question: it goes back to the figure's step.
@@ -462,7 +467,7 @@ function render(m) {
     if (shown.fields[field] !== m.fields[field]) {
       inputs[field].value = shown.fields[field] = m.fields[field];
     }
-    const error = m.error && m.error.field === field ? spoken(m.lang, m.error.message) : "";
+    const error = m.error && m.error.field === field ? spoken(m.lang, m.error.message, say) : "";
     setText(errorBoxes[field], error);
     setAttribute(inputs[field], "aria-invalid", error ? "true" : null);
   }
@@ -477,8 +482,10 @@ function render(m) {
   setText($("still-shown"), still);
   setAttribute($("still-shown"), "hidden", still ? null : "");
   const play = $("play");
-  setText(play, WORDS[m.lang][m.playing ? "pause" : "play"]);
-  setAttribute(play, "aria-label", WORDS[m.lang][m.playing ? "pauseLabel" : "playLabel"]);
+  if (say.play) {
+    setText(play, say[m.playing ? "pause" : "play"]);
+    setAttribute(play, "aria-label", say[m.playing ? "pauseLabel" : "playLabel"]);
+  }
   setAttribute(play, "aria-pressed", m.playing ? "true" : "false");
   if (shown.speed !== m.speed) $("speed").value = String(shown.speed = m.speed);
   if (shown.focus !== m.focus) {
