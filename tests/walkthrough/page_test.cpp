@@ -50,11 +50,16 @@ TEST_F(WalkthroughPage, WritesOneSelfContainedPageWithTheTrace) {
   const std::string html = read(page);
   EXPECT_EQ(html.rfind("<!DOCTYPE html>", 0), 0u);
   EXPECT_NE(html.find("\"keys\":[3,1,4,1],\"range\":5"), std::string::npos);
-  // Steps as [phase, at, key, position, value]: clearing, the first count,
-  // and j = 3 placing key 1 at B[2], which leaves C[1] at 1.
-  EXPECT_NE(html.find("\"steps\":[[\"clear\",0,0,0,0],[\"count\",0,3,0,1],"),
+  // Steps as [phase, at, key, position, value, array, index], the cell
+  // changed and its value: clearing every counter, the first count, j = 3
+  // placing key 1 at B[2], which leaves C[1] at 1, a sum, and the first
+  // copy, B[1] back into A[0].
+  EXPECT_NE(html.find("\"steps\":[[\"clear\",0,0,0,0,\"C\",null],"
+                      "[\"count\",0,3,0,1,\"C\",3],"),
             std::string::npos);
-  EXPECT_NE(html.find("[\"place\",3,1,2,1]"), std::string::npos);
+  EXPECT_NE(html.find("[\"place\",3,1,2,1,\"C\",1]"), std::string::npos);
+  EXPECT_NE(html.find("[\"sum\",3,0,0,3,\"C\",3]"), std::string::npos);
+  EXPECT_NE(html.find("[\"copy\",0,1,1,1,\"A\",0]"), std::string::npos);
   EXPECT_NE(html.find("\"occurrence\":[0,1,0,2]"), std::string::npos);
   // Style and script inline, and nothing that would load another file.
   EXPECT_NE(html.find("<style>"), std::string::npos);

@@ -22,30 +22,18 @@ std::string jsonArray(const std::vector<T>& values) {
   return json + ']';
 }
 
-// What the one cell that a step changes holds afterwards: C[key] after a
-// count or a placement, C[at] after a sum, A[at] (the key) after a copy, and
-// every counter after clearing.
-std::int64_t changedValue(const TraceStep& step) {
-  switch (step.phase) {
-    case Phase::sum:
-      return step.counts[step.at];
-    case Phase::copy:
-      return step.key;
-    case Phase::clear:
-      return 0;
-    default:
-      return step.counts[static_cast<std::size_t>(step.key)];
-  }
-}
-
-// A step as [phase, at, key, position, value].
+// A step as [phase, at, key, position, value, array, index]: the cell it
+// changes (changedCell), A or C at index (null: every cell), and its new
+// value.
 std::string stepJson(const TraceStep& step) {
   static const char* const kPhases[] = {"\"clear\"", "\"count\"", "\"sum\"",
                                         "\"place\"", "\"copy\""};
+  const ChangedCell changed = changedCell(step);
   return std::string("[") + kPhases[static_cast<int>(step.phase)] + "," +
          std::to_string(step.at) + "," + std::to_string(step.key) + "," +
-         std::to_string(step.position) + "," +
-         std::to_string(changedValue(step)) + "]";
+         std::to_string(step.position) + "," + std::to_string(changed.value) +
+         ",\"" + changed.array + "\"," +
+         (changed.index ? std::to_string(*changed.index) : "null") + "]";
 }
 
 // For each language, `language` first: its code and what `write` writes in

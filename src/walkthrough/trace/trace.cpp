@@ -73,4 +73,18 @@ std::vector<std::uint32_t> occurrences(const std::vector<std::int32_t>& keys) {
   return result;
 }
 
+ChangedCell changedCell(const TraceStep& step) {
+  switch (step.phase) {
+    case Phase::clear:
+      return {'C', std::nullopt, 0};
+    case Phase::sum:
+      return {'C', step.at, step.counts[step.at]};
+    case Phase::copy:
+      return {'A', step.at, step.key};
+    default:  // a count or a placement: the key's counter
+      const auto counter = static_cast<std::uint32_t>(step.key);
+      return {'C', counter, step.counts[counter]};
+  }
+}
+
 }  // namespace walkthrough

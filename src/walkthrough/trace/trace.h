@@ -25,6 +25,17 @@ struct TraceStep {
   std::vector<std::uint32_t> counts;  // the count table C after the step
 };
 
+// The one cell of A or C that a step changes, and what it holds afterwards:
+// C[key] after a count or a placement, C[at] after a sum, A[at] (the key)
+// after a copy; clearing changes every counter of C (no index) to 0. A
+// placement also fills B[position].
+struct ChangedCell {
+  char array;                           // 'A' or 'C'
+  std::optional<std::uint32_t> index;   // none: every cell
+  std::int64_t value;
+};
+ChangedCell changedCell(const TraceStep& step);
+
 // Every stage of one counting sort, as data: what a renderer shows.
 struct Trace {
   std::vector<std::int32_t> keys;     // A before the sort, n keys

@@ -25,8 +25,9 @@ function keyParts(value, occurrence) {
 function prepare(json) {
   const asked = json.questions[json.lang];
   const steps = [{ phase: "keys", answer: null }].concat(json.steps.map(
-    ([phase, at, key, position, value], i) =>
-      ({ phase, at, key, position, value, answer: asked[i] === null ? null : asked[i][2] })));
+    ([phase, at, key, position, value, array, index], i) =>
+      ({ phase, at, key, position, value, changed: [array, index],
+         answer: asked[i] === null ? null : asked[i][2] })));
   const starts = [];
   steps.forEach((s, i) => {
     if (i === 0 || steps[i - 1].phase !== s.phase) starts.push({ phase: s.phase, at: i });
@@ -61,37 +62,29 @@ function copyState(state) {
            from: state.from.slice(), old: state.old, copied: state.copied };
 }
 
-// Step `s` of `trace` done to `state`.
+// Step `s` of `trace` done to `state`: the cell that the trace says it
+// changes (every cell of the row, for clearing) takes its new value; a
+// placement fills B too, and a copy says which of equal keys it brings.
 function replayStep(trace, state, s) {
-  switch (s.phase) {
-    case "clear":
-      state.C.fill(s.value);
-      break;
-    case "count":
-      state.old = state.C[s.key];
-      state.C[s.key] = s.value;
-      break;
-    case "sum":
-      state.old = state.C[s.at];
-      state.C[s.at] = s.value;
-      break;
-    case "place":
-      state.old = state.C[s.key];
-      state.C[s.key] = s.value;
-      state.B[s.position] = s.key;
-      state.from[s.position] = s.at;
-      break;
-    case "copy":
-      state.A[s.at] = s.value;
-      state.Aocc[s.at] = trace.occurrence[state.from[s.position]];
-      state.copied = s.at + 1;
-      break;
+  const [array, index] = s.changed;
+  if (index === null) {
+    state[array].fill(s.value);
+  } else {
+    state.old = state[array][index];
+    state[array][index] = s.value;
+  }
+  if (s.phase === "place") {
+    state.B[s.position] = s.key;
+    state.from[s.position] = s.at;
+  } else if (s.phase === "copy") {
+    state.Aocc[s.at] = trace.occurrence[state.from[s.position]];
+    state.copied = s.at + 1;
   }
 }
 
 // A, C and B after steps 0 .. index, replayed from the trace's values
 // from the nearest kept state before it; a state of its own, for the
-// caller to keep or change. `old` is what the counter that the last step
+// caller to keep or change. `old` is what the cell that the last step
 // changed held before it, and `copied` how many cells of A copying back
 // has written.
 function stateAt(trace, index) {
@@ -115,10 +108,10 @@ function stateAt(trace, index) {
 // The cells a step takes from, changes and fills.
 function marksOf(s) {
   switch (s.phase) {
-    case "count": return { src: ["A", s.at], ctr: ["C", s.key] };
-    case "sum": return { src: ["C", s.at - 1], ctr: ["C", s.at] };
-    case "place": return { src: ["A", s.at], ctr: ["C", s.key], dst: ["B", s.position] };
-    case "copy": return { src: ["B", s.position], dst: ["A", s.at] };
+    case "count": return { src: ["A", s.at], ctr: s.changed };
+    case "sum": return { src: ["C", s.at - 1], ctr: s.changed };
+    case "place": return { src: ["A", s.at], ctr: s.changed, dst: ["B", s.position] };
+    case "copy": return { src: ["B", s.position], dst: s.changed };
     default: return {};
   }
 }
