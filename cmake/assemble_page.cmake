@@ -1,10 +1,12 @@
 # Writes the walkthrough's page as one file: its HTML with the style, the
 # fonts, the script and the WebAssembly module (base64) inline, so that it
 # loads nothing.
-# Usage: cmake -DHTML=.. -DCSS=.. "-DFONTS=a.woff2;.." "-DJS=a.js;b.js;.."
+# Usage: cmake -DHTML=.. "-DCSS=a.css;.." "-DFONTS=a.woff2;.." "-DJS=a.js;b.js;.."
 #        [-DMODULE=file.wasm] -DOUTPUT=.. -P assemble_page.cmake
-# The style names each font of FONTS as url("fonts/NAME.woff2"), and no
-# other: each becomes a data: URL.
+# The style files, in the order given, become one style element, as the
+# scripts below do: the HTML names them in that order, one
+# <link rel="stylesheet"> a line. The style names each font of FONTS as
+# url("fonts/NAME.woff2"), and no other: each becomes a data: URL.
 # The script files, in the order given, become one script inside one
 # function, so that their names stay the page's own; the HTML must name
 # them in that order, one <script src> a line, where the script goes.
@@ -70,20 +72,27 @@ string(FIND "${page}" "${trace_placeholder}" last REVERSE)
 if(first EQUAL -1 OR NOT first EQUAL last)
   message(FATAL_ERROR "${HTML} must hold ${trace_placeholder} once")
 endif()
-file(READ "${CSS}" css)
+set(link_tags "")
+set(css "")
+foreach(file IN LISTS CSS)
+  get_filename_component(name "${file}" NAME)
+  string(APPEND link_tags "<link rel=\"stylesheet\" href=\"${name}\">\n")
+  file(READ "${file}" part)
+  string(APPEND css "${part}\n")
+endforeach()
 foreach(file IN LISTS FONTS)
   get_filename_component(name "${file}" NAME)
   set(url "url(\"fonts/${name}\")")
   string(FIND "${css}" "${url}" at)
   if(at EQUAL -1)
-    message(FATAL_ERROR "${CSS} lacks ${url}")
+    message(FATAL_ERROR "the style lacks ${url}")
   endif()
   base64_of("${file}" font)
   string(REPLACE "${url}" "url(\"data:font/woff2;base64,${font}\")" css "${css}")
 endforeach()
 string(FIND "${css}" "url(\"fonts/" at)
 if(NOT at EQUAL -1)
-  message(FATAL_ERROR "${CSS} names a font that FONTS does not hold")
+  message(FATAL_ERROR "the style names a font that FONTS does not hold")
 endif()
 set(script_tags "")
 set(js "")
@@ -97,8 +106,7 @@ set(module "")
 if(MODULE)
   base64_of("${MODULE}" module)
 endif()
-replace_once(page "<link rel=\"stylesheet\" href=\"walkthrough.css\">"
-             "<style>\n${css}</style>")
+replace_once(page "${link_tags}" "<style>\n${css}</style>\n")
 replace_once(page "<script type=\"application/wasm;base64\" id=\"module\"></script>"
              "<script type=\"application/wasm;base64\" id=\"module\">${module}</script>")
 replace_once(page "${script_tags}"

@@ -84,18 +84,24 @@ endforeach()
 # trace as it reads one; the model and its update; render; the edges
 # (module, timer, address, events), which start it. The first three touch
 # no page or browser object, so that node tests them (tests/page/).
+# The style and the script, in files by role, in the order the page joins them.
+set(csort_page_css)
+foreach(name base controls phone layout figure panels practice presentation travel)
+  list(APPEND csort_page_css ${csort_page_dir}/${name}.css)
+endforeach()
 set(csort_page_js)
-foreach(name words replay model view edges)
+foreach(name words replay model view_dom view_cells view_panels view_practice view_render
+             view_arrow edges)
   list(APPEND csort_page_js ${csort_page_dir}/${name}.js)
 endforeach()
 add_custom_command(
   OUTPUT ${csort_page}
   COMMAND ${CMAKE_COMMAND}
-    -DHTML=${csort_page_dir}/walkthrough.html -DCSS=${csort_page_dir}/walkthrough.css
+    -DHTML=${csort_page_dir}/walkthrough.html "-DCSS=${csort_page_css}"
     "-DFONTS=${csort_page_fonts}" "-DJS=${csort_page_js}" ${csort_module_args}
     -DOUTPUT=${csort_page}
     -P ${PROJECT_SOURCE_DIR}/cmake/assemble_page.cmake
-  DEPENDS ${csort_page_dir}/walkthrough.html ${csort_page_dir}/walkthrough.css
+  DEPENDS ${csort_page_dir}/walkthrough.html ${csort_page_css}
           ${csort_page_fonts} ${csort_page_js} ${csort_module_depends}
           ${PROJECT_SOURCE_DIR}/cmake/assemble_page.cmake
   COMMENT "Assembling the walkthrough's page"

@@ -3,6 +3,7 @@
 
 Usage: walkthrough_page_test.py PROGRAM [--no-module] [--screenshot PNG]
                                 [--only FEATURE[,FEATURE...]]
+                                [--classes MODULE.CLASS[,...]]
 
 Runs the browser tests of tests/page/browser/ in one run, each module one
 feature of the page: stepping.py (stepping and links), typed_keys.py (typed
@@ -16,6 +17,12 @@ written with PROGRAM --html, the page built on its own beside PROGRAM
 against the program's text output, that every step shown is checked against.
 CSORT_PRACTICE_SHOTS=FOLDER saves practice's screenshots there.
 
+The test classes run side by side, each in a process and a Chromium of its
+own, as many at a time as CSORT_BROWSER_JOBS says (by default one more than
+the machine has cores: a browser test waits on the browser much of its
+time); each class's report is shown whole, in the order they start. --classes runs the
+classes named, in this process: what each of those processes does.
+
 --no-module: this build's pages carry no WebAssembly module. Instead of
 tracing typed keys, the page must then say that it cannot; without the flag
 the module must be there. --screenshot PNG: only saves a picture of typed
@@ -27,8 +34,10 @@ it fails. axe-core (tests/node_modules, see tests/package.json) is needed
 when CSORT_REQUIRE_BROWSER is set; otherwise its audit is skipped without it.
 Exits non-zero when any test fails.
 """
+import concurrent.futures
 import importlib
 import os
+import subprocess
 import sys
 import time
 import unittest
@@ -41,6 +50,9 @@ from browser import fixture  # noqa: E402 (found on the path above)
 # The feature modules, in the order they run.
 FEATURES = ["stepping", "typed_keys", "reading", "module_fails", "accessibility", "practice",
             "czech", "classroom"]
+# The classes that take longest (over half a minute each), started first when
+# classes run side by side, so that none is left to run alone at the end.
+SLOWEST = ["classroom.Classroom", "reading.Reading", "practice.Practice", "typed_keys.TypedKeys"]
 
 
 def suite(has_module, screenshot, features):
@@ -61,9 +73,49 @@ def suite(has_module, screenshot, features):
     return tests
 
 
+def class_name(cls):
+    """A test class as --classes names it: its feature module, then its name."""
+    return cls.__module__.split(".")[-1] + "." + cls.__name__
+
+
+def classes_of(tests):
+    """The test classes of a suite, in order, each once."""
+    found = []
+    for test in tests:
+        if type(test) not in found:
+            found.append(type(test))
+    return found
+
+
+def run_side_by_side(argv, names, jobs):
+    """Runs each class of `names` in a process of its own (this script with
+    `argv` and --classes), `jobs` at a time; shows each one's report when it
+    ends. True when every one passed."""
+    def run(name):
+        started = time.monotonic()
+        done = subprocess.run([sys.executable, os.path.abspath(__file__)] + argv +
+                              ["--classes", name], stdout=subprocess.PIPE,
+                              stderr=subprocess.STDOUT, text=True)
+        return name, done.returncode, done.stdout, time.monotonic() - started
+
+    passed = True
+    with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
+        for name, status, output, seconds in pool.map(run, names):
+            print("== %s: %s in %.1f s" % (name, "passed" if status == 0 else "FAILED",
+                                             seconds))
+            print(output, end="", flush=True)
+            passed = passed and status == 0
+    return passed
+
+
 def main():
     args = sys.argv[1:]
     has_module, screenshot, features = True, None, FEATURES
+    only_classes = None
+    if "--classes" in args:
+        at = args.index("--classes")
+        only_classes = args[at + 1].split(",") if at + 1 < len(args) else []
+        del args[at:at + 2]
     if "--no-module" in args:
         has_module = False
         args.remove("--no-module")
@@ -90,8 +142,21 @@ def main():
         return 1
     fixture.configure(os.path.abspath(args[0]), screenshot, has_module)
     started = time.monotonic()
-    result = unittest.TextTestRunner(verbosity=2).run(suite(has_module, screenshot, features))
-    print("browser test: %.1f s" % (time.monotonic() - started))
+    tests = suite(has_module, screenshot, features)
+    if only_classes is not None:
+        tests = unittest.TestSuite(
+            [test for test in tests if class_name(type(test)) in only_classes])
+    elif not screenshot:
+        jobs = int(os.environ.get("CSORT_BROWSER_JOBS", "0")) or len(os.sched_getaffinity(0)) + 1
+        argv = [args[0]] + ([] if has_module else ["--no-module"])
+        names = [class_name(c) for c in classes_of(tests)]
+        names.sort(key=lambda name: SLOWEST.index(name) if name in SLOWEST else len(SLOWEST))
+        passed = run_side_by_side(argv, names, jobs)
+        print("browser test: %.1f s, %d at a time" % (time.monotonic() - started, jobs))
+        return 0 if passed else 1
+    result = unittest.TextTestRunner(verbosity=2).run(tests)
+    if only_classes is None:
+        print("browser test: %.1f s" % (time.monotonic() - started))
     return 0 if result.wasSuccessful() else 1
 
 

@@ -1,5 +1,5 @@
 // One model holds all that the page shows. Events become messages; update()
-// changes the model and touches nothing else; render() (view.js) writes the
+// changes the model and touches nothing else; render() (view_*.js) writes the
 // page from the model, only where it differs from what it wrote last. The
 // timer, the address and the module sit at the edges (edges.js), outside
 // both. Touches no page or browser object.

@@ -1,0 +1,124 @@
+// The figure's rows of boxes and the slider under it, built once a trace,
+// and one cell shown.
+
+// One column of a row, indexed from 0: its index over its box and, in B,
+// under it where the key came from. The list item is what a screen reader
+// says, the parts are hidden from it. Every element costs style and layout
+// when a trace of 100 keys comes in, so a column has no more than these.
+function slotTemplate(withOrigin) {
+  const slot = document.createElement("div");
+  slot.className = "slot";
+  slot.setAttribute("role", "listitem");
+  for (const name of withOrigin ? ["index", "cell", "origin"] : ["index", "cell"]) {
+    const part = document.createElement("span");
+    part.className = name;
+    part.setAttribute("aria-hidden", "true");
+    slot.appendChild(part);
+  }
+  return slot;
+}
+
+// Fills a row with `count` boxes and returns what each shows: nothing yet.
+function makeRow(name, count) {
+  const template = slotTemplate(name === "B");
+  const records = [];
+  const boxes = document.createDocumentFragment();
+  for (let i = 0; i < count; i++) {
+    const slot = template.cloneNode(true);
+    const [index, cell, origin] = slot.children;
+    index.textContent = String(i);
+    cell.dataset.row = name;
+    cell.dataset.index = String(i);
+    boxes.appendChild(slot);
+    records.push({ slot, cell, origin, value: undefined, occurrence: undefined, mark: "",
+                   old: false, from: null });
+  }
+  rows[name].replaceChildren(boxes);
+  return records;
+}
+
+// Over row A's old boxes, the lines that cross them out: one element, set
+// to the columns it covers.
+function makeStale() {
+  const stale = document.createElement("span");
+  stale.className = "stale";
+  stale.setAttribute("aria-hidden", "true");
+  rows.A.appendChild(stale);
+  return stale;
+}
+
+// The slider's range, and under it where each phase begins, placed as the
+// slider places its thumb: a half thumb in from either end.
+function buildSlider(trace, say) {
+  const last = trace.steps.length;
+  slider.max = String(last);
+  const bar = $("phases");
+  bar.replaceChildren();
+  const span = Math.max(1, last - 1);
+  const at = (step) => "calc(var(--thumb) / 2 + (100% - var(--thumb)) * " + (step / span) + ")";
+  trace.starts.forEach((start, i) => {
+    if (!say.bar[start.phase]) return;
+    const end = i + 1 < trace.starts.length ? trace.starts[i + 1].at : last - 1;
+    const mark = document.createElement("span");
+    mark.className = "phase-mark " + start.phase;
+    mark.textContent = say.bar[start.phase];
+    mark.title = fill(say.phaseFrom, [say.phases[start.phase], start.at + 1]);
+    mark.style.left = at(start.at);
+    mark.style.width = "calc((100% - var(--thumb)) * " + ((end - start.at) / span) + ")";
+    bar.appendChild(mark);
+  });
+}
+
+function buildRows(trace, lang) {
+  shown.trace = trace;
+  shown.phase = undefined;
+  shown.marked = [];
+  shown.src = shown.dst = null;
+  shown.step = undefined;
+  shown.variables = undefined;
+  if (!trace) return;
+  const n = trace.keys.length;
+  shown.cells = { A: makeRow("A", n), C: makeRow("C", trace.range), B: makeRow("B", n + 1) };
+  shown.stale = makeStale();
+  const unused = shown.cells.B[0];
+  unused.cell.className = "cell unused";
+  unused.cell.textContent = "–";
+  unused.slot.setAttribute("aria-label", trace.say[lang].unused);
+  // Every row has the same columns, as wide as the widest cell needs:
+  // a key with its subscript, or a count up to n.
+  const largestOccurrence = trace.occurrence.reduce((a, b) => Math.max(a, b), 0);
+  const chars = Math.max(String(trace.range - 1).length +
+                         (largestOccurrence ? 0.6 * String(largestOccurrence).length : 0),
+                         String(n).length);
+  $("figure").style.setProperty("--cols", String(Math.max(n + 1, trace.range)));
+  $("figure").style.setProperty("--chars", String(chars));
+  const words = trace.words[lang];
+  setText($("intro"), (words.seed + words.title).trim());
+  buildSlider(trace, trace.say[lang]);
+}
+
+// Shows a value (null: empty) with its mark (none: "") in cell `index`
+// of row `name`; the list item says it aloud. `old`: a key that copying
+// back has yet to overwrite. A step changes a few of the 300 cells of 100
+// keys: the others return at the first comparison.
+function showCell(say, record, name, index, value, occurrence, mark, old) {
+  if (record.value === value && record.occurrence === occurrence && record.mark === mark &&
+      record.old === old) {
+    return;
+  }
+  if (record.value !== value || record.occurrence !== occurrence) {
+    if (value === null) {
+      writeParts(record.cell, [""]);
+      delete record.cell.dataset.value;
+    } else {
+      writeParts(record.cell, keyParts(value, occurrence));
+      record.cell.dataset.value = String(value);
+    }
+  }
+  Object.assign(record, { value, occurrence, mark, old });
+  record.cell.className = "cell" + (value === null ? " empty" : "") + (mark ? " " + mark : "") +
+    (old ? " old" : "");
+  record.slot.setAttribute("aria-label", name + "[" + index + "]" +
+    " " + (value === null ? say.empty : keyText(value, occurrence)) +
+    (old ? ", " + say.old : ""));
+}

@@ -1,0 +1,104 @@
+// A step's panels: its sentence, explanation, variables and code, and the
+// step bar.
+
+function paragraphs(text) {
+  const box = $("phase-text");
+  box.replaceChildren();
+  for (const para of text.trim().split(/\n\s*\n/)) {
+    const p = document.createElement("p");
+    p.textContent = para.replace(/\s*\n\s*/g, " ");
+    box.appendChild(p);
+  }
+}
+
+// The watch window: one line a variable. A step rewrites only the lines
+// that differ, in the elements it has: on a slow phone, making new ones at
+// every step costs more than the step itself.
+function showVariables(variables) {
+  const key = JSON.stringify(variables);
+  if (shown.variables === key) return;
+  shown.variables = key;
+  const list = $("vars");
+  while (shown.varLines.length < variables.length) {
+    const li = document.createElement("li");
+    const number = document.createElement("span");
+    number.className = "order";
+    number.setAttribute("aria-hidden", "true");
+    li.append(number, document.createElement("span"));
+    list.appendChild(li);
+    shown.varLines.push({ li, key: undefined });
+  }
+  shown.varLines.forEach((line, i) => {
+    const variable = variables[i];
+    const lineKey = variable ? JSON.stringify(variable) : "";
+    if (line.key === lineKey) return;
+    line.key = lineKey;
+    line.li.hidden = !variable;
+    if (!variable) return;
+    const { parts, mark, order } = variable;
+    const [number, text] = line.li.children;
+    line.li.className = mark;
+    if (order) line.li.dataset.order = order;
+    else delete line.li.dataset.order;
+    writeText(number, order ? "①②③"[order - 1] : "");
+    number.hidden = !order;
+    writeParts(text, parts);
+    line.li.setAttribute("aria-label", partsText(parts));
+  });
+}
+
+function renderStep(m) {
+  const say = m.trace.say[m.lang];
+  const trace = m.trace;
+  const s = trace.steps[m.step];
+  const state = stateAt(trace, m.step);
+  const n = trace.keys.length;
+  const marks = marksOf(s);
+  const at = { A: [], C: [], B: [] };
+  for (const [cls, [row, index]] of Object.entries(marks)) at[row][index] = cls;
+  const cells = shown.cells;
+  const copying = s.phase === "copy";
+  const fresh = copying ? state.copied : n; // A's first old box, if any
+  for (let j = 0; j < n; j++) {
+    showCell(say, cells.A[j], "A", j, state.A[j], state.Aocc[j], at.A[j] || "", j >= fresh);
+  }
+  setAttribute(shown.stale, "style", "--from: " + fresh + "; --count: " + (n - fresh));
+  for (let v = 0; v < trace.range; v++) {
+    showCell(say, cells.C[v], "C", v, state.C[v], 0, at.C[v] || "", false);
+  }
+  for (let p = 1; p <= n; p++) {
+    const record = cells.B[p];
+    const j = state.from[p];
+    showCell(say, record, "B", p, state.B[p], j === null ? 0 : trace.occurrence[j], at.B[p] || "",
+             false);
+    if (record.from !== j) {
+      record.from = j;
+      writeText(record.origin, j === null ? "" : "j=" + j);
+    }
+  }
+  shown.marked = [];
+  for (const name of ["A", "C", "B"]) {
+    at[name].forEach((cls, index) => shown.marked.push(cells[name][index].cell));
+  }
+  shown.src = marks.src ? cells[marks.src[0]][marks.src[1]].cell : null;
+  shown.dst = marks.dst ? cells[marks.dst[0]][marks.dst[1]].cell : null;
+
+  if (shown.phase !== s.phase) {
+    shown.phase = s.phase;
+    setText($("phase-title"), say.phases[s.phase]);
+    for (const li of codeLines) {
+      const on = li.dataset.phase === s.phase;
+      li.classList.toggle("current", on);
+      setAttribute(li, "aria-current", on ? "step" : null);
+    }
+  }
+  const explained = explanationOf(trace, m.lang, m.step);
+  if (shown.explained !== explained) paragraphs(shown.explained = explained);
+  showVariables(variablesOf(trace, m.step, state));
+  const counter = fill(say.counter, [m.step + 1, trace.steps.length]);
+  setText($("counter"), counter);
+  setText($("status"), trace.sentences[m.lang][m.step]);
+  setAttribute(slider, "aria-valuetext", counter + ", " + say.phases[s.phase]);
+  setAttribute($("previous"), "disabled", m.step === 0 ? "" : null);
+  setAttribute($("next"), "disabled", m.step === trace.steps.length - 1 ? "" : null);
+}

@@ -1,0 +1,100 @@
+// Practice's panel, and the switch of placement front to back.
+
+const quiz = {
+  panel: $("practice-panel"), toggle: $("practice"), intro: $("practice-intro"),
+  question: $("question"), row: $("answer-row"), answer: $("answer"), verdict: $("verdict"),
+  score: $("score"), summary: $("summary"), phases: $("phase-scores"), missed: $("again-missed"),
+  choices: $("choices"),
+};
+
+// Practice: the waiting question and its field, or the question just
+// answered with its verdict; the score; at the last step, the score of
+// each phase. Every sentence is the trace's own.
+function renderPractice(m) {
+  const on = m.practice && !!m.trace;
+  // While a question waits, the figure is the step before's, its marks
+  // dimmed: they are not what the question is about.
+  const waiting = m.asking !== null || m.choosing !== null;
+  setAttribute($("figure"), "data-asking", on && waiting ? "" : null);
+  if (quiz.toggle.checked !== m.practice) quiz.toggle.checked = m.practice;
+  setAttribute(quiz.panel, "hidden", on ? null : "");
+  if (!on) return;
+  const w = m.trace.words[m.lang];
+  // The question waiting or last judged: about why, [question, choices,
+  // reason], or a step's, [question, reason].
+  const why = m.choosing !== null ? m.choosing : m.chose;
+  const choice = why !== null ? m.trace.choices[m.lang][why] : null;
+  const askedAt = m.asking !== null ? m.asking : m.verdict ? m.step : 0;
+  const asked = choice ? [choice[1], choice[4]] : questionOf(m.trace, m.lang, askedAt);
+  const score = scoreOf(m);
+  // What practice is, until the first answer; then the room is the figure's.
+  setText(quiz.intro, score.asked ? "" : w.practice.trim());
+  setText(quiz.question, asked ? asked[0] : "");
+  setAttribute(quiz.row, "hidden", waiting ? null : "");
+  const listed = m.choosing !== null ? choice[2] : [];
+  const choicesKey = m.lang + "\n" + listed.join("\n");
+  if (shown.choices !== choicesKey) {
+    shown.choices = choicesKey;
+    quiz.choices.replaceChildren(...listed.map((text, i) => {
+      const li = document.createElement("li");
+      const button = document.createElement("button");
+      button.type = "button";
+      button.dataset.choice = String(i + 1);
+      button.textContent = i + 1 + ". " + text;
+      li.appendChild(button);
+      return li;
+    }));
+  }
+  setAttribute(quiz.choices, "hidden", listed.length ? null : "");
+  const waitingKey = m.asking + "/" + m.choosing;
+  if (shown.asking !== waitingKey) {
+    shown.asking = waitingKey;
+    quiz.answer.value = "";
+  }
+  // A choice's reason comes after every verdict, a step's when not right.
+  const right = w.rightMark + " " + w.right;
+  const verdicts = { right: choice ? right + " " + choice[4] : right, invalid: w.notANumber,
+                     invalidChoice: choice ? fill(w.notAChoice, [choice[2].length]) : "",
+                     wrong: asked ? [w.wrongMark, fill(w.wrong, [m.said]), asked[1]].join(" ") : "",
+                     shown: asked ? w.shown + " " + asked[1] : "" };
+  setText(quiz.verdict, verdicts[m.verdict] || "");
+  setAttribute(quiz.verdict, "class", "verdict " + m.verdict);
+  const texts = scoreTexts(score, w);
+  setText(quiz.score, texts.total);
+  const end = !waiting && m.step === m.trace.steps.length - 1;
+  setAttribute(quiz.summary, "hidden", end ? null : "");
+  // Where it went wrong: a run that asks only the phase missed most.
+  const missed = end ? mostMissed(m) : null;
+  setAttribute(quiz.missed, "hidden", missed ? null : "");
+  setText(quiz.missed, missed ? fill(m.trace.say[m.lang].againMissed, [phaseNames(w)[missed]]) : "");
+  const lines = end ? texts.phases : [];
+  const key = lines.join("\n");
+  if (shown.phaseScores !== key) {
+    shown.phaseScores = key;
+    quiz.phases.replaceChildren(...lines.map((text) => {
+      const li = document.createElement("li");
+      li.textContent = text;
+      return li;
+    }));
+  }
+  if (shown.focusAnswer !== m.focusAnswer) {
+    shown.focusAnswer = m.focusAnswer;
+    if (waiting) {
+      // The field, and under it the figure the question is about, in view.
+      quiz.answer.focus({ preventScroll: true });
+      const figure = scroller.getBoundingClientRect();
+      if (quiz.panel.getBoundingClientRect().top < 0 || figure.bottom > viewBottom()) {
+        quiz.panel.scrollIntoView({ block: "start" });
+      }
+    }
+  }
+}
+
+// Placement front to back: its switch, and the placement loop as it runs.
+function renderForward(m) {
+  const toggle = $("forward");
+  const forward = m.trace ? m.trace.forward : m.forward;
+  if (toggle.checked !== forward) toggle.checked = forward;
+  const loop = document.querySelector('#code li[data-phase="place-loop"]');
+  setText(loop, wordsIn(m.trace || m.own, m.lang)[forward ? "codeUpJ" : "codeDownJ"] || "");
+}
