@@ -84,14 +84,15 @@ function buildRows(trace, lang) {
   unused.cell.className = "cell unused";
   unused.cell.textContent = "–";
   unused.slot.setAttribute("aria-label", trace.say[lang].unused);
-  // Every row has the same columns, as wide as the widest cell needs:
-  // a key with its subscript, or a count up to n.
+  // Every row has the same columns, as wide as the widest cell needs (the
+  // style works it out): a key with its subscript, or a count up to n.
   const largestOccurrence = trace.occurrence.reduce((a, b) => Math.max(a, b), 0);
-  const chars = Math.max(String(trace.range - 1).length +
-                         (largestOccurrence ? 0.6 * String(largestOccurrence).length : 0),
-                         String(n).length);
-  $("figure").style.setProperty("--cols", String(Math.max(n + 1, trace.range)));
-  $("figure").style.setProperty("--chars", String(chars));
+  const figure = $("figure");
+  figure.style.setProperty("--cols", String(Math.max(n + 1, trace.range)));
+  figure.style.setProperty("--key-digits", String(String(trace.range - 1).length));
+  figure.style.setProperty("--sub-digits",
+                           String(largestOccurrence ? String(largestOccurrence).length : 0));
+  figure.style.setProperty("--count-digits", String(String(n).length));
   const words = trace.words[lang];
   setText($("intro"), (words.seed + words.title).trim());
   buildSlider(trace, trace.say[lang]);
