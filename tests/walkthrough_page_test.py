@@ -51,8 +51,11 @@ from browser import fixture  # noqa: E402 (found on the path above)
 FEATURES = ["stepping", "typed_keys", "reading", "module_fails", "accessibility", "practice",
             "czech", "classroom"]
 # The classes that take longest (over half a minute each), started first when
-# classes run side by side, so that none is left to run alone at the end.
+# classes run side by side, so that none is left to run alone at the end;
+# the two longest in shards of a few tests each (CLASS#K/N: every Nth test
+# from the Kth), each shard in its own process.
 SLOWEST = ["classroom.Classroom", "reading.Reading", "practice.Practice", "typed_keys.TypedKeys"]
+SHARDS = {"classroom.Classroom": 3, "reading.Reading": 3}
 
 
 def suite(has_module, screenshot, features):
@@ -76,6 +79,23 @@ def suite(has_module, screenshot, features):
 def class_name(cls):
     """A test class as --classes names it: its feature module, then its name."""
     return cls.__module__.split(".")[-1] + "." + cls.__name__
+
+
+def in_shards(test, at, tests, names):
+    """Whether `test`, the `at`th of `tests`, is in a class or a shard of one
+    (CLASS#K/N) that `names` holds."""
+    name = class_name(type(test))
+    if name in names:
+        return True
+    index = [t for t in tests if type(t) is type(test)].index(test)
+    return any(n.startswith(name + "#") and index % int(n.split("/")[1]) ==
+               int(n.split("#")[1].split("/")[0]) for n in names)
+
+
+def shards_of(name):
+    """What --classes names to run the class `name` in its shards."""
+    count = SHARDS.get(name, 1)
+    return [name] if count == 1 else ["%s#%d/%d" % (name, k, count) for k in range(count)]
 
 
 def classes_of(tests):
@@ -144,13 +164,14 @@ def main():
     started = time.monotonic()
     tests = suite(has_module, screenshot, features)
     if only_classes is not None:
-        tests = unittest.TestSuite(
-            [test for test in tests if class_name(type(test)) in only_classes])
+        tests = unittest.TestSuite([test for at, test in enumerate(tests)
+                                    if in_shards(test, at, tests, only_classes)])
     elif not screenshot:
         jobs = int(os.environ.get("CSORT_BROWSER_JOBS", "0")) or len(os.sched_getaffinity(0)) + 1
         argv = [args[0]] + ([] if has_module else ["--no-module"])
         names = [class_name(c) for c in classes_of(tests)]
         names.sort(key=lambda name: SLOWEST.index(name) if name in SLOWEST else len(SLOWEST))
+        names = [shard for name in names for shard in shards_of(name)]
         passed = run_side_by_side(argv, names, jobs)
         print("browser test: %.1f s, %d at a time" % (time.monotonic() - started, jobs))
         return 0 if passed else 1

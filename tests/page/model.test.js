@@ -541,3 +541,104 @@ test("presentation is a switch that the link keeps; the stepper takes the keys b
   assert.deepEqual(plain(page.update(m, { type: "stepper" })), []);
   assert.deepEqual([m.focus, m.step], [focus + 1, 3]);
 });
+
+test("the model before the page starts: paused, in English, asking nothing", () => {
+  const m = page.initialModel(600, { keys: "1 2", range: "5" });
+  const plainModel = { ...m, answered: [...m.answered], chosen: [...m.chosen] };
+  assert.deepEqual(plain(plainModel), {
+    started: false, own: null, trace: null, step: 0, playing: false, speed: 600,
+    fields: { keys: "1 2", range: "5" }, error: null,
+    module: { loaded: false, problem: ["withoutModule"] }, lang: "en", defaultLang: "en",
+    kept: false, focus: 0, folded: false, present: false, practice: false, forward: false,
+    only: null, answered: [], asking: null, chosen: [], choosing: null, chose: null,
+    verdict: "", said: "", focusAnswer: 0,
+  });
+});
+
+// Only typed keys, a link to them, placing the other way and a link that
+// places the page's own keys the other way ask the module anything.
+test("messages that need no module ask for nothing", () => {
+  const { m } = started();
+  const messages = [{ type: "go", step: 3 }, { type: "next" }, { type: "show" },
+    { type: "previous" }, { type: "restart" }, { type: "play" }, { type: "tick" },
+    { type: "practice" }, { type: "answer", text: "1" }, { type: "again" },
+    { type: "againMissed" }, { type: "speed", ms: 150 }, { type: "present" },
+    { type: "unfold" }, { type: "stepper" }, { type: "language", lang: "cs" },
+    { type: "typed", field: "keys", text: "4" }, { type: "unknown" }];
+  for (const msg of messages) assert.deepEqual(plain(page.update(m, msg)), [], msg.type);
+  assert.equal(m.started, true);
+});
+
+test("each judged answer hands the focus on: to the slider, or back to the field", () => {
+  const { m } = started("#step=2"); // clearing: the next step asks
+  page.update(m, { type: "practice" });
+  const focus = () => [m.focus, m.focusAnswer];
+  const cases = [ // message, what changes: [focus, focusAnswer]
+    [{ type: "next" }, [0, 1]], // onto a question: the field
+    [{ type: "answer", text: "x" }, [0, 1]], // not a number: the field again
+    [{ type: "answer", text: "1" }, [1, 0]], // judged: the slider
+    [{ type: "next" }, [0, 1]],
+    [{ type: "show" }, [1, 0]],
+  ];
+  for (const [msg, change] of cases) {
+    const before = focus();
+    page.update(m, msg);
+    assert.deepEqual(focus().map((x, i) => x - before[i]), change, JSON.stringify(msg));
+  }
+});
+
+test("a link's step is a whole number of its own, else the first step", () => {
+  for (const [hash, step] of [["#step=5", 4], ["#step=5x", 0], ["#step=x5", 0], ["#", 0],
+                              ["#step=", 0], ["#step=12&lang=cs", 11]]) {
+    assert.equal(page.parseFragment(hash).step, step, hash);
+  }
+});
+
+// Practice turned on mid-way asks from there on: a jump later passes only
+// the questions it jumps over, none from before practice began.
+test("practice begun mid-way skips only what a jump passes over", () => {
+  const { m } = started("#step=10");
+  page.update(m, { type: "practice" });
+  page.update(m, { type: "go", step: 14 });
+  const skipped = [...m.answered].filter(([, got]) => got === "skipped").map(([i]) => i);
+  assert.deepEqual(skipped, [10, 11, 12, 13]); // steps 11 to 14, none of 1 to 10
+  assert.equal(m.asking, 14);
+  // A question about why is skipped only by a jump over the step it comes before.
+  const before = m.trace.choiceList[0].before;
+  page.update(m, { type: "show" });
+  page.update(m, { type: "go", step: before - 1 });
+  assert.equal(m.chosen.size, 0, "nothing jumped over a question about why");
+  page.update(m, { type: "go", step: before + 1 });
+  const atFirstPlacement = m.trace.choiceList.filter((c) => c.before === before).length;
+  assert.deepEqual([...m.chosen.keys()], [...Array(atFirstPlacement).keys()]);
+  assert.ok([...m.chosen.values()].every((got) => got === "skipped"));
+  assert.ok(atFirstPlacement < m.trace.choiceList.length, "one is asked before copying");
+});
+
+test("a run that asks only one phase asks no question about why", () => {
+  const { m } = started();
+  page.update(m, { type: "practice" });
+  m.only = "place";
+  const firstPlacement = m.trace.steps.findIndex((s) => s.phase === "place");
+  page.update(m, { type: "go", step: firstPlacement });
+  // The placement's own question, not the question about why before it.
+  assert.deepEqual([m.choosing, m.asking], [null, firstPlacement]);
+  assert.equal(m.chosen.size, 0);
+});
+
+test("a choice out of range is asked again, the one right or wrong by its number", () => {
+  const { m } = started();
+  page.update(m, { type: "practice" });
+  const { before, count, right } = m.trace.choiceList[0];
+  page.update(m, { type: "go", step: before - 1 });
+  if (m.asking !== null) page.update(m, { type: "show" });
+  page.update(m, { type: "next" });
+  assert.equal(m.choosing, 0);
+  for (const text of ["0", String(count + 1), "x"]) {
+    page.update(m, { type: "answer", text });
+    assert.deepEqual([m.verdict, m.choosing], ["invalidChoice", 0], text);
+  }
+  page.update(m, { type: "answer", text: String(count) });
+  assert.equal(m.chosen.get(0), count === right ? "right" : "wrong");
+  assert.equal(m.verdict, count === right ? "right" : "wrong");
+});

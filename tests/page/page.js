@@ -13,15 +13,20 @@ const WEB = path.join(__dirname, "..", "..", "src", "walkthrough", "page", "web"
 // words.js, replay.js and model.js run in one context, in the page's order
 // and in strict mode, as the built page runs them. The context has no
 // document, window, navigator or location: a script that touched one would
-// throw here.
+// throw here. In a mutation run (scripts/mutation_test.sh) it has the one
+// variable of the environment that names the mutant switched on, which the
+// mutated scripts read through `process`.
 function loadPage() {
-  const context = vm.createContext({ URLSearchParams });
+  const mutant = process.env.__STRYKER_ACTIVE_MUTANT__;
+  const context = vm.createContext(mutant === undefined ? { URLSearchParams }
+    : { URLSearchParams, process: { env: { __STRYKER_ACTIVE_MUTANT__: mutant } } });
   for (const name of ["words", "replay", "model"]) {
     const file = path.join(WEB, name + ".js");
     vm.runInContext('"use strict";' + fs.readFileSync(file, "utf8"), context, { filename: file });
   }
   return vm.runInContext(`({ WORDS, wordsIn, spoken, speaks, pageLanguage, keyText, prepare, stateAt,
-    marksOf, phaseWords, explanationOf, readAnswer, answerText, asksToBeShown, fill, initialModel,
+    marksOf, variablesOf, keyParts, questionOf, phaseWords, explanationOf, readAnswer, answerText,
+    asksToBeShown, fill, initialModel,
     fragmentOf, parseFragment, scoreOf, scoreTexts, mostMissed,
     update })`, context);
 }

@@ -129,3 +129,143 @@ test("the explanation opens with the run's overview and closes with its cost", (
     }
   }
 });
+
+// A variable's parts as text: a subscript as its digits below the line.
+function partsText(parts) {
+  return parts.map((p) => (typeof p === "string" ? p : String(p.sub)
+    .replace(/\d/g, (d) => "₀₁₂₃₄₅₆₇₈₉"[d]))).join("");
+}
+
+test("the watch window shows each step's variables, what it reads and what it writes", () => {
+  const cases = [ // keys, K
+    [[2, 5, 3, 0, 2, 3, 0, 3], 6],
+    [[1, 0], 4], // values that no key has
+    // Eleven equal keys: a subscript of two digits.
+    [[1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0], 2],
+  ];
+  for (const [keys, range] of cases) {
+    const trace = page.prepare(traceJson("--range", range, ...keys));
+    const want = countingSortSteps(keys, range);
+    const occ = occurrences(keys);
+    const key = (j) => keys[j] + (occ[j] ? String(occ[j]).replace(/\d/g, (d) => "₀₁₂₃₄₅₆₇₈₉"[d])
+      : "");
+    want.forEach((w, index) => {
+      const before = want[Math.max(0, index - 1)];
+      const { src, ctr, dst } = w.marks;
+      let expected;
+      switch (w.phase) {
+        case "keys":
+          expected = [["n = " + keys.length, ""], ["K = " + range, ""]];
+          break;
+        case "clear":
+          expected = [["v = 0 … " + (range - 1), ""], ["C[v] = 0", "ctr"]];
+          break;
+        case "count":
+          expected = [["i = " + src[1], ""], ["A[" + src[1] + "] = " + key(src[1]), "src"],
+                      ["C[" + ctr[1] + "]: " + w.old + " → " + w.C[ctr[1]], "ctr"]];
+          break;
+        case "sum":
+          expected = [["v = " + ctr[1], ""], ["C[" + src[1] + "] = " + w.C[src[1]], "src"],
+                      ["C[" + ctr[1] + "]: " + w.old + " → " + w.C[ctr[1]], "ctr"]];
+          break;
+        case "place":
+          expected = [["j = " + src[1], ""], ["A[" + src[1] + "] = " + key(src[1]), "src"],
+                      ["p = C[" + ctr[1] + "] = " + before.C[ctr[1]], "ctr", "1"],
+                      ["C[" + ctr[1] + "]: " + before.C[ctr[1]] + " → " + w.C[ctr[1]], "ctr", "2"],
+                      ["B[" + dst[1] + "] = " + key(src[1]), "dst", "3"]];
+          break;
+        case "copy":
+          expected = [["i = " + dst[1], ""],
+                      ["A[" + dst[1] + "] = B[" + src[1] + "] = " + key(w.from[src[1]]), "dst"]];
+          break;
+      }
+      const got = page.variablesOf(trace, index, page.stateAt(trace, index))
+        .map(({ parts, mark, order }) => [partsText(parts), mark].concat(order ? [order] : []));
+      assert.deepEqual(plain(got), expected, keys + " step " + index);
+    });
+  }
+});
+
+test("a key's parts: its value, and which of equal keys it is as a subscript", () => {
+  assert.deepEqual(plain(page.keyParts(3, 0)), ["3"]);
+  assert.deepEqual(plain(page.keyParts(3, 2)), ["3", { sub: 2 }]);
+  assert.deepEqual(plain(page.keyParts(0, 12)), ["0", { sub: 12 }]);
+});
+
+test("each phase has its words, the copy the output's and the wrap-up of a forward run", () => {
+  const w = { keys: "K", clearing: "Z", counting: "N", sums: "S", placement: "P", output: "O",
+              copy: "Y", forwardWrapUp: "" };
+  const expected = { keys: "K", clear: "Z", count: "N", sum: "S", place: "P", copy: "O\nY" };
+  for (const [phase, text] of Object.entries(expected)) {
+    assert.equal(page.phaseWords(w, phase), text, phase);
+  }
+  assert.equal(page.phaseWords({ ...w, forwardWrapUp: "F" }, "copy"), "O\nY\nF");
+  assert.equal(page.phaseWords({ ...w, clearing: undefined }, "clear"), "");
+  // A trace's own: its last step closes with the wrap-up.
+  const trace = page.prepare(traceJson(1, 0));
+  const last = trace.steps.length - 1;
+  const words = trace.words.en;
+  assert.equal(page.explanationOf(trace, "en", last),
+               page.phaseWords(words, "copy") + "\n\n" + words.wrapUp);
+});
+
+test("a step's question: none before the first step, each step's own after it", () => {
+  const trace = page.prepare(traceJson(1, 0));
+  assert.equal(page.questionOf(trace, "en", 0), null);
+  assert.equal(page.questionOf(trace, "en", 1), null); // clearing asks nothing
+  assert.deepEqual(plain(page.questionOf(trace, "en", 2)).slice(0, 1),
+                   ["A[0] is 1. What does C[1] become?"]);
+  assert.equal(page.questionOf(trace, "en", 2)[2], 1);
+  assert.equal(page.questionOf(trace, "cs", 3)[2], 1); // C[0] becomes 1
+});
+
+// A step replays at most CHECKPOINT − 1 = 31 steps from a state kept before
+// it, however the steps are visited, and the trace's keys stay as they are.
+test("a step is replayed from the nearest state kept before it", () => {
+  const keys = Array.from({ length: 40 }, (_, i) => (i * 7) % 13);
+  const json = traceJson(...keys);
+  const trace = page.prepare(json);
+  let read = 0;
+  trace.steps = new Proxy(trace.steps, {
+    get(steps, name) {
+      if (/^\d+$/.test(String(name))) read += 1;
+      return steps[name];
+    },
+  });
+  const last = trace.steps.length - 1;
+  page.stateAt(trace, last); // the first visit keeps the states on its way
+  for (const index of [last, 100, 65, 64, 3, 127, 96, 40]) {
+    read = 0;
+    page.stateAt(trace, index);
+    assert.ok(read <= 31, "step " + index + " replayed " + read + " steps");
+  }
+  assert.deepEqual(plain(trace.keys), keys);
+});
+
+test("an answer is echoed as typed, without the spaces around it", () => {
+  for (const [typed, echoed] of [["  3 4 ", "3 4"], ["\t\r\n5\n\n", "5"], ["x", "x"],
+                                 ["  ", ""], ["a  b", "a  b"]]) {
+    assert.equal(page.answerText(typed), echoed, JSON.stringify(typed));
+  }
+});
+
+test("a pattern's placeholders are filled, from {0} up to {10} and beyond", () => {
+  const args = Array.from({ length: 12 }, (_, i) => "a" + i);
+  assert.equal(page.fill("{10} {1} {11} {0}", args), "a10 a1 a11 a0");
+  assert.equal(page.fill("{2} of {3}", [1, 2]), "{2} of {3}"); // none to fill
+});
+
+test("before any trace the page says why there is nothing to show, in each language", () => {
+  const nothing = { en: "Nothing to show: this page was built without its WebAssembly module.",
+                    cs: "Není co ukázat: tato stránka byla sestavena bez svého modulu " +
+                        "WebAssembly." };
+  for (const [lang, text] of Object.entries(nothing)) {
+    assert.equal(page.spoken(lang, ["nothing", ["withoutModule"]], page.wordsIn(null, lang)), text);
+  }
+  assert.equal(page.spoken("en", ["nothing", ["wouldNotRun", "no memory"]],
+                           page.wordsIn(null, "en")),
+               "Nothing to show: this browser would not run its WebAssembly module (no memory).");
+  // Only a language's own code names it: not an array that reads as one.
+  assert.equal(page.speaks(["en"]), false);
+  assert.equal(page.speaks("en"), true);
+});
