@@ -499,6 +499,7 @@ test("the page's language: a written page's own, else the browser's", () => {
     ["cs", "en-US", "cs"], ["en", "cs-CZ", "en"], [null, "cs-CZ", "cs"], [null, "CS", "cs"],
     [null, "en-GB", "en"], [null, "", "en"], ["constructor", "cs", "cs"],
     ["__proto__", "en", "en"], ["toString", "", "en"], [undefined, "de", "en"],
+    [null, "csb", "en"], [null, "cs", "cs"], [null, "constructor", "en"],
   ];
   for (const [written, browser, lang] of cases) {
     assert.equal(page.pageLanguage(written, browser), lang, String(written) + " " + browser);

@@ -90,6 +90,9 @@ test("the page's own words are the catalogue's, in every language", () => {
     for (const word of named) assert.equal(typeof say[word], "string", lang + " " + word);
   }
   assert.deepEqual(Object.keys(page.WORDS).sort(), Object.keys(json.pageWords).sort());
+  // The language switch offers each of them, named in its own language.
+  const offered = Array.from(html.matchAll(/<option value="([^"]+)" lang="\1">/g), (m) => m[1]);
+  assert.deepEqual(offered.sort(), Object.keys(json.pageWords).sort());
 });
 
 test("a key shows which of equal keys it is", () => {

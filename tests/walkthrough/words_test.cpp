@@ -190,8 +190,17 @@ TEST(LanguageChoice, FollowsTheFirstVariableThatIsSet) {
       const auto found = c.variables.find(name);
       return found == c.variables.end() ? nullptr : found->second.c_str();
     };
-    EXPECT_EQ(languageFromEnvironment(variable, c.czechSystem), c.expected);
+    EXPECT_EQ(languageFromEnvironment(
+                  variable, c.czechSystem ? kCzech.windowsLanguage : 0),
+              c.expected);
   }
+  // A system in a language the walkthrough does not speak: English.
+  const auto none = [](const char*) -> const char* { return nullptr; };
+  EXPECT_EQ(languageFromEnvironment(none, 0x07), Language::en);  // German
+  EXPECT_EQ(languageFromEnvironment(none, kEnglish.windowsLanguage),
+            Language::en);
+  EXPECT_EQ(kCzech.windowsLanguage, 0x05u);    // LANG_CZECH in winnt.h
+  EXPECT_EQ(kEnglish.windowsLanguage, 0x09u);  // LANG_ENGLISH
 }
 
 // What a Windows console's wide-character output is given: UTF-16 of the

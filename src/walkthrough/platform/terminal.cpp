@@ -152,14 +152,13 @@ bool aloneInConsoleWindow() {
 
 Language environmentLanguage() {
 #ifdef _WIN32
-  const bool czechSystem =
-      PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_CZECH;
+  const unsigned systemLanguage = PRIMARYLANGID(GetUserDefaultUILanguage());
 #else
-  const bool czechSystem = false;
+  const unsigned systemLanguage = 0;
 #endif
   return languageFromEnvironment(
       [](const char* name) -> const char* { return std::getenv(name); },
-      czechSystem);
+      systemLanguage);
 }
 
 ConsoleText::ConsoleText(std::ostream& stream) : stream_(stream) {

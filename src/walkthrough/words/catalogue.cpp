@@ -6,29 +6,34 @@
 
 namespace walkthrough {
 
+const LanguageRules& rulesOf(Language language) {
+  switch (language) {
+    case Language::cs:
+      return kCzech;
+    case Language::en:
+      break;
+  }
+  return kEnglish;
+}
+
 const char* messageText(Language language, Message key) {
-  return language == Language::cs ? czechText(key) : englishText(key);
+  return rulesOf(language).text(key);
 }
 
 std::size_t pluralForms(Language language) {
-  return language == Language::cs ? 3 : 2;
+  return rulesOf(language).pluralForms;
 }
 
 std::size_t pluralForm(Language language, std::int64_t n) {
-  if (n == 1) return 0;
-  if (language == Language::cs) return n >= 2 && n <= 4 ? 1 : 2;
-  return 1;
+  return rulesOf(language).pluralForm(n);
 }
 
 std::size_t ordinalForms(Language language) {
-  return language == Language::cs ? 1 : 4;
+  return rulesOf(language).ordinalForms;
 }
 
 std::size_t ordinalForm(Language language, std::int64_t n) {
-  if (language == Language::cs) return 0;
-  const std::int64_t tens = n % 100, units = n % 10;
-  if (tens >= 11 && tens <= 13) return 3;
-  return units >= 1 && units <= 3 ? static_cast<std::size_t>(units - 1) : 3;
+  return rulesOf(language).ordinalForm(n);
 }
 
 namespace {

@@ -262,9 +262,24 @@ constexpr std::size_t kMessageCount =
 // that each catalogue's switch names every key).
 const char* messageText(Language language, Message key);
 
-// Each language's catalogue, in a file of its own, which messageText reads.
-const char* englishText(Message key);
-const char* czechText(Message key);
+// What a language's catalogue file (catalogue_CODE.cpp) gives: its code, a
+// text for every key, how its plural and ordinal forms are chosen, and the
+// number Windows gives it (the primary language of a LANGID).
+struct LanguageRules {
+  const char* code;  // as --lang, a locale and the page's links name it
+  const char* (*text)(Message key);
+  std::size_t pluralForms;
+  std::size_t (*pluralForm)(std::int64_t n);
+  std::size_t ordinalForms;
+  std::size_t (*ordinalForm)(std::int64_t n);
+  unsigned windowsLanguage;
+};
+
+// The rules of each language, each defined in its catalogue file, and the
+// language's own: where every language is registered.
+extern const LanguageRules kEnglish;
+extern const LanguageRules kCzech;
+const LanguageRules& rulesOf(Language language);
 
 // An argument of a message: a number, which plural forms are chosen by, or
 // a text. Implicit, so that arguments are written as they are:

@@ -3,6 +3,25 @@
 
 namespace walkthrough {
 
+namespace {
+
+const char* czechText(Message key);
+
+// One (1), few (2 to 4) or many (0 and 5 up); ordinals as a number and a
+// full stop, one form.
+std::size_t czechPlural(std::int64_t n) {
+  return n == 1 ? 0 : n >= 2 && n <= 4 ? 1 : 2;
+}
+
+std::size_t czechOrdinal(std::int64_t) { return 0; }
+
+}  // namespace
+
+const LanguageRules kCzech = {"cs", czechText,    3,   czechPlural,
+                              1,    czechOrdinal, 0x05};  // LANG_CZECH
+
+namespace {
+
 const char* czechText(Message key) {
   switch (key) {
     case Message::seed:
@@ -570,5 +589,7 @@ const char* czechText(Message key) {
   }
   return "";
 }
+
+}  // namespace
 
 }  // namespace walkthrough

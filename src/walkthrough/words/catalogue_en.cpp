@@ -3,6 +3,26 @@
 
 namespace walkthrough {
 
+namespace {
+
+const char* englishText(Message key);
+
+// One (1) or other; ordinals 1st, 2nd, 3rd and th (11th to 13th too).
+std::size_t englishPlural(std::int64_t n) { return n == 1 ? 0 : 1; }
+
+std::size_t englishOrdinal(std::int64_t n) {
+  const std::int64_t tens = n % 100, units = n % 10;
+  if (tens >= 11 && tens <= 13) return 3;
+  return units >= 1 && units <= 3 ? static_cast<std::size_t>(units - 1) : 3;
+}
+
+}  // namespace
+
+const LanguageRules kEnglish = {"en", englishText,    2,   englishPlural,
+                                4,    englishOrdinal, 0x09};  // LANG_ENGLISH
+
+namespace {
+
 const char* englishText(Message key) {
   switch (key) {
     case Message::seed:
@@ -560,5 +580,7 @@ const char* englishText(Message key) {
   }
   return "";
 }
+
+}  // namespace
 
 }  // namespace walkthrough

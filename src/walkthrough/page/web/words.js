@@ -47,9 +47,11 @@ function speaks(lang) {
 }
 
 // The language the page speaks unless its link asks: a written page's own
-// (`written`, its trace's "lang"), else Czech for a browser that asks first
-// for Czech (`browser`, a tag such as "cs-CZ"), else English.
+// (`written`, its trace's "lang"), else the one that the browser asks for
+// first (`browser`, a tag such as "cs-CZ") where the page speaks it, else
+// English.
 function pageLanguage(written, browser) {
   if (speaks(written)) return written;
-  return browser.toLowerCase().startsWith("cs") ? "cs" : "en";
+  const asked = browser.toLowerCase().split("-")[0];
+  return speaks(asked) ? asked : "en";
 }
