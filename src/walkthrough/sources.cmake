@@ -5,6 +5,7 @@
 # own entry.
 set(csort_walkthrough_core_sources
   src/walkthrough/cli/arguments.cpp
+  src/walkthrough/practice/answers.cpp
   src/walkthrough/trace/trace.cpp
   src/walkthrough/words/catalogue.cpp
   src/walkthrough/words/catalogue_cs.cpp

@@ -23,6 +23,17 @@ test("practice answers are read as the console reads them", () => {
   }
 });
 
+// tests/cases/verdicts.txt: `EXPECTED CHOICES VERDICT "TEXT"`.
+test("an answer gets the verdict that the console gives it", () => {
+  const lines = caseLines("verdicts.txt");
+  assert.ok(lines.length > 10, "verdicts.txt has its cases");
+  for (const line of lines) {
+    const [expected, choices, verdict, text] = jsonValues(line);
+    assert.equal(page.verdictOf(JSON.parse(text), Number(expected), Number(choices)),
+                 verdict === "none" ? null : verdict, line);
+  }
+});
+
 // tests/cases/scores.txt: `LANG COUNT SUM PLACE WHY "TOTAL" "PHASE"...`,
 // each tally RIGHT/ASKED/SHOWN/SKIPPED, the texts JSON strings.
 test("the score is said as the console says it, and only once there is one", () => {

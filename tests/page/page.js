@@ -26,7 +26,7 @@ function loadPage() {
   }
   return vm.runInContext(`({ WORDS, wordsIn, spoken, speaks, pageLanguage, keyText, prepare, stateAt,
     marksOf, variablesOf, keyParts, questionOf, phaseWords, explanationOf, readAnswer, answerText,
-    asksToBeShown, fill, initialModel,
+    asksToBeShown, verdictOf, fill, initialModel,
     fragmentOf, parseFragment, scoreOf, scoreTexts, mostMissed,
     update })`, context);
 }

@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "walkthrough/practice/answers.h"
 #include "walkthrough/practice/score.h"
 #include "walkthrough/support.h"
 #include "walkthrough/words/catalogue.h"
@@ -338,6 +339,27 @@ TEST(Answers, AreReadByTheTableThatThePageReadsThemBy) {
     } else {
       EXPECT_EQ(answer, std::stoll(expected));
     }
+  }
+}
+
+// An answer gets the verdict that the page gives it: both run the same
+// table of cases.
+TEST(Verdicts, AreGivenByTheTableThatThePageGivesThemBy) {
+  const auto cases = caseLines(kVerdictCases, std::size(kVerdictCases));
+  ASSERT_GT(cases.size(), 10u);
+  const std::map<std::string, Verdict> kNames = {
+      {"right", Verdict::right},
+      {"wrong", Verdict::wrong},
+      {"shown", Verdict::shown},
+      {"none", Verdict::notAnAnswer}};
+  for (const auto& words : cases) {
+    ASSERT_EQ(words.size(), 4u);
+    SCOPED_TRACE(words[0] + " " + words[1] + " " + words[2] + " '" + words[3] +
+                 "'");
+    ASSERT_EQ(kNames.count(words[2]), 1u);
+    EXPECT_EQ(verdictOf(words[3], std::stoll(words[0]),
+                        static_cast<std::size_t>(std::stoul(words[1]))),
+              kNames.at(words[2]));
   }
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "walkthrough/practice/answers.h"
 #include "walkthrough/practice/score.h"
 #include "walkthrough/words/catalogue.h"
 #include "walkthrough/words/explanations.h"
@@ -270,27 +271,33 @@ bool writePracticeText(const Trace& trace, std::istream& in, std::ostream& out,
       out << again << '\n';
     }
   };
-  // An answer as read: a number, Show me, and the text as given.
+  // An answer as judged (verdictOf), and the text as given.
   struct Answer {
-    std::optional<std::int64_t> number;
-    bool show = false;
+    Verdict verdict = Verdict::notAnAnswer;
     std::string given;
   };
-  const auto read = [](const std::string& line) {
-    return Answer{readAnswer(line), asksToBeShown(line), answerAsGiven(line)};
+  // What takes a line as the answer to a question that expects `expected`,
+  // of `count` choices (0: a step's), keeping it in `answer`.
+  const auto answering = [](Answer& answer, std::int64_t expected,
+                            std::size_t count) {
+    return [&answer, expected, count](const std::string& line) {
+      answer = {verdictOf(line, expected, count), answerAsGiven(line)};
+      return answer.verdict != Verdict::notAnAnswer;
+    };
   };
   // Counts the answer and says what it got, then `because`: always with
   // `reasonAlways` (a question about why), else when not right.
-  const auto judge = [&](ScoredPhase phase, const Answer& answer, bool right,
+  const auto judge = [&](ScoredPhase phase, const Answer& answer,
                          const std::string& because, bool reasonAlways) {
+    const bool right = answer.verdict == Verdict::right;
     Tally& tally = tallies[static_cast<std::size_t>(phase)];
     ++tally.asked;
     tally.right += right ? 1 : 0;
-    tally.shown += answer.show ? 1 : 0;
+    tally.shown += answer.verdict == Verdict::shown ? 1 : 0;
     const std::string reason = " " + because;
     print.prose((right ? marked(words.rightMark) + words.right +
                              (reasonAlways ? reason : "")
-                 : answer.show
+                 : answer.verdict == Verdict::shown
                      ? words.shown + reason
                      : marked(words.wrongMark) +
                            renderText(language, words.wrong, {answer.given}) +
@@ -308,21 +315,15 @@ bool writePracticeText(const Trace& trace, std::istream& in, std::ostream& out,
         print.prose("  " + std::to_string(at + 1) + ". " + choice.choices[at] +
                     "\n");
       }
-      const auto count = static_cast<std::int64_t>(choice.choices.size());
+      const std::size_t count = choice.choices.size();
       Answer answer;
       if (!ask(render(language, Message::choicePrompt, {count}),
                renderText(language, words.notAChoice, {count}),
-               [&](const std::string& line) {
-                 answer = read(line);
-                 return answer.show || (answer.number && *answer.number >= 1 &&
-                                        *answer.number <= count);
-               })) {
+               answering(answer, static_cast<std::int64_t>(choice.right),
+                         count))) {
         return false;
       }
-      judge(ScoredPhase::why, answer,
-            !answer.show &&
-                *answer.number == static_cast<std::int64_t>(choice.right),
-            choice.because, true);
+      judge(ScoredPhase::why, answer, choice.because, true);
     }
     return true;
   };
@@ -346,15 +347,10 @@ bool writePracticeText(const Trace& trace, std::istream& in, std::ostream& out,
     }
     Answer answer;
     if (!ask(question->question, words.notANumber,
-             [&](const std::string& line) {
-               answer = read(line);
-               return answer.number || answer.show;
-             })) {
+             answering(answer, stepAnswer(step), 0))) {
       break;
     }
-    judge(scoredPhaseOf(step.phase), answer,
-          !answer.show && *answer.number == stepAnswer(step), question->because,
-          false);
+    judge(scoredPhaseOf(step.phase), answer, question->because, false);
     if (step.phase == Phase::place) {
       print.table({values, placementRow(step, language)});
     } else {

@@ -130,21 +130,6 @@ std::vector<ChoiceQuestion> choiceQuestions(const Trace& trace,
 // count or a sum, the position in B after a placement.
 std::int64_t stepAnswer(const TraceStep& step);
 
-// A practice answer as the learner typed it: a whole number, with spaces,
-// tabs or line ends around it and an optional + or - right before its ASCII
-// digits. Nothing when it is not one. A whole number too large for the
-// type is read as its largest (or smallest) value, which answers no
-// question: it is wrong, not unreadable. O(length).
-std::optional<std::int64_t> readAnswer(const std::string& text);
-
-// Whether a practice answer asks to be shown the step instead (Show me):
-// "?", with spaces, tabs or line ends around it. O(length).
-bool asksToBeShown(const std::string& text);
-
-// An answer as a verdict echoes it: `text` without the spaces, tabs and
-// line ends around it, which readAnswer passes over. O(length).
-std::string answerAsGiven(const std::string& text);
-
 }  // namespace walkthrough
 
 #endif  // COUNTING_SORT_WALKTHROUGH_WORDS_EXPLANATIONS_H_

@@ -184,35 +184,28 @@ function judged(m, verdict) {
 // that the trace's step expects, or the number of the right choice.
 function answer(m, text) {
   if (m.asking === null && m.choosing === null) return;
-  if (asksToBeShown(text)) {
+  const choice = m.choosing !== null ? m.trace.choiceList[m.choosing] : null;
+  const verdict = choice ? verdictOf(text, choice.right, choice.count)
+    : verdictOf(text, m.trace.steps[m.asking].answer, 0);
+  if (verdict === "shown") {
     show(m);
     return;
   }
-  if (m.choosing !== null) {
-    const { count, right } = m.trace.choiceList[m.choosing];
-    const picked = readAnswer(text);
-    if (picked === null || picked < 1 || picked > count) {
-      m.verdict = "invalidChoice";
-      m.focusAnswer += 1;
-      return;
-    }
-    m.chosen.set(m.choosing, picked === right ? "right" : "wrong");
-    m.said = answerText(text);
-    judged(m, picked === right ? "right" : "wrong");
-    return;
-  }
-  const typed = readAnswer(text);
-  if (typed === null) {
-    m.verdict = "invalid";
+  if (verdict === null) {
+    m.verdict = choice ? "invalidChoice" : "invalid";
     m.focusAnswer += 1;
     return;
   }
-  const right = typed === m.trace.steps[m.asking].answer;
-  m.answered.set(m.asking, right ? "right" : "wrong");
   m.said = answerText(text);
+  if (choice) {
+    m.chosen.set(m.choosing, verdict);
+    judged(m, verdict);
+    return;
+  }
+  m.answered.set(m.asking, verdict);
   m.step = m.asking;
   m.asking = null;
-  m.verdict = right ? "right" : "wrong";
+  m.verdict = verdict;
   m.focus += 1; // the slider: → steps on
 }
 

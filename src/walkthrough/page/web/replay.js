@@ -184,6 +184,18 @@ function asksToBeShown(text) {
   return /^[ \t\r\n]*\?[ \t\r\n]*$/.test(text);
 }
 
+// What an answer counts as, as the console counts it, against a question
+// that expects `expected`: a step's (`choices` 0: any whole number answers
+// it) or one about why with `choices` choices, answered by a choice's
+// number: "right", "wrong", "shown" (Show me: neither), or null when it
+// answers nothing and is asked again.
+function verdictOf(text, expected, choices) {
+  if (asksToBeShown(text)) return "shown";
+  const answer = readAnswer(text);
+  if (answer === null || (choices > 0 && (answer < 1 || answer > choices))) return null;
+  return answer === expected ? "right" : "wrong";
+}
+
 // An answer as its verdict echoes it, as the console echoes one: without
 // the spaces, tabs, CR and LF around it.
 function answerText(text) {
