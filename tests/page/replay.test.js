@@ -96,9 +96,13 @@ test("the page's own words are the catalogue's, in every language", () => {
 });
 
 test("a key shows which of equal keys it is", () => {
-  assert.equal(page.keyText(3, 0), "3");
-  assert.equal(page.keyText(3, 2), "3₂");
-  assert.equal(page.keyText(7, 12), "7₁₂");
+  // Twelve 7s and a 3: subscripts from ₁ to ₁₂, as the trace writes them.
+  const trace = page.prepare(traceJson(...Array(12).fill(7), 3));
+  assert.deepEqual(plain(trace.subscripts), ["", "₁", "₂", "₃", "₄", "₅", "₆", "₇", "₈", "₉",
+                                             "₁₀", "₁₁", "₁₂"]);
+  assert.equal(page.keyText(trace, 3, 0), "3");
+  assert.equal(page.keyText(trace, 7, 2), "7₂");
+  assert.equal(page.keyText(trace, 7, 12), "7₁₂");
 });
 
 test("the explanation opens with the run's overview and closes with its cost", () => {

@@ -1,5 +1,6 @@
 #include "walkthrough/page/trace_json.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -101,6 +102,18 @@ std::string wordsJson(const Trace& trace, Language language) {
   return json + '}';
 }
 
+// The subscript of each occurrence number from 0 to the largest of
+// `occurrence`, as the page writes it after a key.
+std::string subscriptsJson(const std::vector<std::uint32_t>& occurrence) {
+  std::uint32_t largest = 0;
+  for (const std::uint32_t each : occurrence) largest = std::max(largest, each);
+  std::string json = "[";
+  for (std::uint32_t i = 0; i <= largest; ++i) {
+    json += (i > 0 ? "," : "") + jsonString(subscript(i));
+  }
+  return json + "]";
+}
+
 // The page's own words (pageWords) as a JSON object, each group's words an
 // object of their own under the group's name.
 std::string pageWordsJson(Language language) {
@@ -162,6 +175,7 @@ std::string jsonString(const std::string& text) {
 }
 
 std::string traceJson(const Trace& trace, Language language) {
+  const std::vector<std::uint32_t> occurrence = occurrences(trace.keys);
   std::string json =
       "{\"keys\":" + jsonArray(trace.keys) +
       ",\"range\":" + std::to_string(trace.range) +
@@ -170,8 +184,8 @@ std::string traceJson(const Trace& trace, Language language) {
       ",\"forward\":" + (trace.forward ? "true" : "false") +
       ",\"draw\":{\"size\":" + std::to_string(kSampleSize) +
       ",\"range\":" + std::to_string(kKeyRange) + "}" +
-      ",\"occurrence\":" + jsonArray(occurrences(trace.keys)) +
-      ",\n\"steps\":[";
+      ",\"occurrence\":" + jsonArray(occurrence) +
+      ",\"subscripts\":" + subscriptsJson(occurrence) + ",\n\"steps\":[";
   for (std::size_t i = 0; i < trace.steps.size(); ++i) {
     json += (i == 0 ? "" : i % 8 == 0 ? ",\n" : ",") + stepJson(trace.steps[i]);
   }

@@ -12,7 +12,9 @@ namespace walkthrough {
 // means for them ("defaultRange"), the seed, how many keys the page's
 // random keys are and the range they are drawn from, as the demonstration
 // draws them ("draw": {"size", "range"}), every step with the one value
-// it changes, which of equal keys each key is; and, by language code
+// it changes, which of equal keys each key is and how that is written
+// ("subscripts", for each number from 0 up to the largest); and, by
+// language code
 // ({"en": ..., "cs": ...}) for every language the walkthrough speaks, so
 // that the page switches language without asking again: practice's
 // questions with the answer each expects, a sentence for each step, the

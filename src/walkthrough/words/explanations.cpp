@@ -46,12 +46,7 @@ std::string keyName(std::int32_t key, std::uint32_t occurrence, Medium medium,
     return render(language, Message::equalKeyName,
                   {name, ordinal(language, occurrence, false)});
   }
-  // The subscript digits, U+2080 to U+2089, in UTF-8.
-  for (const char digit : std::to_string(occurrence)) {
-    name += "\xe2\x82";
-    name += static_cast<char>(0x80 + (digit - '0'));
-  }
-  return name;
+  return name + subscript(occurrence);
 }
 
 std::string cell(const char* array, std::uint64_t index) {
@@ -59,6 +54,17 @@ std::string cell(const char* array, std::uint64_t index) {
 }
 
 }  // namespace
+
+std::string subscript(std::uint32_t occurrence) {
+  if (occurrence == 0) return "";
+  std::string digits;
+  // The subscript digits, U+2080 to U+2089, in UTF-8.
+  for (const char digit : std::to_string(occurrence)) {
+    digits += "\xe2\x82";
+    digits += static_cast<char>(0x80 + (digit - '0'));
+  }
+  return digits;
+}
 
 TraceWords traceWords(const Trace& trace, Medium medium, Language language) {
   const bool text = medium == Medium::text;

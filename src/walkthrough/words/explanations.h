@@ -90,6 +90,10 @@ inline constexpr std::pair<const char*, std::string TraceWords::*>
 
 TraceWords traceWords(const Trace& trace, Medium medium, Language language);
 
+// Which of equal keys a key is (occurrences()), as the page writes it after
+// the key: "₂" for the second; nothing for a key alone (0).
+std::string subscript(std::uint32_t occurrence);
+
 // What the page says a step did, in one sentence: step 0 is the keys alone,
 // step i the trace's steps[i - 1]. Equal keys carry their subscripts, as the
 // page's boxes show them. Requires index <= trace.steps.size(). O(n) for n

@@ -5,12 +5,10 @@
 // comes from a trace: this script sorts nothing. Touches no page or browser
 // object.
 
-const SUB = "₀₁₂₃₄₅₆₇₈₉";
-
-// A key as shown: its value, and which of equal keys it is when several.
-function keyText(value, occurrence) {
-  if (!occurrence) return String(value);
-  return value + String(occurrence).replace(/\d/g, (d) => SUB[d]);
+// A key of `trace` as shown: its value, and which of equal keys it is when
+// several, as the trace writes it.
+function keyText(trace, value, occurrence) {
+  return String(value) + trace.subscripts[occurrence];
 }
 
 // The same as parts to write: text, and {sub} for a subscript element.
@@ -33,7 +31,8 @@ function prepare(json) {
     if (i === 0 || steps[i - 1].phase !== s.phase) starts.push({ phase: s.phase, at: i });
   });
   return { keys: json.keys, occurrence: json.occurrence, range: json.range, forward: !!json.forward,
-           defaultRange: json.defaultRange, words: json.words, questions: json.questions,
+           defaultRange: json.defaultRange, subscripts: json.subscripts, words: json.words,
+           questions: json.questions,
            // The questions about why: each asked before step `before`, its
            // words by language in `choices`.
            choices: json.choices, choiceList: json.choices[json.lang].map(

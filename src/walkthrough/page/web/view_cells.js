@@ -98,11 +98,11 @@ function buildRows(trace, lang) {
   buildSlider(trace, trace.say[lang]);
 }
 
-// Shows a value (null: empty) with its mark (none: "") in cell `index`
-// of row `name`; the list item says it aloud. `old`: a key that copying
+// Shows a value of `trace` (null: empty) with its mark (none: "") in cell
+// `index` of row `name`; the list item says it aloud. `old`: a key that copying
 // back has yet to overwrite. A step changes a few of the 300 cells of 100
 // keys: the others return at the first comparison.
-function showCell(say, record, name, index, value, occurrence, mark, old) {
+function showCell(trace, say, record, name, index, value, occurrence, mark, old) {
   if (record.value === value && record.occurrence === occurrence && record.mark === mark &&
       record.old === old) {
     return;
@@ -120,6 +120,6 @@ function showCell(say, record, name, index, value, occurrence, mark, old) {
   record.cell.className = "cell" + (value === null ? " empty" : "") + (mark ? " " + mark : "") +
     (old ? " old" : "");
   record.slot.setAttribute("aria-label", name + "[" + index + "]" +
-    " " + (value === null ? say.empty : keyText(value, occurrence)) +
+    " " + (value === null ? say.empty : keyText(trace, value, occurrence)) +
     (old ? ", " + say.old : ""));
 }

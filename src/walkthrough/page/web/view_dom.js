@@ -98,7 +98,7 @@ function writeParts(element, parts) {
   }
 }
 
-// The same parts as text, with Unicode subscript digits: what is said aloud.
-function partsText(parts) {
-  return parts.map((p) => (typeof p === "string" ? p : keyText("", p.sub))).join("");
+// The same parts as text, with `trace`'s subscripts: what is said aloud.
+function partsText(trace, parts) {
+  return parts.map((p) => (typeof p === "string" ? p : trace.subscripts[p.sub])).join("");
 }

@@ -14,7 +14,7 @@ function paragraphs(text) {
 // The watch window: one line a variable. A step rewrites only the lines
 // that differ, in the elements it has: on a slow phone, making new ones at
 // every step costs more than the step itself.
-function showVariables(variables) {
+function showVariables(trace, variables) {
   const key = JSON.stringify(variables);
   if (shown.variables === key) return;
   shown.variables = key;
@@ -43,7 +43,7 @@ function showVariables(variables) {
     writeText(number, order ? "①②③"[order - 1] : "");
     number.hidden = !order;
     writeParts(text, parts);
-    line.li.setAttribute("aria-label", partsText(parts));
+    line.li.setAttribute("aria-label", partsText(trace, parts));
   });
 }
 
@@ -60,16 +60,16 @@ function renderStep(m) {
   const copying = s.phase === "copy";
   const fresh = copying ? state.copied : n; // A's first old box, if any
   for (let j = 0; j < n; j++) {
-    showCell(say, cells.A[j], "A", j, state.A[j], state.Aocc[j], at.A[j] || "", j >= fresh);
+    showCell(trace, say, cells.A[j], "A", j, state.A[j], state.Aocc[j], at.A[j] || "", j >= fresh);
   }
   setAttribute(shown.stale, "style", "--from: " + fresh + "; --count: " + (n - fresh));
   for (let v = 0; v < trace.range; v++) {
-    showCell(say, cells.C[v], "C", v, state.C[v], 0, at.C[v] || "", false);
+    showCell(trace, say, cells.C[v], "C", v, state.C[v], 0, at.C[v] || "", false);
   }
   for (let p = 1; p <= n; p++) {
     const record = cells.B[p];
     const j = state.from[p];
-    showCell(say, record, "B", p, state.B[p], j === null ? 0 : trace.occurrence[j], at.B[p] || "",
+    showCell(trace, say, record, "B", p, state.B[p], j === null ? 0 : trace.occurrence[j], at.B[p] || "",
              false);
     if (record.from !== j) {
       record.from = j;
@@ -94,7 +94,7 @@ function renderStep(m) {
   }
   const explained = explanationOf(trace, m.lang, m.step);
   if (shown.explained !== explained) paragraphs(shown.explained = explained);
-  showVariables(variablesOf(trace, m.step, state));
+  showVariables(trace, variablesOf(trace, m.step, state));
   const counter = fill(say.counter, [m.step + 1, trace.steps.length]);
   setText($("counter"), counter);
   setText($("status"), trace.sentences[m.lang][m.step]);
