@@ -90,6 +90,18 @@ test("the page's own words are the catalogue's, in every language", () => {
     for (const word of named) assert.equal(typeof say[word], "string", lang + " " + word);
   }
   assert.deepEqual(Object.keys(page.WORDS).sort(), Object.keys(json.pageWords).sort());
+  // Before a trace is read (the page built on its own, without its
+  // module) the page shows its words as written in it: the catalogue's
+  // English.
+  const unescape = (text) => text.replace(/&lt;/g, "<").replace(/&gt;/g, ">")
+    .replace(/&quot;/g, '"').replace(/&amp;/g, "&");
+  const en = json.pageWords.en;
+  const texts = Array.from(html.matchAll(/<(\w+)\b[^>]*\bdata-word="([\w.]+)"[^>]*>([^<]*)<\/\1>/g));
+  const labels = Array.from(html.matchAll(/data-word-label="([\w.]+)" aria-label="([^"]*)"/g));
+  assert.equal(texts.length + labels.length, named.length, "every word written in the page");
+  for (const [, , word, text] of texts) assert.equal(unescape(text), en[word], word);
+  for (const [, word, label] of labels) assert.equal(unescape(label), en[word], word);
+  assert.equal(/<title>([^<]*)<\/title>/.exec(html)[1], en.title);
   // The language switch offers each of them, named in its own language.
   const offered = Array.from(html.matchAll(/<option value="([^"]+)" lang="\1">/g), (m) => m[1]);
   assert.deepEqual(offered.sort(), Object.keys(json.pageWords).sort());

@@ -44,6 +44,15 @@ class WithoutWebAssembly(PageTest):
     def test_the_page_built_on_its_own_says_why_it_shows_nothing(self):
         self.open(self.app)
         self.assertIn("WebAssembly", self.shown()["status"])
+        # With no trace to bring its words, it still names its parts and
+        # its controls, as written in it.
+        said = self.browser.execute_script("""
+            const text = (id) => document.getElementById(id).textContent;
+            return [document.title, document.querySelector('h1').textContent, text('next'),
+                    text('play'), document.getElementById('previous').getAttribute('aria-label')];
+        """)
+        self.assertEqual(said, ["Counting sort, step by step", "Counting sort, step by step",
+                                "Next ▶", "▶ Play", "Previous step"])
 
 
 # The module as the page gets it, but its input or trace export traps when
