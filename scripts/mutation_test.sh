@@ -18,6 +18,6 @@ fi
 [ -x tests/node_modules/.bin/stryker ] ||
   npm install --prefix tests --no-package-lock --no-audit --no-fund --loglevel=error
 mkdir -p "$build/mutation"
-# The mutated files are restored when the run ends, also when it fails.
+# It runs in a copy of the tree, under BUILD/mutation, never in the sources.
 CSORT_WALKTHROUGH=$program CSORT_MUTATION_DIR=$build/mutation \
   exec tests/node_modules/.bin/stryker run tests/stryker.config.mjs

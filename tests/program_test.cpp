@@ -427,8 +427,11 @@ TEST(Walkthrough, LeavesWhatIsNotARegularFileAtThePagesPath) {
 
 // As an ordinary user: a page of the user's own that the user may not write
 // (mode 444) is refused with the system's reason and left as it was; one
-// that keeps others out (mode 600) is replaced and keeps its mode. Run as
-// the user nobody, through setpriv, where the tests run as root.
+// that keeps others out (mode 600) is replaced and keeps its mode; a
+// shared page (root's, of group 50, mode 660) written by a member of group
+// 50 keeps its group and mode, and one whose group the user is not in
+// gives the new group none of the old group's rights. Run as the user
+// nobody, through setpriv, where the tests run as root.
 TEST(Walkthrough, RefusesAPageTheUserMayNotWriteAndKeepsAPagesMode) {
   const char* const setpriv = "/usr/bin/setpriv";
   if (::geteuid() != 0 || ::access(setpriv, X_OK) != 0) {
@@ -439,15 +442,24 @@ TEST(Walkthrough, RefusesAPageTheUserMayNotWriteAndKeepsAPagesMode) {
   const std::string folder = name;
   ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);
   const uid_t nobody = 65534;
+  const gid_t nogroup = 65534, staff = 50;
   const struct {
     std::string page;
+    uid_t owner;
+    gid_t group;
     mode_t mode;
+    std::string groups;  // nobody's other groups, for setpriv
     int status;
-    std::string says, content;
+    std::string says;
+    gid_t groupAfter;
+    mode_t modeAfter;
   } cases[] = {
-      {"read-only.html", 0444, 1,
-       "': " + std::generic_category().message(EACCES) + "\n", "old"},
-      {"private.html", 0600, 0, "", ""},
+      {"read-only.html", nobody, nogroup, 0444, "--clear-groups", 1,
+       "': " + std::generic_category().message(EACCES) + "\n", nogroup, 0444},
+      {"private.html", nobody, nogroup, 0600, "--clear-groups", 0, "", nogroup,
+       0600},
+      {"shared.html", 0, staff, 0660, "--groups=50", 0, "", staff, 0660},
+      {"others.html", 0, staff, 0666, "--clear-groups", 0, "", nogroup, 0606},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.page);
@@ -456,25 +468,32 @@ TEST(Walkthrough, RefusesAPageTheUserMayNotWriteAndKeepsAPagesMode) {
     ASSERT_GE(fd, 0);
     ASSERT_EQ(::write(fd, "old", 3), 3);
     ::close(fd);
-    ASSERT_EQ(::chown(page.c_str(), nobody, nobody), 0);
+    ASSERT_EQ(::chown(page.c_str(), c.owner, c.group), 0);
     ASSERT_EQ(::chmod(page.c_str(), c.mode), 0);
     ChildOptions options;
-    options.args = {"--reuid=65534", "--regid=65534", "--clear-groups",
-                    kWalkthrough,    "--html",        page,
-                    "1",             "2"};
+    options.args = {"--reuid=65534",
+                    "--regid=65534",
+                    c.groups,
+                    kWalkthrough,
+                    "--html",
+                    page,
+                    "1",
+                    "2"};
     const ChildResult run = runChild(setpriv, "", options);
     EXPECT_EQ(run.exitCode, c.status) << run.err;
     if (c.status != 0) {
-      EXPECT_EQ(run.err, "counting_sort_walkthrough: cannot write '" + page +
-                             c.says);
+      EXPECT_EQ(run.err,
+                "counting_sort_walkthrough: cannot write '" + page + c.says);
     } else {
       EXPECT_EQ(run.err, "");
     }
     struct stat after {};
     ASSERT_EQ(::stat(page.c_str(), &after), 0);
-    EXPECT_EQ(after.st_mode & 07777, c.mode);
-    EXPECT_EQ(after.st_uid, nobody);
-    EXPECT_EQ(after.st_size == 3, c.content == "old");
+    EXPECT_EQ(after.st_mode & 07777, c.modeAfter);
+    EXPECT_EQ(after.st_gid, c.groupAfter);
+    // Written by nobody, or left as it was.
+    EXPECT_EQ(after.st_uid, c.status == 0 ? nobody : c.owner);
+    EXPECT_EQ(after.st_size == 3, c.status != 0);
     ::unlink(page.c_str());
   }
   EXPECT_EQ(::rmdir(folder.c_str()), 0) << "something was left in " << folder;

@@ -10,9 +10,10 @@ export default {
     "src/walkthrough/page/web/replay.js",
     "src/walkthrough/page/web/model.js",
   ],
-  // Each mutant is switched on by an environment variable, not by writing
-  // the files again: all run in the tree itself, which is restored after.
-  inPlace: true,
+  // In a copy of the tree (the build folders left out), so that the
+  // instrumented scripts never stand in the sources that a build reads;
+  // each mutant is switched on by an environment variable.
+  ignorePatterns: ["/build*", "/tests/node_modules"],
   coverageAnalysis: "off",
   reporters: ["clear-text", "progress", "json"],
   clearTextReporter: { logTests: false, allowColor: false },

@@ -81,8 +81,8 @@ def class_name(cls):
     return cls.__module__.split(".")[-1] + "." + cls.__name__
 
 
-def in_shards(test, at, tests, names):
-    """Whether `test`, the `at`th of `tests`, is in a class or a shard of one
+def in_shards(test, tests, names):
+    """Whether `test`, one of `tests`, is in a class or a shard of one
     (CLASS#K/N) that `names` holds."""
     name = class_name(type(test))
     if name in names:
@@ -164,8 +164,8 @@ def main():
     started = time.monotonic()
     tests = suite(has_module, screenshot, features)
     if only_classes is not None:
-        tests = unittest.TestSuite([test for at, test in enumerate(tests)
-                                    if in_shards(test, at, tests, only_classes)])
+        tests = unittest.TestSuite([test for test in tests
+                                    if in_shards(test, tests, only_classes)])
     elif not screenshot:
         jobs = int(os.environ.get("CSORT_BROWSER_JOBS", "0")) or len(os.sched_getaffinity(0)) + 1
         argv = [args[0]] + ([] if has_module else ["--no-module"])

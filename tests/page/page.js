@@ -43,7 +43,8 @@ const traces = new Map();
 // else the default preset's, in build/.
 function walkthroughProgram() {
   const program = process.env.CSORT_WALKTHROUGH ||
-    path.join(__dirname, "..", "..", "build", "counting_sort_walkthrough");
+    path.join(__dirname, "..", "..", "build",
+              "counting_sort_walkthrough" + (process.platform === "win32" ? ".exe" : ""));
   if (!fs.existsSync(program)) {
     throw new Error(`no ${program}: build it (cmake --workflow --preset default), ` +
                     "or name it in CSORT_WALKTHROUGH");

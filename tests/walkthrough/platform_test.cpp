@@ -201,6 +201,37 @@ TEST_F(ReplaceFile, KeepsAReplacedFilesModeAndFollowsALink) {
   }
 }
 
+// A link that names no file yet is written through, as shell redirection
+// writes: the page lands where the link points, read from the link's own
+// folder when relative, and the link stays.
+TEST_F(ReplaceFile, WritesThroughALinkToAFileNotThereYet) {
+  std::filesystem::create_directory(folder_ / "sub");
+  const struct {
+    std::filesystem::path link, points, lands;
+  } cases[] = {
+      {folder_ / "absolute.html", folder_ / "a.html", folder_ / "a.html"},
+      {folder_ / "sub" / "relative.html", "../b.html", folder_ / "b.html"},
+      {folder_ / "twice.html", "sub/relative.html", folder_ / "b.html"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.link.string());
+    std::filesystem::create_symlink(c.points, c.link);
+    const auto problem =
+        replaceFile(c.link.string(), "the page " + c.link.filename().string(),
+                    [] { return 7u; });
+    ASSERT_FALSE(problem) << problem->error.message();
+    EXPECT_TRUE(std::filesystem::is_symlink(c.link));
+    EXPECT_EQ(read(c.lands), "the page " + c.link.filename().string());
+  }
+  // A loop of links: the system's reason, and nothing written.
+  std::filesystem::create_symlink("loop2.html", folder_ / "loop1.html");
+  std::filesystem::create_symlink("loop1.html", folder_ / "loop2.html");
+  const auto loop =
+      replaceFile((folder_ / "loop1.html").string(), "x", [] { return 7u; });
+  ASSERT_TRUE(loop.has_value());
+  EXPECT_EQ(loop->error, std::errc::too_many_symbolic_link_levels);
+}
+
 // A file the user may not write is refused with the system's reason, and
 // left as it was; root may write it, as shell redirection would, and it
 // keeps its mode.

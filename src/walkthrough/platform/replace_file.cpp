@@ -91,10 +91,11 @@ bool mayWrite(const fs::path& path) {
 }
 
 // Gives the new file `fd` the mode of the file `existing` that it replaces,
-// and its owner where the system lets this user (root, or the owner keeping
-// a group of their own): before anything is written, so that the content is
-// never readable by more users than the old file's was. Returns the problem,
-// if the mode cannot be set.
+// and its owner and group as far as the system lets this user (root keeps
+// both; a user keeps a group they belong to): before anything is written,
+// so that the content is never readable by more users than the old file's
+// was. Where the group cannot be kept, the new file's group gets none of
+// the old group's rights. Returns the problem, if the mode cannot be set.
 std::optional<WriteProblem> takeModeOf(int fd, const fs::path& existing) {
 #ifdef _WIN32
   (void)fd;  // a file that may be written has no mode to keep there
@@ -102,13 +103,36 @@ std::optional<WriteProblem> takeModeOf(int fd, const fs::path& existing) {
 #else
   struct stat old {};
   if (::stat(existing.c_str(), &old) != 0) return lastError();
-  // The owner first, as changing it clears the set-user-ID bits. Refused,
-  // the file stays this user's own, as shell redirection would leave it.
-  const bool owned = ::fchown(fd, old.st_uid, old.st_gid) == 0;
-  static_cast<void>(owned);
-  if (::fchmod(fd, old.st_mode & 07777) != 0) return lastError();
+  // The owner first, as changing it clears the set-user-ID bits.
+  const bool grouped = ::fchown(fd, old.st_uid, old.st_gid) == 0 ||
+                       ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0;
+  const mode_t groups = 02070;  // set-group-ID, and the group's rights
+  const mode_t mode = old.st_mode & 07777 & (grouped ? 07777 : ~groups);
+  if (::fchmod(fd, mode) != 0) return lastError();
 #endif
   return std::nullopt;
+}
+
+// Where a write to `path` lands: `path`, or the file that the link at
+// `path` names, through any links that follow it (a link's relative name
+// is read from its folder); the file need not exist yet, as with shell
+// redirection. The system's error after too many links.
+std::optional<fs::path> landing(fs::path path, WriteProblem& problem) {
+  std::error_code ec;
+  for (int links = 0; fs::is_symlink(fs::symlink_status(path, ec)); ++links) {
+    if (links == 40) {  // as the system's own limit (ELOOP)
+      problem = systemProblem(
+          make_error_code(std::errc::too_many_symbolic_link_levels));
+      return std::nullopt;
+    }
+    const fs::path target = fs::read_symlink(path, ec);
+    if (ec) {
+      problem = systemProblem(ec);
+      return std::nullopt;
+    }
+    path = target.is_absolute() ? target : path.parent_path() / target;
+  }
+  return path;
 }
 
 // Writes all of `content` to `fd`. Returns the problem, if any.
@@ -145,13 +169,12 @@ std::string namePrefix(const std::string& name) {
 std::optional<WriteProblem> replaceFile(
     const std::string& path, const std::string& content,
     const std::function<std::uint32_t()>& nameNumber) {
-  fs::path target(path);
+  // A link is kept: the file it names is the one replaced, or written.
+  WriteProblem linkProblem;
+  const std::optional<fs::path> landed = landing(fs::path(path), linkProblem);
+  if (!landed) return linkProblem;
+  const fs::path& target = *landed;
   std::error_code ec;
-  // A link is kept: the file it names is the one replaced.
-  if (fs::is_symlink(fs::symlink_status(target, ec))) {
-    target = fs::canonical(target, ec);
-    if (ec) return systemProblem(ec);
-  }
   const fs::file_status existing = fs::status(target, ec);
   const bool replaces = fs::exists(existing);
   if (replaces && !fs::is_regular_file(existing)) {

@@ -22,7 +22,7 @@ function keyParts(value, occurrence) {
 // questions, sentences and words are by language, every one the page speaks.
 function prepare(json) {
   const asked = json.questions[json.lang];
-  const steps = [{ phase: "keys", answer: null }].concat(json.steps.map(
+  const steps = [{ phase: "keys", changed: null, answer: null }].concat(json.steps.map(
     ([phase, at, key, position, value, array, index], i) =>
       ({ phase, at, key, position, value, changed: [array, index],
          answer: asked[i] === null ? null : asked[i][2] })));
@@ -122,20 +122,22 @@ function variablesOf(trace, index, state) {
   const s = trace.steps[index];
   const v = (parts, mark, order) => ({ parts: [].concat(parts), mark: mark || "", order: order || "" });
   const occ = trace.occurrence;
+  // The counter that a count, a sum or a placement changes.
+  const changed = s.changed && "C[" + s.changed[1] + "]";
   switch (s.phase) {
     case "clear":
       return [v("v = 0 … " + (trace.range - 1)), v("C[v] = " + s.value, "ctr")];
     case "count":
       return [v("i = " + s.at), v(["A[" + s.at + "] = "].concat(keyParts(s.key, occ[s.at])), "src"),
-              v("C[" + s.key + "]: " + state.old + " → " + s.value, "ctr")];
+              v(changed + ": " + state.old + " → " + s.value, "ctr")];
     case "sum":
       return [v("v = " + s.at), v("C[" + (s.at - 1) + "] = " + state.C[s.at - 1], "src"),
-              v("C[" + s.at + "]: " + state.old + " → " + s.value, "ctr")];
+              v(changed + ": " + state.old + " → " + s.value, "ctr")];
     case "place": {
       const key = keyParts(s.key, occ[s.at]);
       return [v("j = " + s.at), v(["A[" + s.at + "] = "].concat(key), "src"),
-              v("p = C[" + s.key + "] = " + state.old, "ctr", "1"),
-              v("C[" + s.key + "]: " + state.old + " → " + s.value, "ctr", "2"),
+              v("p = " + changed + " = " + state.old, "ctr", "1"),
+              v(changed + ": " + state.old + " → " + s.value, "ctr", "2"),
               v(["B[" + s.position + "] = "].concat(key), "dst", "3")];
     }
     case "copy":
