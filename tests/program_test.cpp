@@ -433,6 +433,10 @@ TEST(Walkthrough, LeavesWhatIsNotARegularFileAtThePagesPath) {
 // gives the new group none of the old group's rights. Run as the user
 // nobody, through setpriv, where the tests run as root.
 TEST(Walkthrough, RefusesAPageTheUserMayNotWriteAndKeepsAPagesMode) {
+#ifdef CSORT_CHILD_LAUNCHER
+  GTEST_SKIP() << "setpriv is the host's own: the target's emulator cannot "
+                  "start it";
+#endif
   const char* const setpriv = "/usr/bin/setpriv";
   if (::geteuid() != 0 || ::access(setpriv, X_OK) != 0) {
     GTEST_SKIP() << "needs root and setpriv, to run as another user";
