@@ -550,7 +550,8 @@ test("the model before the page starts: paused, in English, asking nothing", () 
     started: false, own: null, trace: null, step: 0, playing: false, speed: 600,
     fields: { keys: "1 2", range: "5" }, error: null,
     module: { loaded: false, problem: ["withoutModule"] }, lang: "en", defaultLang: "en",
-    kept: false, focus: 0, folded: false, present: false, practice: false, forward: false,
+    kept: false, focus: 0, folded: false, present: false, blank: null, practice: false,
+    forward: false,
     only: null, answered: [], asking: null, chosen: [], choosing: null, chose: null,
     verdict: "", said: "", focusAnswer: 0,
   });
@@ -565,6 +566,7 @@ test("messages that need no module ask for nothing", () => {
     { type: "practice" }, { type: "answer", text: "1" }, { type: "again" },
     { type: "againMissed" }, { type: "speed", ms: 150 }, { type: "present" },
     { type: "unfold" }, { type: "stepper" }, { type: "language", lang: "cs" },
+    { type: "blank", screen: "white" },
     { type: "typed", field: "keys", text: "4" }, { type: "unknown" }];
   for (const msg of messages) assert.deepEqual(plain(page.update(m, msg)), [], msg.type);
   assert.equal(m.started, true);
@@ -642,4 +644,15 @@ test("a choice out of range is asked again, the one right or wrong by its number
   page.update(m, { type: "answer", text: String(count) });
   assert.equal(m.chosen.get(0), count === right ? "right" : "wrong");
   assert.equal(m.verdict, count === right ? "right" : "wrong");
+});
+
+test("a presenter blanks the screen, black or white, and the next key brings it back", () => {
+  const { m } = started("#step=5");
+  page.update(m, { type: "play" });
+  page.update(m, { type: "blank", screen: "black" });
+  assert.deepEqual([m.blank, m.playing, m.step], ["black", false, 4]); // a pause, not a step
+  page.update(m, { type: "blank", screen: "white" });
+  assert.equal(m.blank, "white");
+  page.update(m, { type: "blank", screen: null });
+  assert.deepEqual([m.blank, m.step], [null, 4]);
 });

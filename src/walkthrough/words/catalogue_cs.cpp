@@ -489,9 +489,9 @@ const char* czechText(Message key) {
     case Message::pageGoToStep:
       return "Přejít na krok";
     case Message::pageKeysHelp:
-      return "Klávesy: ← a → krok zpět a vpřed, mezerník přehrát či "
-             "pozastavit, Home a End začátek a konec, Escape návrat sem z "
-             "pole; při procvičování ? ukáže krok, na který otázka čeká.";
+      return "Klávesy: ← → (i Page Up, Page Down) krok, mezerník "
+             "přehrát/pozastavit, Home a End začátek a konec, B zatemnit; "
+             "Escape návrat sem z pole; při procvičování ? ukáže krok.";
     case Message::pageTapHelp:
       return "Klepněte na Další nebo Předchozí dole na obrazovce, nebo "
              "posuvníkem přejděte na libovolný krok.";

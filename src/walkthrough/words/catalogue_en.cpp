@@ -480,9 +480,9 @@ const char* englishText(Message key) {
     case Message::pageGoToStep:
       return "Go to step";
     case Message::pageKeysHelp:
-      return "Keys: ← previous, → next, Space play or pause, Home and End the "
-             "ends; Escape comes back here from a field; in practice, ? shows "
-             "the step a question waits on.";
+      return "Keys: ← → or Page Up, Page Down step, Space play or pause, "
+             "Home and End the ends, B a blank screen; Escape comes back "
+             "here from a field; in practice, ? shows the step.";
     case Message::pageTapHelp:
       return "Tap Next or Previous at the bottom of the screen, or drag the "
              "slider to any step.";

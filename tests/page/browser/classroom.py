@@ -219,6 +219,43 @@ class Classroom(PageTest):
                     self.assertTrue((marked or number <= 2) and all(ok for _, ok in marked),
                                     "%s step %d: %s" % (where, number, marked))
 
+    def test_a_clicker_steps_the_page_whatever_has_the_focus(self):
+        """A presenter's clicker sends Page Down and Page Up: they step the
+        page forward and back whatever has the focus, the slider too, which
+        would move by its own page; B blanks the screen black, W white,
+        until the next key, which does nothing else."""
+        self.view(1920, 1080)
+        self.open(self.url, "#step=18&present=1")
+        counter = lambda: self.browser.execute_script(
+            "return document.getElementById('counter').textContent")
+        last = len(self.steps)
+        slider = self.browser.find_element(By.ID, "step")
+        self.browser.execute_script("arguments[0].focus()", slider)
+        for key, step in ((Keys.PAGE_DOWN, 19), (Keys.PAGE_DOWN, 20), (Keys.PAGE_UP, 19)):
+            self.browser.switch_to.active_element.send_keys(key)
+            self.assertEqual(counter(), "Step %d of %d" % (step, last))
+        self.assertEqual(self.active(), "step")
+        # From the speed menu and from nowhere in particular.
+        self.browser.execute_script("document.getElementById('speed').focus()")
+        self.browser.switch_to.active_element.send_keys(Keys.PAGE_DOWN)
+        self.assertEqual(counter(), "Step 20 of %d" % last)
+        self.press(Keys.PAGE_UP)
+        self.assertEqual(counter(), "Step 19 of %d" % last)
+        blank = "const b = document.getElementById('blank'); " \
+                "return b.hidden ? null : getComputedStyle(b).backgroundColor"
+        self.assertIsNone(self.browser.execute_script(blank))
+        for key, colour in (("b", "rgb(0, 0, 0)"), ("w", "rgb(255, 255, 255)"),
+                            (".", "rgb(0, 0, 0)")):
+            self.press(key)
+            self.assertEqual(self.browser.execute_script(blank), colour, key)
+            # The whole window, over the figure.
+            covered = self.browser.execute_script(
+                "return document.elementFromPoint(innerWidth / 2, innerHeight / 2).id")
+            self.assertEqual(covered, "blank")
+            self.press(Keys.ARROW_RIGHT)  # back, without a step
+            self.assertIsNone(self.browser.execute_script(blank))
+            self.assertEqual(counter(), "Step 19 of %d" % last)
+
     def test_keys_step_the_page_after_any_control(self):
         """A control used by mouse hands the keys back to the stepper; one
         reached with Tab keeps its own; Escape comes back to the stepper;

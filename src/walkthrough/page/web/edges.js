@@ -189,9 +189,35 @@ $("lang").addEventListener("change", (event) =>
   dispatch({ type: "language", lang: event.target.value }));
 // The slider steps itself with ← →, Home and End; its input is the step.
 slider.addEventListener("input", () => dispatch({ type: "go", step: Number(slider.value) - 1 }));
+// Whether `target` takes typed text: a key there is the text's.
+function takesText(target) {
+  return target instanceof HTMLTextAreaElement ||
+    (target instanceof HTMLInputElement && target !== slider);
+}
+
 document.addEventListener("keydown", (event) => {
   if (event.altKey || event.ctrlKey || event.metaKey || !model.trace) return;
   const target = event.target;
+  // A blank screen comes back at the next key, which does nothing else.
+  if (model.blank) {
+    dispatch({ type: "blank", screen: null });
+    event.preventDefault();
+    return;
+  }
+  // A presenter's clicker: Page Down and Page Up step the page whatever has
+  // the focus (the slider would move by its own page); B or "." blanks the
+  // screen black, W or "," white, but in a field.
+  if (event.key === "PageDown" || event.key === "PageUp") {
+    dispatch({ type: event.key === "PageDown" ? "next" : "previous" });
+    event.preventDefault();
+    return;
+  }
+  const blank = { b: "black", B: "black", ".": "black", w: "white", W: "white", ",": "white" };
+  if (blank[event.key] && !takesText(target)) {
+    dispatch({ type: "blank", screen: blank[event.key] });
+    event.preventDefault();
+    return;
+  }
   // Escape: out of presentation, and from a field, a menu or a button back
   // to the stepper.
   if (event.key === "Escape" && (target !== slider || model.present)) {

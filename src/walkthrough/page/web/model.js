@@ -23,6 +23,7 @@ function initialModel(speed, fields) {
     focus: 0, // counts requests to move the focus to the step slider
     folded: false, // the form folded away behind one line, once Enter has traced typed keys
     present: false, // presentation: the form and the hints hidden, the figure large
+    blank: null, // the screen blanked, "black" or "white", until the next key
     practice: false, // each count, sum and placement is asked before it is shown
     forward: false, // placement asked for from the first key to the last
     only: null, // practice asks only this phase's questions ("count", "sum", "place")
@@ -403,6 +404,10 @@ function update(m, msg) {
       return [];
     case "present":
       m.present = !m.present;
+      return [];
+    case "blank":
+      m.blank = msg.screen;
+      m.playing = false;
       return [];
     case "unfold":
       m.folded = false;

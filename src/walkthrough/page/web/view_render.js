@@ -52,6 +52,8 @@ function render(m) {
   setAttribute($("change-keys"), "hidden", m.folded ? null : "");
   setAttribute($("change-keys"), "aria-expanded", m.folded ? "false" : "true");
   setAttribute(document.body, "data-present", m.present ? "" : null);
+  setAttribute($("blank"), "hidden", m.blank ? null : "");
+  setAttribute($("blank"), "class", m.blank || "");
   setAttribute($("present"), "aria-pressed", m.present ? "true" : "false");
   // Keys refused: the figure still shows the trace before them, and says so.
   const still = m.error && m.trace ? m.trace.words[m.lang].stillShown : "";
