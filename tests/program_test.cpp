@@ -515,8 +515,7 @@ TEST(Walkthrough, WritesCzechAsUtf8WhenRedirected) {
   for (const std::string line : {
            "T\xc5\x99\xc3\xad"
            "d\xc4\x9bn\xc3\xad po\xc4\x8d\xc3\xadt\xc3\xa1n\xc3\xadm: 6 "
-           "kl\xc3\xad\xc4\x8d\xc5\xaf v rozsahu kl\xc3\xad\xc4\x8d\xc5\xaf "
-           "0..4 (K = 5).",
+           "kl\xc3\xad\xc4\x8d\xc5\xaf v rozsahu 0..4 (K = 5).",
            "  kl\xc3\xad\xc4\x8d A[j]   3 1 4 1 0 2",
            "  z j         4 1 3 5 0 2",
        }) {

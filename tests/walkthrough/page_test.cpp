@@ -244,7 +244,7 @@ TEST(TypedKeys, SpeaksTheLanguageAsked) {
   EXPECT_EQ(czech.substr(0, czech.find("\"questions\"")),
             english.substr(0, english.find("\"questions\"")));
   for (const char* part :
-       {"\"title\":\"Třídění počítáním: 6 klíčů v rozsahu klíčů 0..4 (K = "
+       {"\"title\":\"Třídění počítáním: 6 klíčů v rozsahu 0..4 (K = "
         "5).\\u000a\"",
         "\"counting\":\"Každý klíč přičte jedničku",
         "\"score\":\"{0} z {1} správně\"",

@@ -28,15 +28,15 @@ const char* czechText(Message key) {
       return "Klíče vylosované tak, jak je losuje counting_sort_demo, se "
              "semínkem {0}.\n";
     case Message::title:
-      return "Třídění počítáním: {0} {0:klíč|klíče|klíčů} v rozsahu klíčů "
-             "0..{1} (K = {2}).\n";
+      return "Třídění počítáním: {0} {0:klíč|klíče|klíčů} v rozsahu 0..{1} "
+             "(K = {2}).\n";
     case Message::keysText:
       return "Klíče k setřídění, A[0..{0}]:\n";
     case Message::keysPage:
       return "Klíče k setřídění, A[0..{0}].\n";
     case Message::clearing:
-      return "Před počítáním se každý čítač v C nastaví na 0, aby začínal "
-             "bez klíčů.\n";
+      return "Před počítáním se každý čítač v C vynuluje: zatím nenapočítal "
+             "žádný klíč.\n";
     case Message::counting:
       return "Fáze 1, počítání: každý klíč přičte jedničku k čítači své "
              "hodnoty,\n"
@@ -46,12 +46,12 @@ const char* czechText(Message key) {
       return "Fáze 2, prefixové součty: každý čítač přičte ten před sebou, "
              "takže\n"
              "C[v] bude počet klíčů menších nebo rovných v. To je pozice ve\n"
-             "výstupním bloku B, kam přijde poslední klíč s hodnotou v.\n";
+             "výstupním poli B, kam přijde poslední klíč s hodnotou v.\n";
     case Message::placement:
       return "Fáze 3, umisťování, od posledního klíče k prvnímu: klíč A[j] "
              "jde na\n"
-             "pozici C[A[j]] v B a jeho čítač se sníží o jedna pro další klíč "
-             "téže\n"
+             "pozici C[A[j]] v B a jeho čítač se sníží o jedničku pro další "
+             "klíč téže\n"
              "hodnoty. Při průchodu pozpátku dostane pozdější ze dvou "
              "stejných\n"
              "klíčů vyšší pozici, takže stejné klíče si zachovají pořadí: "
@@ -67,10 +67,10 @@ const char* czechText(Message key) {
              "mezi stejnými klíči roste, a tím ukazuje, že jejich pořadí "
              "zůstalo zachováno.\n";
     case Message::outputText:
-      return "Výstupní blok B, pozice 1..{0} (pozice 0 se nikdy "
+      return "Výstupní pole B, pozice 1..{0} (pozice 0 se nikdy "
              "nepoužije):\n";
     case Message::outputPage:
-      return "Výstupní blok B drží klíče na pozicích 1..{0}; pozice 0 se "
+      return "Výstupní pole B drží klíče na pozicích 1..{0}; pozice 0 se "
              "nikdy nepoužije.\n";
     case Message::copyText:
       return "Zkopírováním B[1..{0}] zpět do A vzniknou setříděné klíče:\n";
@@ -131,7 +131,7 @@ const char* czechText(Message key) {
     case Message::whySumsLess:
       return "počet klíčů menších než v";
     case Message::whySumsIndex:
-      return "pozici posledního klíče s hodnotou v v poli A";
+      return "pozici, na které v poli A stojí poslední klíč s hodnotou v";
     case Message::whySumsBecause:
       return "Každý čítač přičetl ten před sebou, takže C[{0}] = {1}: {1} "
              "{1:klíč má|klíče mají|klíčů má} hodnotu nejvýše {0} a poslední "
@@ -178,7 +178,7 @@ const char* czechText(Message key) {
     case Message::placementForward:
       return "Fáze 3, umisťování, tentokrát od prvního klíče k poslednímu: "
              "klíč A[j]\n"
-             "jde na pozici C[A[j]] v B a jeho čítač se sníží o jedna pro "
+             "jde na pozici C[A[j]] v B a jeho čítač se sníží o jedničku pro "
              "další klíč\n"
              "téže hodnoty. Při průchodu dopředu dostane dřívější ze dvou "
              "stejných\n"
@@ -516,7 +516,7 @@ const char* czechText(Message key) {
     case Message::pageNameC:
       return "tabulka čítačů";
     case Message::pageNameB:
-      return "výstupní blok";
+      return "výstupní pole";
     case Message::pageRows:
       return "A, C a B";
     case Message::pageVariables:
