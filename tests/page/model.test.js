@@ -165,13 +165,13 @@ test("questions passed by a jump, the slider or a link are skipped, and asked on
   // Back onto an answered question asks nothing.
   page.update(m, { type: "go", step: first[0] });
   assert.deepEqual([m.asking, m.step], [null, first[0]]);
-  // A link to a step passes the questions before it; practice off skips nothing.
-  for (const [fragment, skipped] of [["#step=20&practice=1",
-                                      asked.filter(([index]) => index <= 19).length +
-                                      choiceSteps(KEYS, 6).filter((at) => at <= 19).length],
-                                     ["#step=20", 0]]) {
+  // A link to a step starts practice there: the questions before it were
+  // not asked, and are not skipped either; the first one after it asks.
+  for (const fragment of ["#step=20&practice=1", "#step=20"]) {
     const opened = started(fragment).m;
-    assert.deepEqual(plain(page.scoreOf(opened)).skipped, skipped, fragment);
+    assert.deepEqual(plain(page.scoreOf(opened)).asked, 0, fragment);
+    page.update(opened, { type: "next" });
+    assert.equal(plain(page.scoreOf(opened)).skipped, 0, fragment);
   }
 });
 
@@ -459,7 +459,7 @@ test("the K field is empty where the trace's K is the one an empty field means",
 
 test("a link is read as the page writes it", () => {
   const plainStep = { keys: null, range: "", step: 0, practice: false, forward: false,
-                      present: false, lang: null };
+                      only: null, present: false, lang: null };
   const cases = [ // fragment, what it names besides plainStep
     ["", {}],
     ["#step=7", { step: 6 }],
@@ -469,6 +469,10 @@ test("a link is read as the page writes it", () => {
     ["#keys=1%002&lang=en", { keys: "1\u00002", lang: "en" }],
     ["#step=3&forward=1", { step: 2, forward: true }],
     ["#step=3&forward=yes", { step: 2 }],
+    // A teacher's link that asks one phase.
+    ["#step=9&practice=1&only=place", { step: 8, practice: true, only: "place" }],
+    ["#practice=1&only=sum", { practice: true, only: "sum" }],
+    ["#practice=1&only=why", { practice: true }], ["#only=constructor", {}],
     // Names that every object has are no language.
     ...["constructor", "__proto__", "toString", "hasOwnProperty", "xx", ""].map((lang) =>
       ["#step=2&lang=" + lang, { step: 1 }]),
@@ -655,4 +659,45 @@ test("a presenter blanks the screen, black or white, and the next key brings it 
   assert.equal(m.blank, "white");
   page.update(m, { type: "blank", screen: null });
   assert.deepEqual([m.blank, m.step], [null, 4]);
+});
+
+test("a teacher's link asks one phase from its step, and the page writes it back", () => {
+  const { m } = started("#step=20&practice=1&only=place");
+  assert.equal(m.only, "place");
+  assert.equal(page.fragmentOf(m), "#step=20&practice=1&only=place");
+  // Forward: the next placement is asked, nothing before it counted.
+  while (m.asking === null && m.step < m.trace.steps.length - 1) page.update(m, { type: "next" });
+  assert.equal(m.trace.steps[m.asking].phase, "place");
+  assert.equal(m.choosing, null);
+  page.update(m, { type: "answer", text: String(m.trace.steps[m.asking].answer) });
+  assert.deepEqual(plain(page.scoreTexts(page.scoreOf(m), m.trace.words.en)),
+                   { total: "1 of 1 right", phases: ["placement: 1 of 1"] });
+  // Practice off: the link asks nothing, and says so.
+  page.update(m, { type: "practice" });
+  assert.equal(m.only, null);
+  assert.equal(page.fragmentOf(m).includes("only"), false);
+});
+
+test("a reload takes back the answers kept for the same keys, and only for them", () => {
+  const { m } = started("#step=1&practice=1");
+  page.update(m, { type: "go", step: 2 });
+  page.update(m, { type: "answer", text: "1" });
+  page.update(m, { type: "go", step: 7 }); // passes steps 3 to 6
+  const record = JSON.parse(JSON.stringify(page.practiceRecord(m)));
+  const before = plain(page.scoreOf(m));
+  assert.ok(before.right === 1 && before.skipped > 0);
+  // The page opened again on the same keys at the same step.
+  const again = started("#step=8&practice=1").m;
+  page.update(again, { type: "restore", record });
+  assert.deepEqual(plain(page.scoreOf(again)), before);
+  // Other keys, practice off, or a record that is no record: nothing taken.
+  for (const [fragment, kept] of [["#keys=1,0&step=2&practice=1", record],
+                                  ["#step=8", record], ["#step=8&practice=1", null],
+                                  ["#step=8&practice=1", { key: record.key, answered: [[999,
+                                    "right"], [2, "bogus"], ["x", "right"]], chosen: [[77, "right"]] }]]) {
+    const other = started(fragment);
+    answerAll(other.m, other.requests);
+    page.update(other.m, { type: "restore", record: kept });
+    assert.equal(plain(page.scoreOf(other.m)).asked, 0, fragment);
+  }
 });

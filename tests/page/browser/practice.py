@@ -180,10 +180,8 @@ class Practice(PageTest):
         ]
         for number, right in cases:
             self.open(self.url, self.FRAGMENT % (number - 1))
-            # Passed by the link: the questions before, and the two about
-            # why that come before the first placement.
-            skipped = (len([n for n in answers if n < number]) +
-                       (2 if number > first["place"] else 0))
+            # A link starts practice at its step: nothing before it was
+            # asked, nor counts.
             self.press(Keys.ARROW_RIGHT)
             question, because = practice_sentences(KEYS, self.steps, number)
             got = self.practice()
@@ -193,20 +191,18 @@ class Practice(PageTest):
             got = self.practice()
             self.assertEqual([got["question"], got["verdict"], got["score"], got["field"]],
                              [question, "✗ Wrong: you said %d. %s" % (answers[number] + 1, because),
-                              score_text(0, 1, skipped), False], number)
+                              score_text(0, 1), False], number)
             self.assertIn(right, because)
             self.check_step(self.steps, number, self.FRAGMENT)
-            # Back: the question before, which the link passed by, is asked;
-            # answered, and on again: this one is shown, not asked again.
+            # Back: the step before, which the link did not ask, is shown,
+            # not asked; on again: this one, answered, is not asked again.
             self.press(Keys.ARROW_LEFT)
             got = self.practice()
-            self.assertEqual([got["question"], got["field"]],
-                             [practice_sentences(KEYS, self.steps, number - 1)[0], True], number)
-            self.answer(str(answers[number - 1]))
+            self.assertEqual([got["field"], got["score"]], [False, score_text(0, 1)], number)
+            self.check_step(self.steps, number - 1, self.FRAGMENT)
             self.press(Keys.ARROW_RIGHT)
             got = self.practice()
-            self.assertEqual([got["field"], got["score"]],
-                             [False, score_text(1, 2, skipped - 1)], number)
+            self.assertEqual([got["field"], got["score"]], [False, score_text(0, 1)], number)
             self.check_step(self.steps, number, self.FRAGMENT)
 
     def test_an_answer_that_is_not_a_whole_number_is_asked_again(self):
@@ -235,9 +231,8 @@ class Practice(PageTest):
         question, because = practice_sentences(KEYS, self.steps, number)
         invalid = "Answer with a whole number."
         wrong = "✗ Wrong: you said %s. " + because  # the answer echoed as given
-        skipped = len([n for n in answers if n < number])  # passed by the link
-        right, wrong_score, unread = (score_text(1, 1, skipped), score_text(0, 1, skipped),
-                                      score_text(0, 0, skipped))
+        # The link asked nothing before its step: no score until an answer.
+        right, wrong_score, unread = score_text(1, 1), score_text(0, 1), ""
         cases = [  # the answer, its verdict, the score after it
             ("+3", "✓ Right.", right),
             (" 3 ", "✓ Right.", right),
@@ -257,6 +252,29 @@ class Practice(PageTest):
                              [verdict, score, verdict == invalid], repr(text))
             self.check_step(self.steps, number - 1 if verdict == invalid else number,
                             self.FRAGMENT)
+
+    def test_a_link_starts_there_and_a_reload_keeps_the_score(self):
+        """A teacher's link to a step starts practice there, nothing before
+        it skipped; the page's own storage keeps the answers on this device,
+        so that a reload of the address it wrote opens with the same score,
+        and the same link opened afresh starts afresh."""
+        self.open(self.url, "#step=19&practice=1")
+        got = self.practice()
+        self.assertEqual([got["score"], got["question"]], ["", ""])
+        self.step_on()
+        self.answer(str(right_answers(self.steps)[20]))
+        self.assertEqual(self.practice()["score"], score_text(1, 1))
+        time.sleep(0.5)  # the address written
+        self.browser.refresh()
+        for _ in range(100):
+            if self.practice()["score"]:
+                break
+            time.sleep(0.05)
+        got = self.practice()
+        self.assertEqual([got["score"], got["counter"]],
+                         [score_text(1, 1), "Step 20 of %d" % len(self.steps)])
+        self.open(self.url, "#step=20&practice=1")
+        self.assertEqual(self.practice()["score"], "")
 
     def test_show_me_and_questions_skipped(self):
         self.open(self.url, "#step=2&practice=1")
@@ -323,7 +341,8 @@ class Practice(PageTest):
         missed.click()
         got = self.practice()
         self.assertEqual([got["score"], got["summary"]], ["", False])
-        self.check_step(self.steps, 1, self.FRAGMENT)
+        # Its address asks the same: a link a teacher can hand on.
+        self.check_step(self.steps, 1, self.FRAGMENT + "&only=count")
         for number in numbers:
             if self.steps[number - 1]["phase"] != "count":
                 continue

@@ -106,6 +106,29 @@ function dispatch(msg) {
   render(model);
   syncTimer();
   scheduleAddress();
+  keepPractice();
+}
+
+// Practice's answers, kept in the page's own storage on this device, so
+// that a reload keeps the score; a page opened afresh (a link, another
+// learner at the same machine) starts afresh, and so does one in a browser
+// that keeps nothing for a file.
+const PRACTICE_KEPT = "counting-sort-walkthrough.practice";
+let practiceRestored = false; // kept answers are written once the start has read them
+function keepPractice() {
+  if (!practiceRestored || !model.practice || !model.trace) return;
+  try {
+    localStorage.setItem(PRACTICE_KEPT, JSON.stringify(practiceRecord(model)));
+  } catch (e) {
+    // Nothing kept: a reload starts afresh.
+  }
+}
+function keptPractice() {
+  try {
+    return JSON.parse(localStorage.getItem(PRACTICE_KEPT));
+  } catch (e) {
+    return null;
+  }
 }
 
 async function start() {
@@ -121,6 +144,9 @@ async function start() {
     else own = prepare(answer.answer);
   }
   dispatch({ type: "started", own, module: loaded, lang, fragment: location.hash });
+  practiceRestored = true;
+  const [opened] = performance.getEntriesByType("navigation");
+  if (opened && opened.type === "reload") dispatch({ type: "restore", record: keptPractice() });
 }
 
 // Events, as messages.

@@ -48,6 +48,7 @@ function initialModel(speed, fields) {
 function fragmentOf(m) {
   if (!m.trace || m.kept) return null;
   const step = "step=" + (m.step + 1) + (m.practice ? "&practice=1" : "") +
+    (m.practice && m.only ? "&only=" + m.only : "") +
     (m.trace.forward ? "&forward=1" : "") + (m.present ? "&present=1" : "") +
     (m.lang !== m.defaultLang ? "&lang=" + m.lang : "");
   if (m.trace === m.own) return "#" + step;
@@ -60,6 +61,7 @@ function parseFragment(hash) {
   const lang = params.get("lang");
   return { keys: params.get("keys"), range: params.get("range") || "", step,
            practice: params.get("practice") === "1", forward: params.get("forward") === "1",
+           only: ["count", "sum", "place"].includes(params.get("only")) ? params.get("only") : null,
            present: params.get("present") === "1",
            lang: speaks(lang) ? lang : null };
 }
@@ -146,14 +148,14 @@ function load(m, trace, index) {
   if (m.trace !== trace) {
     m.answered = new Map();
     m.chosen = new Map();
-    m.only = null;
   }
   m.choosing = m.chose = null;
   m.trace = trace;
   m.asking = null;
   m.verdict = "";
   m.step = clampStep(m, index);
-  passBy(m, 1, m.step); // a link to a step passes the questions before it
+  // A link to a step starts there: the questions before it were not asked,
+  // and count for nothing.
 }
 
 // Show me: the waiting question's step, with what is right and why; shown,
@@ -279,6 +281,29 @@ function practiseAgain(m, only) {
   m.focus += 1;
 }
 
+// Practice's answers on the trace shown, as plain data for the page's own
+// storage, so that a reload keeps the score; null without a trace. `key`
+// names the trace: its keys, K and direction.
+function practiceRecord(m) {
+  if (!m.trace) return null;
+  const t = m.trace;
+  return { key: t.keys.join(",") + "/" + t.range + (t.forward ? "/forward" : ""),
+           answered: [...m.answered], chosen: [...m.chosen] };
+}
+
+// Takes back the answers that practiceRecord() kept, where they are the
+// trace's shown and practice is on; anything else is left as it is.
+function restorePractice(m, record) {
+  const now = practiceRecord(m);
+  if (!record || !now || !m.practice || record.key !== now.key) return;
+  const valid = (got) => ["right", "wrong", "shown", "skipped"].includes(got);
+  m.answered = new Map(record.answered.filter(([index, got]) =>
+    Number.isInteger(index) && index > 0 && index < m.trace.steps.length &&
+    m.trace.steps[index].answer !== null && valid(got)));
+  m.chosen = new Map(record.chosen.filter(([k, got]) =>
+    Number.isInteger(k) && k >= 0 && k < m.trace.choiceList.length && valid(got)));
+}
+
 // What a link to typed keys that cannot be traced opens instead; the
 // address keeps the link, and the fields what it holds.
 function loadOwn(m, index) {
@@ -303,6 +328,7 @@ function open(m, hash) {
   const f = parseFragment(hash);
   m.kept = false;
   m.practice = f.practice;
+  m.only = f.practice ? f.only : null;
   m.forward = f.forward;
   m.present = f.present;
   m.lang = f.lang || m.defaultLang;
@@ -385,6 +411,7 @@ function update(m, msg) {
       return [];
     case "practice":
       m.practice = !m.practice;
+      if (!m.practice) m.only = null;
       m.asking = m.choosing = m.chose = null;
       m.verdict = "";
       return [];
@@ -401,6 +428,9 @@ function update(m, msg) {
       return [];
     case "speed":
       m.speed = msg.ms;
+      return [];
+    case "restore":
+      restorePractice(m, msg.record);
       return [];
     case "present":
       m.present = !m.present;

@@ -30,6 +30,7 @@ function renderPractice(m) {
   // What practice is, until the first answer; then the room is the figure's.
   setText(quiz.intro, score.asked ? "" : w.practice.trim());
   setText(quiz.question, asked ? asked[0] : "");
+  setAttribute(quiz.question, "hidden", asked ? null : ""); // no empty line
   setAttribute(quiz.row, "hidden", waiting ? null : "");
   const listed = m.choosing !== null ? choice[2] : [];
   const choicesKey = m.lang + "\n" + listed.join("\n");
