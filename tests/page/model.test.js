@@ -701,3 +701,22 @@ test("a reload takes back the answers kept for the same keys, and only for them"
     assert.equal(plain(page.scoreOf(other.m)).asked, 0, fragment);
   }
 });
+
+test("only answers that could have been given are taken back, for the trace they name", () => {
+  assert.equal(page.practiceRecord(page.initialModel(1200, { keys: "", range: "" })), null);
+  const { m } = started("#step=1&practice=1");
+  const record = page.practiceRecord(m);
+  assert.equal(record.key, KEYS.join(",") + "/6"); // keys, K and direction
+  const forward = started("#step=1&practice=1&forward=1");
+  answerAll(forward.m, forward.requests);
+  assert.equal(page.practiceRecord(forward.m).key, KEYS.join(",") + "/6/forward");
+  const last = m.trace.steps.length; // one past the last step
+  const good = [[2, "right"], [3, "wrong"], [4, "shown"], [5, "skipped"]];
+  page.update(m, { type: "restore", record: { key: record.key,
+    answered: [...good, [0, "right"], [1, "right"], [last, "right"], [2.5, "right"],
+               ["3", "right"], [6, "bogus"]],
+    chosen: [[0, "wrong"], [1, "shown"], [-1, "right"], [m.trace.choiceList.length, "right"],
+             [0.5, "right"], [2, "bogus"]] } });
+  assert.deepEqual(plain([...m.answered]), good);
+  assert.deepEqual(plain([...m.chosen]), [[0, "wrong"], [1, "shown"]]);
+});
