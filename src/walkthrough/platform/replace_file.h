@@ -30,9 +30,11 @@ struct WriteProblem {
 // temporary one. What stands at `path` is never destroyed: a path that names
 // anything but a regular file (a folder, a device, a FIFO) is refused and
 // left as it is, and a file the user may not write is refused with the
-// system's reason. A file that is replaced keeps its mode (and, where the
-// system lets it, its owner); a link is followed, and the file it names is
-// replaced, the link kept. The temporary file is created exclusively: a name
+// system's reason. A file that is replaced keeps its mode, and its owner
+// and group where the system lets this user (else its group's rights go);
+// a link is followed, through links after it, and the file it names is
+// replaced or written, the link kept. The temporary file is created
+// exclusively: a name
 // that exists already, as a file or as a link, is never opened, written or
 // followed; the next name is tried instead. Each name is NAME.N.tmp in
 // `path`'s folder, with N from `nameNumber` and NAME the first
