@@ -115,10 +115,14 @@ function dispatch(msg) {
 // that keeps nothing for a file.
 const PRACTICE_KEPT = "counting-sort-walkthrough.practice";
 let practiceRestored = false; // kept answers are written once the start has read them
+let practiceKept = null; // what was written last: a step that changes no answer writes nothing
 function keepPractice() {
   if (!practiceRestored || !model.practice || !model.trace) return;
+  const record = JSON.stringify(practiceRecord(model));
+  if (record === practiceKept) return;
+  practiceKept = record;
   try {
-    localStorage.setItem(PRACTICE_KEPT, JSON.stringify(practiceRecord(model)));
+    localStorage.setItem(PRACTICE_KEPT, record);
   } catch (e) {
     // Nothing kept: a reload starts afresh.
   }
