@@ -217,7 +217,6 @@ enum class Message {
   pageNameA,
   pageNameC,
   pageNameB,
-  pageRows,
   pageVariables,
   pageCode,
   pageCodeClear,

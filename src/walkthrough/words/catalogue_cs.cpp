@@ -517,8 +517,6 @@ const char* czechText(Message key) {
       return "tabulka čítačů";
     case Message::pageNameB:
       return "výstupní pole";
-    case Message::pageRows:
-      return "A, C a B";
     case Message::pageVariables:
       return "Proměnné";
     case Message::pageCode:

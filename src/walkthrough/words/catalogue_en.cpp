@@ -508,8 +508,6 @@ const char* englishText(Message key) {
       return "the count table";
     case Message::pageNameB:
       return "the output block";
-    case Message::pageRows:
-      return "A, C and B";
     case Message::pageVariables:
       return "Variables";
     case Message::pageCode:

@@ -49,7 +49,6 @@ constexpr std::pair<const char*, Message> kPageMessages[] = {
     {"nameA", Message::pageNameA},
     {"nameC", Message::pageNameC},
     {"nameB", Message::pageNameB},
-    {"rows", Message::pageRows},
     {"variables", Message::pageVariables},
     {"code", Message::pageCode},
     {"codeClear", Message::pageCodeClear},

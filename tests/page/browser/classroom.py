@@ -28,6 +28,56 @@ PARTS = """
             code: all('#code li.current')};
 """
 
+# Walks every step from the one shown with the right arrow, and names what
+# a step must show that is not in the window (above a phone's step bar):
+# each cell it touches, with its index and "j=", also within its row's
+# view; the step's sentence; with arguments[0], the current line of code.
+# While the cells touched fit one row's view, the rows are scrolled as one
+# (a shorter row as far as it goes).
+WALK = """
+    const withCode = arguments[0];
+    const bar = document.getElementById('stepbar');
+    const lanes = ['A', 'C', 'B'].map((r) => document.getElementById('lane-' + r));
+    const out = [];
+    const last = Number(document.getElementById('step').max);
+    for (let step = Number(document.getElementById('step').value); ; step++) {
+      const bottom = getComputedStyle(bar).position === 'fixed' ? bar.getBoundingClientRect().top
+        : innerHeight;
+      const inWindow = (r) => r.top >= -0.5 && r.bottom <= bottom + 0.5 && r.left >= -0.5 &&
+        r.right <= innerWidth + 0.5;
+      const cells = [...document.querySelectorAll('.row .cell.src, .row .cell.ctr, .row .cell.dst')];
+      let left = Infinity, right = -Infinity;
+      for (const c of cells) {
+        const r = c.parentNode.getBoundingClientRect();
+        const lane = c.closest('.lane');
+        const port = lane.getBoundingClientRect();
+        if (!inWindow(r) || r.left < port.left - 0.5 || r.right > port.right + 0.5) {
+          out.push(step + ': ' + c.dataset.row + '[' + c.dataset.index + ']');
+        }
+        left = Math.min(left, r.left - port.left + lane.scrollLeft);
+        right = Math.max(right, r.right - port.left + lane.scrollLeft);
+      }
+      if (right - left <= lanes[0].clientWidth) {
+        const most = Math.max(...lanes.map((l) => l.scrollLeft));
+        if (lanes.some((l) => Math.abs(l.scrollLeft - most) > 1 &&
+                              Math.abs(l.scrollLeft - (l.scrollWidth - l.clientWidth)) > 1)) {
+          out.push(step + ': rows apart ' + lanes.map((l) => l.scrollLeft));
+        }
+      }
+      if (!inWindow(document.getElementById('status').getBoundingClientRect())) {
+        out.push(step + ': sentence');
+      }
+      const code = document.querySelector('#code li.current');
+      if (withCode && code && !inWindow(code.getBoundingClientRect())) out.push(step + ': code');
+      if (step >= last) break;
+      document.body.dispatchEvent(new KeyboardEvent('keydown', {key: 'ArrowRight', bubbles: true}));
+    }
+    return out;
+"""
+
+# A hundred keys in 0..39, the same at every run.
+HUNDRED = [(i * 37 + i // 7) % 40 for i in range(100)]
+
 # Every control a finger may need, its box, and the step bar's buttons.
 CONTROLS = """
     const seen = (e) => e.getClientRects().length > 0 && !e.closest('[hidden]');
@@ -152,6 +202,43 @@ class Classroom(PageTest):
                 self.assertFalse(change.is_displayed(), where)
                 self.assertEqual(self.active(), "keys", where)
 
+    def test_every_cell_a_step_touches_is_in_view(self):
+        """At every step, for 8, 20 and 100 keys, on laptops, phones, a
+        projector presenting and at 150 %: the cells the step reads and
+        writes, each in its row's view and in the window, the rows scrolled
+        as one while those cells fit one view, the step's sentence and the
+        current line of code, with the form open as it comes."""
+        pages = {8: self.url, 20: "file://" + self.write_page("twenty.html", [], "--seed", "1"),
+                 100: "file://" + self.write_page("hundred.html", HUNDRED, "--range", "40")}
+        for width, height, scale, mobile, present in (
+                (1280, 800, 1, False, False), (1366, 768, 1, False, False),
+                (360, 740, 3, True, False), (390, 844, 3, True, False),
+                (1920, 1080, 1, False, True), (1366, 768, 1, False, True),
+                (853, 480, 1.5, False, False), (910, 512, 1.5, False, True)):
+            self.browser.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                "width": width, "height": height, "deviceScaleFactor": scale, "mobile": mobile})
+            for n, page in pages.items():
+                for lang in LANGUAGES if n == 8 else ("en",):
+                    where = "%dx%d%s, %d keys, %s" % (width, height, " presenting" * present, n, lang)
+                    self.open(page, "#lang=%s%s" % (lang, "&present=1" * present))
+                    self.assertEqual(self.browser.execute_script(WALK, True), [], where)
+        # A question waits: the cells it is about in view, where the key
+        # lands not scrolled to before the answer.
+        self.phone(390, 844)
+        self.open(pages[100], "#step=150&practice=1")
+        self.browser.find_element(By.ID, "next").click()
+        self.assertTrue(self.browser.find_element(By.ID, "answer").is_displayed())
+        question = self.browser.find_element(By.ID, "question").text
+        asked = self.browser.execute_script("""
+            const bar = document.getElementById('stepbar').getBoundingClientRect().top;
+            return [...document.querySelectorAll('.row .cell')].filter((c) => {
+              const r = c.getBoundingClientRect(), p = c.closest('.lane').getBoundingClientRect();
+              return r.left >= p.left - 0.5 && r.right <= p.right + 0.5 && r.top >= 0 && r.bottom <= bar;
+            }).map((c) => c.dataset.row + '[' + c.dataset.index + ']');""")
+        marks = oracle(HUNDRED, 40)[150]["marks"]
+        for row, index in (marks["src"], marks["ctr"]):
+            self.assertIn("%s[%d]" % (row, index), asked, question)
+
     def test_a_phone_steps_under_the_thumb(self):
         """Previous, Play and Next in a bar fixed at the bottom, 48 px high
         or more; every control 44 x 44 px or more; taps on one point of the
@@ -190,7 +277,7 @@ class Classroom(PageTest):
                 self.browser.find_element(By.ID, "next").click()
                 self.assertTrue(self.browser.find_element(By.ID, "answer").is_displayed(), where)
                 self.assertTrue(self.browser.execute_script("""
-                    return document.getElementById('scroller').getBoundingClientRect().bottom
+                    return document.getElementById('lane-B').getBoundingClientRect().bottom
                       <= document.getElementById('stepbar').getBoundingClientRect().top + 0.5"""),
                                 where + ", practice")
                 self.open(self.url, "#lang=" + lang)
@@ -211,9 +298,9 @@ class Classroom(PageTest):
                     self.assertEqual([b[1:] for b in now], [b[1:] for b in got["bar"]], where)
                     marked = self.browser.execute_script("""
                         const bar = document.getElementById('stepbar').getBoundingClientRect().top;
-                        const port = document.getElementById('scroller').getBoundingClientRect();
                         return [...document.querySelectorAll('.row .cell.src, .row .cell.ctr, .row .cell.dst')]
                           .map((c) => { const r = c.parentNode.getBoundingClientRect();
+                                        const port = c.closest('.lane').getBoundingClientRect();
                                         return [c.dataset.row + c.dataset.index, r.top >= 0 && r.bottom <= bar
                                                 && r.left >= port.left - 0.5 && r.right <= port.right + 0.5]; });""")
                     self.assertTrue((marked or number <= 2) and all(ok for _, ok in marked),
@@ -375,7 +462,7 @@ class Classroom(PageTest):
                 self.browser.execute_script("location.hash = arguments[0]",
                                             "#step=%d&present=1&lang=%s" % (number, lang))
                 got = self.parts()
-                # The rows scroll sideways there, in one scroller.
+                # The rows scroll sideways there, each in its lane.
                 self.assert_in_view(got, ("status", "rows"), "%s 150 %% step %d" % (lang, number),
                                     across=False)
             self.browser.find_element(By.ID, "present").click()
@@ -421,10 +508,10 @@ class Classroom(PageTest):
             const frames = a.effect.getKeyframes().map((f) => f.transform);
             const dst = document.querySelector('.row .cell.dst').getBoundingClientRect();
             const src = document.querySelector('.row .cell.src').getBoundingClientRect();
-            const rows = document.getElementById('rows').getBoundingClientRect();
+            const rows = document.getElementById('figure').getBoundingClientRect();
             const move = (f) => /translate\\(([-\\d.]+)px, ([-\\d.]+)px\\)/.exec(f).slice(1).map(Number);
             const first = move(frames[0]), last = move(frames[frames.length - 1]);
-            // Where the copy sits before its transforms, in the rows.
+            // Where the copy sits before its transforms, in the figure.
             const x = ghost.offsetLeft + rows.left, y = ghost.offsetTop + rows.top;
             return {duration: a.effect.getTiming().duration, frames: frames.length,
                     start: [x + first[0] - src.left, y + first[1] - src.top],

@@ -448,7 +448,7 @@ class Practice(PageTest):
                 if width == 390:
                     # The field sits by the figure: above it, within a screen.
                     field = self.browser.find_element(By.ID, "answer").rect
-                    figure = self.browser.find_element(By.ID, "scroller").rect
+                    figure = self.browser.find_element(By.ID, "figure").rect
                     self.assertLess(field["y"], figure["y"])
                     self.assertLess(figure["y"] - (field["y"] + field["height"]), 200)
                 self.shot("question-%d" % width)

@@ -16,13 +16,12 @@ from selenium.webdriver.common.keys import Keys
 from .fixture import PageTest, oracle
 
 
-# At a phone's width: the page's and the scroller's widths, the rows'
-# columns, the marked cells and the scroller's view, where the variables and
-# the current line of code are, and how far the rows move when scrolled.
+# At a phone's width: the page's width and each row's lane's, the rows'
+# columns, where the variables and the current line of code are, and
+# where B's last cell is once its lane is scrolled to the end.
 PHONE = """
     const box = (e) => e.getBoundingClientRect();
-    const scroller = document.getElementById('scroller');
-    const port = box(scroller);
+    const lanes = ['A', 'C', 'B'].map((r) => document.getElementById('lane-' + r));
     const rows = ['A', 'C', 'B'].map((r) => [...document.querySelectorAll('#row-' + r + ' .cell')]);
     const width = Math.min(...rows.map((r) => r.length));
     const columns = [];
@@ -30,26 +29,19 @@ PHONE = """
       columns.push(rows.map((r) => box(r[i]).left).concat(rows.map((r) => box(r[i]).width)
         .map((w, k) => rows.map((q) => box(q[i]).left)[k] + w)));
     }
-    const written = document.querySelector('.row .cell.dst') || document.querySelector('.row .cell.ctr');
-    const marked = [box(written).left, box(written).right];
     const current = document.querySelector('#code li.current');
     const result = {
       page: [document.documentElement.scrollWidth, document.documentElement.clientWidth],
-      scroller: [scroller.scrollWidth, scroller.clientWidth],
-      rowsScroll: ['A', 'C', 'B'].map((r) => {
-        const e = document.getElementById('row-' + r);
-        return e.scrollWidth > e.clientWidth && getComputedStyle(e).overflowX !== 'visible';
-      }),
+      lanes: lanes.map((l) => [l.scrollWidth, l.clientWidth]),
       columns: columns.map((c) => c.slice(0, 3)).concat(columns.map((c) => c.slice(3))),
-      marked, port: [port.left, port.right],
-      figure: box(document.getElementById('scroller')).bottom,
+      figure: box(document.getElementById('figure')).bottom,
       vars: box(document.getElementById('vars')).top,
       code: current ? box(current).bottom : Infinity,
       text: box(document.getElementById('phase-text')).top,
     };
-    const before = rows.map((r) => box(r[0]).left);
-    scroller.scrollLeft = scroller.scrollWidth;
-    result.moved = rows.map((r, k) => Math.round(before[k] - box(r[0]).left));
+    lanes[2].scrollLeft = lanes[2].scrollWidth;
+    const port = box(lanes[2]);
+    result.port = [port.left, port.right];
     result.lastB = [box(rows[2][rows[2].length - 1]).left, box(rows[2][rows[2].length - 1]).right];
     return result;
 """
@@ -84,8 +76,8 @@ ARROW = """
     document.querySelectorAll('.name, #legend, #status').forEach((e) => add(e, e.textContent));
     document.querySelectorAll('.row .cell:not(.src):not(.dst)').forEach((e) =>
       add(e, 'cell ' + e.dataset.row + '[' + e.dataset.index + ']'));
-    // Points outside the scroller's view, or cut at its edge, are not drawn.
-    const port = document.getElementById('scroller').getBoundingClientRect();
+    // Points outside the figure are not drawn.
+    const port = document.getElementById('figure').getBoundingClientRect();
     const pad = 1.25;  // half the line's width
     const crossed = new Set();
     for (const [x, y] of points) {
@@ -142,7 +134,7 @@ SIZES = """
 # whose words must stay within their row.
 PARTS = """
     const parts = ['h1', '.language', '#input', '.controls', '.stepper', '#keys-help', '#status',
-                   '#label-A', '#label-C', '#label-B', '#scroller', '.vars-panel', '.code-panel',
+                   '#label-A', '#label-C', '#label-B', '#lane-A', '#lane-C', '#lane-B', '.vars-panel', '.code-panel',
                    '.legend-panel', '.explanation'];
     const boxes = parts.map((p) => [p, document.querySelector(p).getBoundingClientRect()]);
     const overlaps = [];
@@ -399,7 +391,7 @@ class Reading(PageTest):
             self.assertFalse(text.lower().startswith(title.lower()), (title, text))
             self.assertNotIn(title.split(":")[-1].strip().lower(), text.lower()[:40], (title, text))
 
-    def test_fits_a_phone_and_scrolls_the_three_rows_together(self):
+    def test_fits_a_phone_each_row_in_a_lane_of_its_own(self):
         page = self.write_page("hundred.html", range(99, -1, -1), "--range", "100")
         self.browser.set_window_size(390, 844)
         try:
@@ -408,23 +400,21 @@ class Reading(PageTest):
                 got = self.browser.execute_script(PHONE)
                 where = "step %d" % step
                 self.assertLessEqual(got["page"][0], got["page"][1], "the page scrolls sideways")
-                # One scroller for the three rows, which do not scroll apart.
-                self.assertGreater(got["scroller"][0], got["scroller"][1], where)
-                self.assertEqual(got["rowsScroll"], [False] * 3, where)
-                # Index i is one column in A, C and B: same x, same width.
-                for i, lefts in enumerate(got["columns"]):
-                    self.assertLess(max(lefts) - min(lefts), 0.5, "%s, column %d: %r" % (where, i, lefts))
-                # The cell the step writes is in view, within the scroller
-                # (what it reads may be a hundred columns away).
-                box = got["marked"]
-                self.assertGreaterEqual(box[0], got["port"][0] - 1, where)
-                self.assertLessEqual(box[1], got["port"][1] + 1, where)
+                # Each row scrolls in its own lane, as wide as the others.
+                for scroll_width, client_width in got["lanes"]:
+                    self.assertGreater(scroll_width, client_width, where)
+                    self.assertEqual(client_width, got["lanes"][0][1], where)
+                # Index i is one column in A, C and B where the step's cells
+                # fit one view (here the copy): same x, same width.
+                if step == 350:
+                    for i, lefts in enumerate(got["columns"]):
+                        self.assertLess(max(lefts) - min(lefts), 0.5,
+                                        "%s, column %d: %r" % (where, i, lefts))
                 # The variables and the current line of code come right after
                 # the figure, before the phase's text.
                 self.assertLess(got["vars"] - got["figure"], 80, where)
                 self.assertLess(got["code"], got["text"], where)
-                # Scrolled, the three rows move as one, and B's last cell shows.
-                self.assertEqual(len(set(got["moved"])), 1, where)
+                # Scrolled to its end, B's last cell shows.
                 self.assertLessEqual(got["lastB"][1], got["port"][1] + 1, where)
                 self.assertGreaterEqual(got["lastB"][0], got["port"][0] - 1, where)
         finally:

@@ -172,9 +172,16 @@ document.addEventListener("click", (event) => {
 document.addEventListener("change", (event) => {
   if (byPointer && event.target.closest(".controls, #lang")) dispatch({ type: "stepper" });
 });
-// Whether the rows took the focus from a click or a touch, not from Tab.
+// Whether a row took the focus from a click or a touch, not from Tab; and
+// the arrow kept on its cells while the reader scrolls a row.
 let rowsByPointer = false;
-scroller.addEventListener("focus", () => { rowsByPointer = byPointer; });
+let arrowFrame = 0;
+for (const lane of Object.values(lanes)) {
+  lane.addEventListener("focus", () => { rowsByPointer = byPointer; });
+  lane.addEventListener("scroll", () => {
+    if (!arrowFrame) arrowFrame = requestAnimationFrame(() => { arrowFrame = 0; drawArrow(); });
+  }, { passive: true });
+}
 for (const [field, input] of Object.entries(inputs)) {
   for (const kind of ["input", "change"]) {
     input.addEventListener(kind, () => dispatch({ type: "typed", field, text: input.value }));
@@ -267,7 +274,7 @@ document.addEventListener("keydown", (event) => {
     // Keys belong to a field while it has the focus, and ← → scroll the rows
     // that Tab has reached; rows clicked on or touched still step.
     if (target instanceof HTMLInputElement || target instanceof HTMLSelectElement ||
-        target instanceof HTMLTextAreaElement || (target === scroller && !rowsByPointer)) return;
+        target instanceof HTMLTextAreaElement || (target.classList.contains("lane") && !rowsByPointer)) return;
   }
   if (event.key === "ArrowRight") dispatch({ type: "next" });
   else if (event.key === "ArrowLeft") dispatch({ type: "previous" });
@@ -282,8 +289,7 @@ window.addEventListener("hashchange", () => {
   address = location.hash;
   if (address !== fragmentOf(model)) dispatch({ type: "opened", fragment: address });
 });
-// The arrow follows the cells when the window moves them; the rows
-// scroll with it inside.
+// The arrow follows the cells when the window moves them.
 window.addEventListener("resize", drawArrow);
 
 start();

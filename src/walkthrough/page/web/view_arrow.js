@@ -1,27 +1,81 @@
 // The marked cells kept in view, the arrow between them, and a key on its
 // way from its cell to its target.
 
-// Scrolls each marked cell into view, with its index and "j=", in the rows
-// and in the window above a phone's step bar, only when it is out of view;
-// then points the arrow. Reads each box once, and again only after a
-// scroll has moved them.
-function placeMarks() {
-  if (!shown.marked.length) {
-    drawArrow();
-    return;
-  }
-  const height = viewBottom();
-  const port = scroller.getBoundingClientRect();
-  const left = Math.max(port.left + scroller.clientLeft, 0);
-  const right = Math.min(left + scroller.clientWidth, document.documentElement.clientWidth);
-  for (const cell of shown.marked) {
-    const slot = cell.parentNode;
-    const box = slot.getBoundingClientRect();
-    if (box.left < left || box.right > right || box.top < 0 || box.bottom > height) {
-      slot.scrollIntoView({ block: "nearest", inline: "nearest" });
-    }
+// Brings what a step is about into view: each of its marked cells into its
+// lane's, then the sentence, the cells with their index and "j=", and the
+// current code line into the window; then points the arrow. While a
+// question waits, the cells it asks about, though not marked yet; not
+// where a key lands, which a placement's question asks for.
+function placeMarks(m) {
+  const cells = m.asking === null ? shown.marked
+    : Object.entries(marksOf(m.trace.steps[m.asking]))
+      .filter(([mark]) => mark !== "dst" || m.trace.steps[m.asking].phase !== "place")
+      .map(([, [row, index]]) => shown.cells[row][index].cell);
+  if (cells.length) {
+    scrollLanes(cells);
+    keepInView(cells);
   }
   drawArrow();
+}
+
+// Each lane scrolled to show its marked cells, a column to spare where there
+// is room, moving as little as it can. While all the marked cells fit one
+// view, the three lanes scroll as one, so that index i stays one column in
+// all; otherwise each to its own cells, and a lane with none beside A.
+function scrollLanes(cells) {
+  const port = lanes.A.clientWidth;
+  const spans = new Map(); // lane -> the left and right of its marked columns
+  let column = 0;
+  for (const cell of cells) {
+    const lane = lanes[cell.dataset.row];
+    const box = cell.parentNode.getBoundingClientRect();
+    const origin = lane.getBoundingClientRect().left + lane.clientLeft - lane.scrollLeft;
+    const span = spans.get(lane) || { left: Infinity, right: -Infinity };
+    span.left = Math.min(span.left, box.left - origin);
+    span.right = Math.max(span.right, box.right - origin);
+    spans.set(lane, span);
+    column = box.width;
+  }
+  const all = Array.from(spans.values()).reduce((a, b) => ({
+    left: Math.min(a.left, b.left), right: Math.max(a.right, b.right) }));
+  const together = all.right - all.left <= port;
+  const first = lanes.A.scrollLeft;
+  const at = together ? scrollFor(all, first, port, column)
+    : spans.has(lanes.A) ? scrollFor(spans.get(lanes.A), first, port, column) : first;
+  for (const lane of Object.values(lanes)) {
+    const to = !together && spans.has(lane) && lane !== lanes.A
+      ? scrollFor(spans.get(lane), lane.scrollLeft, port, column) : at;
+    if (Math.abs(lane.scrollLeft - to) >= 1) lane.scrollLeft = to;
+  }
+}
+
+// Where a lane at `at` scrolls to show `span` in a view `port` wide: where
+// it is when the span is in view, else just far enough, with a `column`
+// to spare on the side it scrolls to when the view has room for it.
+function scrollFor(span, at, port, column) {
+  const spare = Math.max(0, Math.min(column, (port - (span.right - span.left)) / 2));
+  if (span.left - spare < at) return Math.max(0, span.left - spare);
+  if (span.right + spare > at + port) return span.right + spare - port;
+  return at;
+}
+
+// The window scrolled, as little as it can, so that the step's sentence,
+// its marked cells with their index and "j=", and the current code line are
+// in view; the sentence first, then the cells, when not all of them fit.
+function keepInView(cells) {
+  const bottom = viewBottom();
+  const top = $("status").getBoundingClientRect().top;
+  let low = -Infinity;
+  for (const cell of cells) low = Math.max(low, cell.parentNode.getBoundingClientRect().bottom);
+  const code = document.querySelector("#code li.current");
+  const codeBottom = code && code.offsetParent ? code.getBoundingClientRect().bottom : low;
+  // Scrolled down by `least` at least and by `top` at most, the sentence
+  // stays at or below the window's top.
+  const least = Math.max(low, codeBottom) - bottom;
+  const most = top;
+  let by = Math.min(Math.max(0, least), most);
+  if (least > most) by = Math.min(Math.max(0, low - bottom), most);
+  if (Math.abs(by) >= 1) window.scrollBy({ top: by, behavior: "instant" });
 }
 
 // The bottom of what the window shows of the page: above Previous, Play and
@@ -32,28 +86,42 @@ function viewBottom() {
 }
 
 // The arrow from the cell a key leaves to the cell it lands in, in the
-// rows' own coordinates, so that it scrolls with them. It leaves the cell
-// by its side into the gap between two columns, runs along the lane under
-// A (between A's boxes and C's index numbers), goes down or up the gap
-// beside the cell it is for, and enters that cell by its side: so it
-// crosses no box, index, heading or "j=".
+// figure's coordinates. It leaves the cell by its side into the gap between
+// two columns, runs along the lane under A (between A's boxes and C's index
+// numbers), crosses C's row in a gap of C's own (C may be scrolled apart
+// from A and B), runs along the lane under C, goes down or up the gap beside
+// the cell it is for, and enters that cell by its side: so it crosses no
+// box, index, heading or "j=".
 function drawArrow() {
   if (!shown.src || !shown.dst) {
     drawArrowAlong(null);
     return;
   }
-  const origin = rowsBox.getBoundingClientRect();
+  const origin = figure.getBoundingClientRect();
   const rel = (r) => ({ left: r.left - origin.left, right: r.right - origin.left,
                         top: r.top - origin.top, bottom: r.bottom - origin.top });
-  const a = rel(shown.src.getBoundingClientRect());
-  const b = rel(shown.dst.getBoundingClientRect());
+  const from = shown.src.getBoundingClientRect();
+  const to = shown.dst.getBoundingClientRect();
+  // Not to or from a cell that the reader has scrolled out of its row's view.
+  if (!inLane(from, shown.src) || !inLane(to, shown.dst)) {
+    drawArrowAlong(null);
+    return;
+  }
+  const a = rel(from);
+  const b = rel(to);
   const slot = rel(shown.src.parentNode.getBoundingClientRect());
-  const gap = (slot.right - slot.left) - (a.right - a.left); // between two boxes
+  const col = slot.right - slot.left;
+  const gap = col - (a.right - a.left); // between two boxes
   const half = gap / 2;
-  // The lane: under A's boxes, over C's index numbers.
+  // The lanes: under A's boxes, over C's index numbers; under C's boxes,
+  // over B's index numbers.
+  const c0 = rel(shown.cells.C[0].slot.getBoundingClientRect());
   const aBottom = rel(shown.cells.A[0].cell.getBoundingClientRect()).bottom;
   const cTop = rel(shown.cells.C[0].slot.firstChild.getBoundingClientRect()).top;
-  const lane = (aBottom + cTop) / 2;
+  const cBottom = rel(shown.cells.C[0].cell.getBoundingClientRect()).bottom;
+  const bTop = rel(shown.cells.B[0].slot.firstChild.getBoundingClientRect()).top;
+  const laneA = (aBottom + cTop) / 2;
+  const laneC = (cBottom + bTop) / 2;
   const ay = (a.top + a.bottom) / 2;
   const by = (b.top + b.bottom) / 2;
   const right = (b.left + b.right) / 2 > (a.left + a.right) / 2;
@@ -61,9 +129,16 @@ function drawArrow() {
   const x1 = right ? a.right + half : a.left - half;
   const fromLeft = x1 < (b.left + b.right) / 2;
   const x2 = fromLeft ? b.left - half : b.right + half;
+  // C's gap, between two of its columns, nearest where the arrow crosses.
+  const gapOfC = (x) => c0.left + Math.round((x - c0.left) / col) * col;
   // The head stops at the cell's side, clear of a wide key inside.
   const tip = fromLeft ? b.left : b.right;
-  const points = [[x0, ay], [x1, ay], [x1, lane], [x2, lane], [x2, by], [tip, by]];
+  const down = shown.src.dataset.row === "A";
+  const points = down
+    ? [[x0, ay], [x1, ay], [x1, laneA], [gapOfC(x2), laneA], [gapOfC(x2), laneC], [x2, laneC],
+       [x2, by], [tip, by]]
+    : [[x0, ay], [x1, ay], [x1, laneC], [gapOfC(x1), laneC], [gapOfC(x1), laneA], [x2, laneA],
+       [x2, by], [tip, by]];
   // Its head no longer than the half gap and a little, so that the line
   // before it, which may run back from the gap's middle, stays in the gap.
   drawArrowAlong({ points, size: Math.min(half + 2, 12) });
@@ -71,6 +146,12 @@ function drawArrow() {
   // target, along the arrow.
   shown.route = [[(a.left + a.right) / 2, ay]].concat(points.slice(1, -1),
                                                      [[(b.left + b.right) / 2, by]]);
+}
+
+// Whether `box`, the box of `cell`, is in its lane's view.
+function inLane(box, cell) {
+  const port = lanes[cell.dataset.row].getBoundingClientRect();
+  return box.left >= port.left - 1 && box.right <= port.right + 1;
 }
 
 // How long a key takes to travel from its cell to its target, in ms.
@@ -84,7 +165,7 @@ let steppedAt = -Infinity; // when the last step was drawn
 const ghost = document.createElement("span");
 ghost.className = "cell ghost";
 ghost.setAttribute("aria-hidden", "true");
-rowsBox.appendChild(ghost);
+figure.appendChild(ghost);
 
 function endTravel() {
   if (!traveller) return;
@@ -111,7 +192,7 @@ function travel(m, from) {
   const route = shown.route;
   const [sx, sy] = route[0];
   const cell = shown.dst;
-  const origin = rowsBox.getBoundingClientRect();
+  const origin = figure.getBoundingClientRect();
   const box = shown.src.getBoundingClientRect();
   ghost.className = cell.className + " ghost travelling";
   writeParts(ghost, Array.from(cell.childNodes, (node) =>
@@ -130,6 +211,10 @@ function travel(m, from) {
   traveller = { animation, cell };
   animation.onfinish = endTravel;
 }
+
+// Which way a stretch runs along one axis: not at all when it moves less
+// than a pixel's half, as between two columns a fraction of a pixel apart.
+const towards = (d) => (Math.abs(d) < 0.5 ? 0 : Math.sign(d));
 
 // A path through `points` with rounded corners, its last stretch a head.
 function drawArrowAlong(route) {
@@ -160,10 +245,10 @@ function drawArrowAlong(route) {
     const [lx, ly] = points[i - 1];
     const [nx, ny] = points[i + 1];
     const r = Math.min(8, Math.hypot(x - lx, y - ly) / 2, Math.hypot(nx - x, ny - y) / 2);
-    const inx = x - Math.sign(x - lx) * r;
-    const iny = y - Math.sign(y - ly) * r;
-    const outx = x + Math.sign(nx - x) * r;
-    const outy = y + Math.sign(ny - y) * r;
+    const inx = x - towards(x - lx) * r;
+    const iny = y - towards(y - ly) * r;
+    const outx = x + towards(nx - x) * r;
+    const outy = y + towards(ny - y) * r;
     d += " L" + inx.toFixed(1) + "," + iny.toFixed(1) +
       " Q" + x.toFixed(1) + "," + y.toFixed(1) + " " + outx.toFixed(1) + "," + outy.toFixed(1);
   }

@@ -87,7 +87,6 @@ function buildRows(trace, lang) {
   // Every row has the same columns, as wide as the widest cell needs (the
   // style works it out): a key with its subscript, or a count up to n.
   const largestOccurrence = trace.occurrence.reduce((a, b) => Math.max(a, b), 0);
-  const figure = $("figure");
   figure.style.setProperty("--cols", String(Math.max(n + 1, trace.range)));
   figure.style.setProperty("--key-digits", String(String(trace.range - 1).length));
   figure.style.setProperty("--sub-digits",

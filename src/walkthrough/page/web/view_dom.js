@@ -6,8 +6,9 @@
 
 const $ = (id) => document.getElementById(id);
 const rows = { A: $("row-A"), C: $("row-C"), B: $("row-B") };
-const scroller = $("scroller");
-const rowsBox = $("rows");
+// Each row scrolls in a lane of its own, in the figure.
+const lanes = { A: $("lane-A"), C: $("lane-C"), B: $("lane-B") };
+const figure = $("figure");
 const codeLines = Array.from(document.querySelectorAll("#code li"));
 const line = $("arrow-line");
 const head = $("arrow-head");
@@ -34,6 +35,7 @@ const shown = {
   varLines: [], // the watch window's lines: {li, key}, hidden when a step has fewer
   focus: 0,
   step: undefined, // the step shown, with its marks in view and the arrow drawn
+  askingAt: null, // the question waiting whose cells were brought into view
   stale: null, // the lines that cross out A's old boxes
   route: null, // the arrow's way for a travelling key: from the middle of its cell to the target's
   asking: null, // the question the answer field was emptied for

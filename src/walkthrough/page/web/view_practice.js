@@ -15,7 +15,7 @@ function renderPractice(m) {
   // While a question waits, the figure is the step before's, its marks
   // dimmed: they are not what the question is about.
   const waiting = m.asking !== null || m.choosing !== null;
-  setAttribute($("figure"), "data-asking", on && waiting ? "" : null);
+  setAttribute(figure, "data-asking", on && waiting ? "" : null);
   if (quiz.toggle.checked !== m.practice) quiz.toggle.checked = m.practice;
   setAttribute(quiz.panel, "hidden", on ? null : "");
   if (!on) return;
@@ -83,8 +83,8 @@ function renderPractice(m) {
     if (waiting) {
       // The field, and under it the figure the question is about, in view.
       quiz.answer.focus({ preventScroll: true });
-      const figure = scroller.getBoundingClientRect();
-      if (quiz.panel.getBoundingClientRect().top < 0 || figure.bottom > viewBottom()) {
+      if (quiz.panel.getBoundingClientRect().top < 0 ||
+          figure.getBoundingClientRect().bottom > viewBottom()) {
         quiz.panel.scrollIntoView({ block: "start" });
       }
     }

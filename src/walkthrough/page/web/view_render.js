@@ -75,10 +75,11 @@ function render(m) {
   renderPractice(m);
   renderForward(m);
 
-  // Layout, once a step: the marked cells into view, the arrow, and the
-  // key that travels along it.
-  if (moved) {
-    placeMarks();
-    travel(m, from);
+  // Layout, once a step or a question: the cells it is about into view,
+  // the arrow, and the key that travels along it.
+  if (moved || shown.askingAt !== m.asking) {
+    shown.askingAt = m.asking;
+    placeMarks(m);
   }
+  if (moved) travel(m, from);
 }
