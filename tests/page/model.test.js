@@ -459,7 +459,7 @@ test("the K field is empty where the trace's K is the one an empty field means",
 
 test("a link is read as the page writes it", () => {
   const plainStep = { keys: null, range: "", step: 0, practice: false, forward: false,
-                      only: null, present: false, lang: null };
+                      only: null, present: false, why: false, lang: null };
   const cases = [ // fragment, what it names besides plainStep
     ["", {}],
     ["#step=7", { step: 6 }],
@@ -469,6 +469,9 @@ test("a link is read as the page writes it", () => {
     ["#keys=1%002&lang=en", { keys: "1\u00002", lang: "en" }],
     ["#step=3&forward=1", { step: 2, forward: true }],
     ["#step=3&forward=yes", { step: 2 }],
+    // The why while presenting; not without presenting.
+    ["#step=3&present=1&why=1", { step: 2, present: true, why: true }],
+    ["#step=3&why=1", { step: 2 }], ["#step=3&present=1&why=yes", { step: 2, present: true }],
     // A teacher's link that asks one phase.
     ["#step=9&practice=1&only=place", { step: 8, practice: true, only: "place" }],
     ["#practice=1&only=sum", { practice: true, only: "sum" }],
@@ -484,6 +487,7 @@ test("a link is read as the page writes it", () => {
 
 test("the address reopens what it shows", () => {
   for (const fragment of ["#step=1", "#step=9&practice=1", "#step=24&lang=cs", "#step=3&present=1",
+                          "#step=3&present=1&why=1",
                           "#keys=3,1,3&range=5&step=2&practice=1&present=1&lang=cs",
                           "#keys=3,1,3&range=5&step=9&forward=1"]) {
     const { m, requests } = started(fragment);
@@ -542,9 +546,37 @@ test("presentation is a switch that the link keeps; the stepper takes the keys b
   assert.equal(page.fragmentOf(m), "#step=4&present=1");
   page.update(m, { type: "present" });
   assert.equal(page.fragmentOf(m), "#step=4");
+  // The why, a switch of its own that presenting keeps, and the link with it.
+  page.update(m, { type: "why" });
+  assert.equal(page.fragmentOf(m), "#step=4");
+  page.update(m, { type: "present" });
+  assert.equal(page.fragmentOf(m), "#step=4&present=1&why=1");
+  page.update(m, { type: "why" });
+  assert.equal(page.fragmentOf(m), "#step=4&present=1");
+  page.update(m, { type: "present" });
   const focus = m.focus;
   assert.deepEqual(plain(page.update(m, { type: "stepper" })), []);
   assert.deepEqual([m.focus, m.step], [focus + 1, 3]);
+});
+
+test("a phone's menu opens and closes by its button, and closes when the page steps", () => {
+  for (const msg of [{ type: "next" }, { type: "previous" }, { type: "go", step: 5 },
+                     { type: "restart" }, { type: "play" }]) {
+    const { m } = started("#step=4");
+    page.update(m, { type: "menu" });
+    assert.equal(m.menu, true);
+    page.update(m, msg);
+    assert.equal(m.menu, false, msg.type);
+  }
+  const { m } = started("#step=4");
+  for (const msg of [{ type: "menu" }, { type: "practice" }, { type: "language", lang: "cs" },
+                     { type: "speed", ms: 150 }, { type: "present" }, { type: "tick" }]) {
+    page.update(m, msg);
+    assert.equal(m.menu, true, msg.type);
+  }
+  page.update(m, { type: "menu" });
+  assert.equal(m.menu, false);
+  assert.equal(page.fragmentOf(m), "#step=4&practice=1&present=1&lang=cs");
 });
 
 test("the model before the page starts: paused, in English, asking nothing", () => {
@@ -554,8 +586,8 @@ test("the model before the page starts: paused, in English, asking nothing", () 
     started: false, own: null, trace: null, step: 0, playing: false, speed: 600,
     fields: { keys: "1 2", range: "5" }, error: null,
     module: { loaded: false, problem: ["withoutModule"] }, lang: "en", defaultLang: "en",
-    kept: false, focus: 0, folded: false, present: false, blank: null, practice: false,
-    forward: false,
+    kept: false, focus: 0, folded: false, present: false, why: false, menu: false, blank: null,
+    practice: false, forward: false,
     only: null, answered: [], asking: null, chosen: [], choosing: null, chose: null,
     verdict: "", said: "", focusAnswer: 0,
   });
@@ -568,7 +600,8 @@ test("messages that need no module ask for nothing", () => {
   const messages = [{ type: "go", step: 3 }, { type: "next" }, { type: "show" },
     { type: "previous" }, { type: "restart" }, { type: "play" }, { type: "tick" },
     { type: "practice" }, { type: "answer", text: "1" }, { type: "again" },
-    { type: "againMissed" }, { type: "speed", ms: 150 }, { type: "present" },
+    { type: "againMissed" }, { type: "speed", ms: 150 }, { type: "present" }, { type: "why" },
+    { type: "menu" },
     { type: "unfold" }, { type: "stepper" }, { type: "language", lang: "cs" },
     { type: "blank", screen: "white" },
     { type: "typed", field: "keys", text: "4" }, { type: "unknown" }];

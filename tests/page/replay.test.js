@@ -131,19 +131,22 @@ test("the explanation opens with the run's overview and closes with its cost", (
     const n = keys.length;
     for (const lang of Object.keys(page.WORDS)) {
       const where = lang + " " + keys + " K = " + range;
-      const first = page.explanationOf(trace, lang, 0);
+      const opening = page.explanationOf(trace, lang, 0);
+      assert.equal(opening.wrapUp, "", where);
+      const first = opening.text;
       assert.ok(first.startsWith(trace.words[lang].keys), where);
       assert.deepEqual(numbers(first), [last, steps.count, steps.sum || 0, steps.place,
                                         steps.copy], where);
       const end = page.explanationOf(trace, lang, last);
-      assert.ok(end.startsWith(page.phaseWords(trace.words[lang], "copy")), where);
-      assert.deepEqual(numbers(end), [want[last].C[range - 1], last, n, range - 1, n, n, range,
-                                      n + 1], where);
+      assert.equal(end.text, page.phaseWords(trace.words[lang], "copy"), where);
+      assert.deepEqual(numbers(end.wrapUp), [want[last].C[range - 1], last, n, range - 1, n, n,
+                                             range, n + 1], where);
       // A paragraph a sentence, as the page shows it.
       assert.equal(first.split(/\n\s*\n/).length, 6, where);
       for (let i = 1; i < last; i++) {
-        assert.equal(page.explanationOf(trace, lang, i),
-                     page.phaseWords(trace.words[lang], trace.steps[i].phase), where + " " + i);
+        assert.deepEqual(plain(page.explanationOf(trace, lang, i)),
+                         { text: page.phaseWords(trace.words[lang], trace.steps[i].phase),
+                           wrapUp: "" }, where + " " + i);
       }
     }
   }
@@ -224,8 +227,8 @@ test("each phase has its words, the copy the output's and the wrap-up of a forwa
   const trace = page.prepare(traceJson(1, 0));
   const last = trace.steps.length - 1;
   const words = trace.words.en;
-  assert.equal(page.explanationOf(trace, "en", last),
-               page.phaseWords(words, "copy") + "\n\n" + words.wrapUp);
+  assert.deepEqual(plain(page.explanationOf(trace, "en", last)),
+                   { text: page.phaseWords(words, "copy"), wrapUp: words.wrapUp });
 });
 
 test("a step's question: none before the first step, each step's own after it", () => {

@@ -340,7 +340,7 @@ TEST(TraceJson, CarriesEachAnswerEachSentenceAndTheDefaultRange) {
     EXPECT_NE(json.find(words), std::string::npos) << words;
   }
   for (const char* sentence :
-       {"\"8 keys to sort, A[0..7], with K = 7. Press → or Play to start.\"",
+       {"\"8 keys to sort, A[0..7], with K = 7.\"",
         "\"Every counter of C, C[0] to C[6], is set to 0.\"",
         "\"A[4] is 2\u2082, so C[2] counts up to 2.\"",
         "\"C[1] adds C[0] and becomes 2: 2 keys are 1 or less.\"",

@@ -268,8 +268,7 @@ const char* czechText(Message key) {
     case Message::placedWhere:
       return " -> B[{0}]";
     case Message::stepStart:
-      return "{0} {0:klíč|klíče|klíčů} k setřídění, A[{1}], s K = {2}. "
-             "Začněte klávesou → nebo tlačítkem Přehrát.";
+      return "{0} {0:klíč|klíče|klíčů} k setřídění, A[{1}], s K = {2}.";
     case Message::stepClearOne:
       return "C[0] se nastaví na {0}.";
     case Message::stepClearAll:
@@ -499,6 +498,14 @@ const char* czechText(Message key) {
       return "Změnit klíče";
     case Message::pagePresent:
       return "Promítat";
+    case Message::pageWhy:
+      return "Proč a legenda";
+    case Message::pageMenu:
+      return "Nabídka";
+    case Message::pageStartKeys:
+      return "Začněte klávesou → nebo tlačítkem Přehrát.";
+    case Message::pageStartTap:
+      return "Začněte klepnutím na Další nebo Přehrát.";
     case Message::pageAnswer:
       return "Odpovědět";
     case Message::pageShowMe:

@@ -262,8 +262,7 @@ const char* englishText(Message key) {
     case Message::placedWhere:
       return " -> B[{0}]";
     case Message::stepStart:
-      return "{0} {0:key|keys} to sort, A[{1}], with K = {2}. Press → or Play "
-             "to start.";
+      return "{0} {0:key|keys} to sort, A[{1}], with K = {2}.";
     case Message::stepClearOne:
       return "C[0] is set to {0}.";
     case Message::stepClearAll:
@@ -490,6 +489,14 @@ const char* englishText(Message key) {
       return "Change keys";
     case Message::pagePresent:
       return "Present";
+    case Message::pageWhy:
+      return "Why and legend";
+    case Message::pageMenu:
+      return "Menu";
+    case Message::pageStartKeys:
+      return "Press → or Play to start.";
+    case Message::pageStartTap:
+      return "Tap Next or Play to start.";
     case Message::pageAnswer:
       return "Answer";
     case Message::pageShowMe:

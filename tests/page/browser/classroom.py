@@ -23,7 +23,7 @@ PARTS = """
     const box = (e) => { const r = e.getBoundingClientRect(); return [r.top, r.bottom, r.left, r.right]; };
     const all = (selector) => [...document.querySelectorAll(selector)].map(box);
     return {scrolled: [scrollX, scrollY], height: innerHeight, width: innerWidth,
-            counter: all('#counter'), status: all('#status'), why: all('.explanation'),
+            counter: all('#counter'), status: all('#sentence'), why: all('.explanation'),
             rows: all('#row-A, #row-C, #row-B'), origins: all('#row-B .origin'),
             code: all('#code li.current')};
 """
@@ -64,7 +64,7 @@ WALK = """
           out.push(step + ': rows apart ' + lanes.map((l) => l.scrollLeft));
         }
       }
-      if (!inWindow(document.getElementById('status').getBoundingClientRect())) {
+      if (!inWindow(document.getElementById('sentence').getBoundingClientRect())) {
         out.push(step + ': sentence');
       }
       const code = document.querySelector('#code li.current');
@@ -256,7 +256,7 @@ class Classroom(PageTest):
                 for name, w, h in got["controls"]:
                     self.assertTrue(w >= 44 and h >= 44, "%s: %s is %.0fx%.0f" % (where, name, w, h))
                 bar = {name: (left, top, w, h) for name, left, top, w, h in got["bar"]}
-                self.assertEqual(sorted(bar), ["next", "play", "previous"], where)
+                self.assertEqual(sorted(bar), ["menu", "next", "play", "previous"], where)
                 for name, (left, top, w, h) in bar.items():
                     self.assertGreaterEqual(h, 48, where + ": " + name)
                     self.assertLessEqual(top + h, height + 0.5, where + ": " + name)
@@ -281,9 +281,27 @@ class Classroom(PageTest):
                       <= document.getElementById('stepbar').getBoundingClientRect().top + 0.5"""),
                                 where + ", practice")
                 self.open(self.url, "#lang=" + lang)
+                # The opening sentence speaks of tapping; so does the hint,
+                # in the menu with the keys and the switches.
+                self.assertTrue(self.browser.find_element(By.ID, "status").text.endswith(
+                    {"en": "Tap Next or Play to start.",
+                     "cs": "Začněte klepnutím na Další nebo Přehrát."}[lang]), where)
+                folded = ("keys-help", "input", "practice", "present", "speed", "lang")
+                self.assertEqual([e for e in folded
+                                  if self.browser.find_element(By.ID, e).is_displayed()], [], where)
+                menu = self.browser.find_element(By.ID, "menu")
+                self.assertEqual(menu.get_attribute("aria-expanded"), "false", where)
+                menu.click()
+                self.assertEqual(menu.get_attribute("aria-expanded"), "true", where)
+                self.assertEqual([e for e in folded
+                                  if not self.browser.find_element(By.ID, e).is_displayed()], [],
+                                 where)
                 help_text = self.browser.find_element(By.ID, "keys-help").text
                 self.assertIn({"en": "Tap", "cs": "Klepněte"}[lang], help_text, where)
                 self.assertNotIn("←", help_text, where)
+                self.browser.find_element(By.ID, "next").click()  # the lesson again
+                self.assertEqual(menu.get_attribute("aria-expanded"), "false", where)
+                self.open(self.url, "#lang=" + lang)
                 # A thumb on Next's place on the screen: every tap a step,
                 # the bar where it was, the marked cells above it.
                 left, top, w, h = bar["next"]
@@ -305,6 +323,21 @@ class Classroom(PageTest):
                                                 && r.left >= port.left - 0.5 && r.right <= port.right + 0.5]; });""")
                     self.assertTrue((marked or number <= 2) and all(ok for _, ok in marked),
                                     "%s step %d: %s" % (where, number, marked))
+                    # One screen: the sentence, the figure, the line of code
+                    # and the phase's why with its first lines; at the last
+                    # step the wrap-up begins there.
+                    first = self.browser.execute_script("""
+                        const bar = document.getElementById('stepbar').getBoundingClientRect().top;
+                        const wrap = document.querySelector('#phase-text p.wrap-up');
+                        const text = wrap || document.querySelector('#phase-text p');
+                        const r = text.getBoundingClientRect();
+                        const line = parseFloat(getComputedStyle(text).lineHeight);
+                        return [!!wrap, r.top >= 0 && r.top + 2 * line <= bar,
+                                ...['sentence', 'phase-title'].map((id) => {
+                                  const b = document.getElementById(id).getBoundingClientRect();
+                                  return b.top >= 0 && b.bottom <= bar; })];""")
+                    self.assertEqual(first, [number == len(steps), True, True, True],
+                                     "%s step %d" % (where, number))
 
     def test_a_clicker_steps_the_page_whatever_has_the_focus(self):
         """A presenter's clicker sends Page Down and Page Up: they step the

@@ -73,7 +73,7 @@ ARROW = """
     document.querySelectorAll('.row .origin').forEach((e) => {
       if (e.textContent) add(e, e.textContent);
     });
-    document.querySelectorAll('.name, #legend, #status').forEach((e) => add(e, e.textContent));
+    document.querySelectorAll('.name, #legend, #sentence').forEach((e) => add(e, e.textContent));
     document.querySelectorAll('.row .cell:not(.src):not(.dst)').forEach((e) =>
       add(e, 'cell ' + e.dataset.row + '[' + e.dataset.index + ']'));
     // Points outside the figure are not drawn.
@@ -124,7 +124,7 @@ SIZES = """
     const current = [...document.querySelectorAll('#code li.current')].pop();
     return {cell: box(cell).width, digits: parseFloat(getComputedStyle(cell).fontSize),
             label: Math.min(...labels.map((e) => parseFloat(getComputedStyle(e).fontSize))),
-            status: box(document.getElementById('status')).top,
+            status: box(document.getElementById('sentence')).top,
             bottom: Math.max(box(document.getElementById('row-B')).bottom, box(current).bottom),
             height: innerHeight, scrolled: scrollY,
             page: [document.documentElement.scrollWidth, document.documentElement.clientWidth]};
@@ -133,7 +133,7 @@ SIZES = """
 # The page's parts, none of which may overlap another; and the rows' names,
 # whose words must stay within their row.
 PARTS = """
-    const parts = ['h1', '.language', '#input', '.controls', '.stepper', '#keys-help', '#status',
+    const parts = ['h1', '.language', '#input', '.controls', '.stepper', '#keys-help', '#sentence',
                    '#label-A', '#label-C', '#label-B', '#lane-A', '#lane-C', '#lane-B', '.vars-panel', '.code-panel',
                    '.legend-panel', '.explanation'];
     const boxes = parts.map((p) => [p, document.querySelector(p).getBoundingClientRect()]);
@@ -410,10 +410,11 @@ class Reading(PageTest):
                     for i, lefts in enumerate(got["columns"]):
                         self.assertLess(max(lefts) - min(lefts), 0.5,
                                         "%s, column %d: %r" % (where, i, lefts))
-                # The variables and the current line of code come right after
-                # the figure, before the phase's text.
-                self.assertLess(got["vars"] - got["figure"], 80, where)
+                # The current line of code comes right after the figure, then
+                # the phase's text, then the variables.
+                self.assertLess(got["code"] - got["figure"], 200, where)
                 self.assertLess(got["code"], got["text"], where)
+                self.assertLess(got["text"], got["vars"], where)
                 # Scrolled to its end, B's last cell shows.
                 self.assertLessEqual(got["lastB"][1], got["port"][1] + 1, where)
                 self.assertGreaterEqual(got["lastB"][0], got["port"][0] - 1, where)

@@ -98,9 +98,10 @@ class OwnKeys(PageTest):
         self.open(self.url, "#step=4")
         buttons = self.browser.find_elements(By.CSS_SELECTOR, ".controls button")
         self.assertEqual([b.get_attribute("id") for b in buttons],
-                         ["restart", "previous", "play", "next", "present"])
+                         ["restart", "previous", "play", "next", "menu", "present", "why"])
         for button in buttons:
-            self.assertTrue(button.accessible_name, button.get_attribute("id"))
+            if button.is_displayed():  # not a phone's menu, nor presenting's switch
+                self.assertTrue(button.accessible_name, button.get_attribute("id"))
         self.browser.find_element(By.ID, "next").click()
         self.check_step(self.steps, 5)
         self.browser.find_element(By.ID, "previous").click()

@@ -202,7 +202,7 @@ $("change-keys").addEventListener("click", () => {
   dispatch({ type: "unfold" });
   inputs.keys.focus();
 });
-for (const type of ["restart", "previous", "next", "play", "present"]) {
+for (const type of ["restart", "previous", "next", "play", "present", "why", "menu"]) {
   $(type).addEventListener("click", () => dispatch({ type }));
 }
 $("practice").addEventListener("change", () => dispatch({ type: "practice" }));

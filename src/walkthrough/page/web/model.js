@@ -23,6 +23,8 @@ function initialModel(speed, fields) {
     focus: 0, // counts requests to move the focus to the step slider
     folded: false, // the form folded away behind one line, once Enter has traced typed keys
     present: false, // presentation: the form and the hints hidden, the figure large
+    why: false, // presenting, the phase's why and the legend shown too
+    menu: false, // a phone's menu open: the keys, the language and the switches
     blank: null, // the screen blanked, "black" or "white", until the next key
     practice: false, // each count, sum and placement is asked before it is shown
     forward: false, // placement asked for from the first key to the last
@@ -50,6 +52,7 @@ function fragmentOf(m) {
   const step = "step=" + (m.step + 1) + (m.practice ? "&practice=1" : "") +
     (m.practice && m.only ? "&only=" + m.only : "") +
     (m.trace.forward ? "&forward=1" : "") + (m.present ? "&present=1" : "") +
+    (m.present && m.why ? "&why=1" : "") +
     (m.lang !== m.defaultLang ? "&lang=" + m.lang : "");
   if (m.trace === m.own) return "#" + step;
   return "#keys=" + m.trace.keys.join(",") + "&range=" + m.trace.range + "&" + step;
@@ -63,6 +66,7 @@ function parseFragment(hash) {
            practice: params.get("practice") === "1", forward: params.get("forward") === "1",
            only: ["count", "sum", "place"].includes(params.get("only")) ? params.get("only") : null,
            present: params.get("present") === "1",
+           why: params.get("present") === "1" && params.get("why") === "1",
            lang: speaks(lang) ? lang : null };
 }
 
@@ -331,6 +335,7 @@ function open(m, hash) {
   m.only = f.practice ? f.only : null;
   m.forward = f.forward;
   m.present = f.present;
+  m.why = f.why;
   m.lang = f.lang || m.defaultLang;
   if (f.keys !== null) {
     m.fields = { keys: f.keys.replace(/,/g, " "), range: f.range };
@@ -371,6 +376,8 @@ function placeOtherWay(m) {
 // Changes the model as `msg` says; returns the module calls it needs, whose
 // answers come back as messages. Touches nothing outside the model.
 function update(m, msg) {
+  // Stepping, the lesson comes back: a phone's menu closes.
+  if (["go", "next", "previous", "restart", "play"].includes(msg.type)) m.menu = false;
   switch (msg.type) {
     case "started":
       m.started = true;
@@ -434,6 +441,12 @@ function update(m, msg) {
       return [];
     case "present":
       m.present = !m.present;
+      return [];
+    case "why":
+      m.why = !m.why;
+      return [];
+    case "menu":
+      m.menu = !m.menu;
       return [];
     case "blank":
       m.blank = msg.screen;

@@ -160,13 +160,14 @@ function phaseWords(w, phase) {
   }
 }
 
-// What the explanation says at step `index` in `lang`: its phase's words,
-// with the run's overview at the first step and its wrap-up at the last.
+// What the explanation says at step `index` in `lang`: {text, wrapUp}, its
+// phase's words, with the run's overview at the first step; and at the
+// last, the run's wrap-up (else "").
 function explanationOf(trace, lang, index) {
   const w = trace.words[lang];
   const text = phaseWords(w, trace.steps[index].phase);
-  if (index === 0) return text + "\n\n" + w.overview;
-  return index === trace.steps.length - 1 ? text + "\n\n" + w.wrapUp : text;
+  return { text: index === 0 ? text + "\n\n" + w.overview : text,
+           wrapUp: index === trace.steps.length - 1 ? w.wrapUp : "" };
 }
 
 // A practice answer as typed, read as the console reads one: a whole

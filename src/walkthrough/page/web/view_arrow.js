@@ -11,10 +11,8 @@ function placeMarks(m) {
     : Object.entries(marksOf(m.trace.steps[m.asking]))
       .filter(([mark]) => mark !== "dst" || m.trace.steps[m.asking].phase !== "place")
       .map(([, [row, index]]) => shown.cells[row][index].cell);
-  if (cells.length) {
-    scrollLanes(cells);
-    keepInView(cells);
-  }
+  if (cells.length) scrollLanes(cells);
+  keepInView(cells);
   drawArrow();
 }
 
@@ -64,7 +62,7 @@ function scrollFor(span, at, port, column) {
 // in view; the sentence first, then the cells, when not all of them fit.
 function keepInView(cells) {
   const bottom = viewBottom();
-  const top = $("status").getBoundingClientRect().top;
+  const top = $("sentence").getBoundingClientRect().top;
   let low = -Infinity;
   for (const cell of cells) low = Math.max(low, cell.parentNode.getBoundingClientRect().bottom);
   const code = document.querySelector("#code li.current");

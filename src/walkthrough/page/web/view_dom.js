@@ -14,6 +14,8 @@ const line = $("arrow-line");
 const head = $("arrow-head");
 const slider = $("step");
 const stepbar = $("stepbar");
+// A touch screen without a mouse: the first step's sentence speaks of taps.
+const touchScreen = matchMedia("(hover: none) and (pointer: coarse)");
 const inputs = { keys: $("keys"), range: $("range") };
 const errorBoxes = { keys: $("keys-error"), range: $("range-error") };
 
@@ -36,6 +38,8 @@ const shown = {
   focus: 0,
   step: undefined, // the step shown, with its marks in view and the arrow drawn
   askingAt: null, // the question waiting whose cells were brought into view
+  sentence: undefined, // the step's sentence shown
+  menu: false, // a phone's menu open
   stale: null, // the lines that cross out A's old boxes
   route: null, // the arrow's way for a travelling key: from the middle of its cell to the target's
   asking: null, // the question the answer field was emptied for
@@ -72,6 +76,13 @@ function setAttribute(element, name, value) {
   written[name] = value;
   if (value === null) element.removeAttribute(name);
   else element.setAttribute(name, value);
+}
+
+// Text with subscripts in their own characters (₀ to ₉), as parts: each run
+// of them a subscript of plain digits, which the style sheet sizes.
+function subscripted(text) {
+  return text.split(/([\u2080-\u2089]+)/).map((piece, i) => (i % 2 === 0 ? piece : {
+    sub: Array.from(piece, (c) => String(c.charCodeAt(0) - 0x2080)).join("") }));
 }
 
 // Parts as keyParts gives them, written into `element`: subscripts as

@@ -1,13 +1,19 @@
 // A step's panels: its sentence, explanation, variables and code, and the
 // step bar.
 
-function paragraphs(text) {
+// The explanation, a paragraph where its text leaves an empty line; the
+// run's wrap-up (its last step's) first, marked, which presenting shows.
+function paragraphs(wrapUp, text) {
   const box = $("phase-text");
   box.replaceChildren();
-  for (const para of text.trim().split(/\n\s*\n/)) {
-    const p = document.createElement("p");
-    p.textContent = para.replace(/\s*\n\s*/g, " ");
-    box.appendChild(p);
+  for (const [part, className] of [[wrapUp, "wrap-up"], [text, ""]]) {
+    for (const para of part.trim().split(/\n\s*\n/)) {
+      if (!para) continue;
+      const p = document.createElement("p");
+      p.className = className;
+      p.textContent = para.replace(/\s*\n\s*/g, " ");
+      box.appendChild(p);
+    }
   }
 }
 
@@ -45,6 +51,12 @@ function showVariables(trace, variables) {
     writeParts(text, parts);
     line.li.setAttribute("aria-label", partsText(trace, parts));
   });
+}
+
+// The step's sentence, said and shown.
+function showSentence(text) {
+  setText($("status"), text);
+  if (shown.sentence !== text) writeParts($("sentence"), subscripted(shown.sentence = text));
 }
 
 function renderStep(m) {
@@ -89,15 +101,25 @@ function renderStep(m) {
     for (const li of codeLines) {
       const on = li.dataset.phase === s.phase;
       li.classList.toggle("current", on);
+      li.classList.toggle("in-phase", on || li.dataset.phase === s.phase + "-loop");
       setAttribute(li, "aria-current", on ? "step" : null);
     }
+    // Which phase's lines a phone shows: none has lines before the sort.
+    setAttribute($("code"), "data-phase", s.phase === "keys" ? null : s.phase);
   }
-  const explained = explanationOf(trace, m.lang, m.step);
-  if (shown.explained !== explained) paragraphs(shown.explained = explained);
+  const { text, wrapUp } = explanationOf(trace, m.lang, m.step);
+  if (shown.explained !== wrapUp + text) {
+    shown.explained = wrapUp + text;
+    paragraphs(wrapUp, text);
+  }
+  setAttribute($("phase-text").parentNode, "data-wrap-up", wrapUp ? "" : null);
   showVariables(trace, variablesOf(trace, m.step, state));
   const counter = fill(say.counter, [m.step + 1, trace.steps.length]);
   setText($("counter"), counter);
-  setText($("status"), trace.sentences[m.lang][m.step]);
+  // The first step's sentence ends with how to start: by key or by tap.
+  const sentence = trace.sentences[m.lang][m.step] +
+    (m.step === 0 ? " " + say[touchScreen.matches ? "startTap" : "startKeys"] : "");
+  showSentence(sentence);
   setAttribute(slider, "aria-valuetext", counter + ", " + say.phases[s.phase]);
   setAttribute($("previous"), "disabled", m.step === 0 ? "" : null);
   setAttribute($("next"), "disabled", m.step === trace.steps.length - 1 ? "" : null);

@@ -33,7 +33,7 @@ function render(m) {
   shown.step = step;
   if (m.trace && moved) renderStep(m);
   else if (!m.trace && m.started) {
-    setText($("status"), spoken(m.lang, ["nothing", m.module.problem], say));
+    showSentence(spoken(m.lang, ["nothing", m.module.problem], say));
   }
   setAttribute(slider, "disabled", m.trace ? null : "");
   // Also when the slider moved onto a question: it goes back to the figure's step.
@@ -52,6 +52,12 @@ function render(m) {
   setAttribute($("change-keys"), "hidden", m.folded ? null : "");
   setAttribute($("change-keys"), "aria-expanded", m.folded ? "false" : "true");
   setAttribute(document.body, "data-present", m.present ? "" : null);
+  setAttribute(document.body, "data-why", m.why ? "" : null);
+  setAttribute($("why"), "aria-pressed", m.why ? "true" : "false");
+  // A phone's menu, opened: at the top of the page, where its controls are.
+  setAttribute(document.body, "data-menu", m.menu ? "" : null);
+  setAttribute($("menu"), "aria-expanded", m.menu ? "true" : "false");
+  if (shown.menu !== m.menu && (shown.menu = m.menu)) window.scrollTo(0, 0);
   setAttribute($("blank"), "hidden", m.blank ? null : "");
   setAttribute($("blank"), "class", m.blank || "");
   setAttribute($("present"), "aria-pressed", m.present ? "true" : "false");
