@@ -222,6 +222,21 @@ class Classroom(PageTest):
                     where = "%dx%d%s, %d keys, %s" % (width, height, " presenting" * present, n, lang)
                     self.open(page, "#lang=%s%s" % (lang, "&present=1" * present))
                     self.assertEqual(self.browser.execute_script(WALK, True), [], where)
+        # 20 random keys leave the form open on a laptop.
+        for width, height in ((1280, 800), (1366, 768)):
+            self.view(width, height)
+            self.open(self.app)
+            self.browser.find_element(By.ID, "random-keys").click()
+            self.assertTrue(self.browser.find_element(By.ID, "input").is_displayed())
+            self.assertEqual(self.browser.execute_script(WALK, True), [],
+                             "%dx%d, 20 random keys" % (width, height))
+        # Scrolled down to read the variables on a phone, Next brings the
+        # sentence back rather than scrolling it away.
+        self.phone(360, 740)
+        self.open(pages[20], "#step=30")
+        self.browser.execute_script("document.getElementById('vars').scrollIntoView()")
+        self.browser.find_element(By.ID, "next").click()
+        self.assertEqual(self.browser.execute_script(WALK, True), [], "360x740, scrolled down")
         # A question waits: the cells it is about in view, where the key
         # lands not scrolled to before the answer.
         self.phone(390, 844)
@@ -512,6 +527,82 @@ class Classroom(PageTest):
             self.assertEqual(self.browser.find_element(By.ID, "present")
                              .get_attribute("aria-pressed"), "false")
             self.assertTrue(self.browser.find_element(By.ID, "keys-help").is_displayed())
+
+    def test_presenting_still_teaches(self):
+        """Presenting at 1920x1080: the why and the legend on a switch that
+        the link keeps; at the last step, without it, the wrap-up with the
+        cost in view; the sentence's subscripts real, as large as its
+        digits; practising, the question and its choices as large as the
+        figure's labels, with the code in view."""
+        shown = lambda: [self.browser.find_element(By.CSS_SELECTOR, e).is_displayed()
+                         for e in (".explanation", ".legend-panel")]
+        for lang in LANGUAGES:
+            self.view(1920, 1080)
+            self.open(self.url, "#step=16&present=1&lang=" + lang)
+            why = self.browser.find_element(By.ID, "why")
+            self.assertEqual([why.is_displayed(), why.get_attribute("aria-pressed")],
+                             [True, "false"], lang)
+            self.assertEqual(shown(), [False, False], lang)
+            why.click()
+            self.assertEqual([why.get_attribute("aria-pressed"), shown()], ["true", [True, True]],
+                             lang)
+            link = "#step=16&present=1&why=1" + ("&lang=cs" if lang == "cs" else "")
+            self.assertEqual(self.address(self.browser.execute_script("return location.hash"),
+                                          link), link)
+            self.open(self.url, link)
+            self.assertEqual(shown(), [True, True], lang)
+            self.browser.find_element(By.ID, "why").click()
+            unlinked = link.replace("&why=1", "")
+            self.assertEqual(self.address(self.browser.execute_script("return location.hash"),
+                                          unlinked), unlinked)
+            # Placing key 3, the third of its value: a subscript of the
+            # sentence's own size, below its digits; said as the trace says it.
+            got = self.browser.execute_script("""
+                const s = document.getElementById('sentence'), sub = s.querySelector('sub');
+                const size = (e) => parseFloat(getComputedStyle(e).fontSize);
+                const r = sub.getBoundingClientRect(), range = document.createRange();
+                range.selectNodeContents(s.firstChild);
+                return [sub.textContent, size(sub) / size(s), r.bottom > range.getBoundingClientRect().bottom,
+                        document.getElementById('status').textContent];""")
+            self.assertEqual(got[0], "3", lang)
+            self.assertAlmostEqual(got[1], 1, 2, lang)
+            self.assertTrue(got[2], lang)
+            self.assertIn("3\u2083", got[3], lang)
+            # The last step: the wrap-up and its cost, in view.
+            self.press(Keys.END)
+            wrap = self.browser.execute_script("""
+                return [...document.querySelectorAll('#phase-text p')].filter((p) =>
+                  p.getClientRects().length).map((p) => { const r = p.getBoundingClientRect();
+                    return [p.className, p.textContent, r.top >= 0 && r.bottom <= innerHeight]; });""")
+            self.assertEqual([c for c, _, _ in wrap], ["wrap-up", "wrap-up"], lang)
+            self.assertTrue(all(ok for _, _, ok in wrap), (lang, wrap))
+            self.assertIn("3n + K = %d" % len(self.steps[1:]), wrap[1][1], lang)
+            self.assert_in_view(self.parts(), ("status", "rows", "code"), lang + " last step")
+            # Practising: the questions as large as the labels over the boxes.
+            self.open(self.url, "#step=10&practice=1&present=1&lang=" + lang)
+            sizes = {}
+            for _ in range(12):
+                self.press(Keys.ARROW_RIGHT)
+                got = self.browser.execute_script("""
+                    const size = (e) => parseFloat(getComputedStyle(e).fontSize);
+                    const label = size(document.querySelector('.row .index'));
+                    const choices = [...document.querySelectorAll('#choices button')];
+                    const field = document.getElementById('answer');
+                    return {label, question: size(document.getElementById('question')),
+                            choices: choices.map(size), field: field.offsetParent ? size(field) : null};""")
+                if got["choices"]:
+                    sizes["choices"] = got
+                    self.press("1")
+                    self.press(Keys.ENTER)
+                elif got["field"]:
+                    sizes["field"] = got
+                    self.assert_in_view(self.parts(), ("status", "rows", "code"),
+                                        lang + " a question waiting")
+                    self.browser.find_element(By.ID, "show-me").click()
+            self.assertEqual(sorted(sizes), ["choices", "field"], lang)
+            for got in sizes.values():
+                for size in [got["question"], got["field"] or got["label"]] + got["choices"]:
+                    self.assertGreaterEqual(size, got["label"] - 0.5, (lang, got))
 
     def test_no_serious_violations_when_presenting_or_folded(self):
         self.need_axe()
