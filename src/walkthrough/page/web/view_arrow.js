@@ -85,9 +85,9 @@ function viewBottom() {
 
 // The arrow from the cell a key leaves to the cell it lands in, in the
 // figure's coordinates. It leaves the cell by its side into the gap between
-// two columns, runs along the lane under A (between A's boxes and C's index
+// two columns, runs along the way under A (between A's boxes and C's index
 // numbers), crosses C's row in a gap of C's own (C may be scrolled apart
-// from A and B), runs along the lane under C, goes down or up the gap beside
+// from A and B), runs along the way under C, goes down or up the gap beside
 // the cell it is for, and enters that cell by its side: so it crosses no
 // box, index, heading or "j=".
 function drawArrow() {
@@ -111,15 +111,15 @@ function drawArrow() {
   const col = slot.right - slot.left;
   const gap = col - (a.right - a.left); // between two boxes
   const half = gap / 2;
-  // The lanes: under A's boxes, over C's index numbers; under C's boxes,
-  // over B's index numbers.
+  // The ways along the rows: under A's boxes, over C's index numbers; under
+  // C's boxes, over B's index numbers.
   const c0 = rel(shown.cells.C[0].slot.getBoundingClientRect());
   const aBottom = rel(shown.cells.A[0].cell.getBoundingClientRect()).bottom;
   const cTop = rel(shown.cells.C[0].slot.firstChild.getBoundingClientRect()).top;
   const cBottom = rel(shown.cells.C[0].cell.getBoundingClientRect()).bottom;
   const bTop = rel(shown.cells.B[0].slot.firstChild.getBoundingClientRect()).top;
-  const laneA = (aBottom + cTop) / 2;
-  const laneC = (cBottom + bTop) / 2;
+  const underA = (aBottom + cTop) / 2;
+  const underC = (cBottom + bTop) / 2;
   const ay = (a.top + a.bottom) / 2;
   const by = (b.top + b.bottom) / 2;
   const right = (b.left + b.right) / 2 > (a.left + a.right) / 2;
@@ -133,9 +133,9 @@ function drawArrow() {
   const tip = fromLeft ? b.left : b.right;
   const down = shown.src.dataset.row === "A";
   const points = down
-    ? [[x0, ay], [x1, ay], [x1, laneA], [gapOfC(x2), laneA], [gapOfC(x2), laneC], [x2, laneC],
+    ? [[x0, ay], [x1, ay], [x1, underA], [gapOfC(x2), underA], [gapOfC(x2), underC], [x2, underC],
        [x2, by], [tip, by]]
-    : [[x0, ay], [x1, ay], [x1, laneC], [gapOfC(x1), laneC], [gapOfC(x1), laneA], [x2, laneA],
+    : [[x0, ay], [x1, ay], [x1, underC], [gapOfC(x1), underC], [gapOfC(x1), underA], [x2, underA],
        [x2, by], [tip, by]];
   // Its head no longer than the half gap and a little, so that the line
   // before it, which may run back from the gap's middle, stays in the gap.
