@@ -612,9 +612,13 @@ class Classroom(PageTest):
         self.audit("folded")
         self.browser.find_element(By.ID, "present").click()
         self.audit("presenting")
+        self.browser.find_element(By.ID, "why").click()
+        self.audit("presenting with the why")
         self.phone(390, 844)
         self.open(self.url, "#step=20")
         self.audit("phone")
+        self.browser.find_element(By.ID, "menu").click()
+        self.audit("phone, the menu open")
 
     def test_a_placed_key_travels_from_its_cell_to_its_target(self):
         """One step forward onto a placement or a copy: a copy of the key
