@@ -70,7 +70,7 @@ const char* czechText(Message key) {
       return "Výstupní pole B, pozice 1..{0} (pozice 0 se nikdy "
              "nepoužije):\n";
     case Message::outputPage:
-      return "Výstupní pole B drží klíče na pozicích 1..{0}; pozice 0 se "
+      return "Výstupní pole B obsahuje klíče na pozicích 1..{0}; pozice 0 se "
              "nikdy nepoužije.\n";
     case Message::copyText:
       return "Zkopírováním B[1..{0}] zpět do A vzniknou setříděné klíče:\n";
@@ -78,8 +78,8 @@ const char* czechText(Message key) {
       return "Zkopírováním B[1..{0}] zpět do A vzniknou setříděné klíče.\n";
     case Message::practice:
       return "Procvičování: před každým přičtením, prefixovým součtem a "
-             "umístěním odpovězte celým číslem, co krok udělá. Odpověď "
-             "posoudí vlastní kroky třídění.\n";
+             "umístěním odpovězte celým číslem, co krok udělá; každou "
+             "odpověď pak ověří skutečný krok třídění.\n";
     case Message::right:
       return "Správně.";
     case Message::notANumber:
@@ -515,7 +515,7 @@ const char* czechText(Message key) {
     case Message::pageNewRandomKeys:
       return "20 nových náhodných klíčů";
     case Message::pageAgainMissed:
-      return "Znovu, jen otázky: {0}";
+      return "Znovu, jen otázky z fáze „{0}“";
     case Message::pageArrays:
       return "Pole";
     case Message::pageNameA:

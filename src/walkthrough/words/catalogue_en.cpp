@@ -82,8 +82,8 @@ const char* englishText(Message key) {
       return "Copying B[1..{0}] back into A gives the sorted keys.\n";
     case Message::practice:
       return "Practice: before each count, prefix sum and placement, say "
-             "what it will do, with a whole number. The sort's own steps "
-             "judge it.\n";
+             "what it will do, as a whole number; the sort's own step then "
+             "checks it.\n";
     case Message::right:
       return "Right.";
     case Message::notANumber:
@@ -506,7 +506,7 @@ const char* englishText(Message key) {
     case Message::pageNewRandomKeys:
       return "20 new random keys";
     case Message::pageAgainMissed:
-      return "Again, asking only: {0}";
+      return "Again, only the {0} questions";
     case Message::pageArrays:
       return "The arrays";
     case Message::pageNameA:

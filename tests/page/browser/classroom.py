@@ -31,7 +31,7 @@ PARTS = """
 # Walks every step from the one shown with the right arrow, and names what
 # a step must show that is not in the window (above a phone's step bar):
 # each cell it touches, with its index and "j=", also within its row's
-# view; the step's sentence; with arguments[0], the current line of code.
+# view; the step's sentence; with arguments[0], the current lines of code.
 # While the cells touched fit one row's view, the rows are scrolled as one
 # (a shorter row as far as it goes).
 WALK = """
@@ -67,8 +67,11 @@ WALK = """
       if (!inWindow(document.getElementById('sentence').getBoundingClientRect())) {
         out.push(step + ': sentence');
       }
-      const code = document.querySelector('#code li.current');
-      if (withCode && code && !inWindow(code.getBoundingClientRect())) out.push(step + ': code');
+      for (const code of document.querySelectorAll('#code li.current')) {
+        if (withCode && !inWindow(code.getBoundingClientRect())) {
+          out.push(step + ': code ' + code.dataset.phase + (code.dataset.order || ''));
+        }
+      }
       if (step >= last) break;
       document.body.dispatchEvent(new KeyboardEvent('keydown', {key: 'ArrowRight', bubbles: true}));
     }
@@ -212,6 +215,7 @@ class Classroom(PageTest):
                  100: "file://" + self.write_page("hundred.html", HUNDRED, "--range", "40")}
         for width, height, scale, mobile, present in (
                 (1280, 800, 1, False, False), (1366, 768, 1, False, False),
+                (1366, 657, 1, False, False),  # 1366x768 less a browser's bars
                 (360, 740, 3, True, False), (390, 844, 3, True, False),
                 (1920, 1080, 1, False, True), (1366, 768, 1, False, True),
                 (853, 480, 1.5, False, False), (910, 512, 1.5, False, True)):
@@ -603,6 +607,18 @@ class Classroom(PageTest):
             for got in sizes.values():
                 for size in [got["question"], got["field"] or got["label"]] + got["choices"]:
                     self.assertGreaterEqual(size, got["label"] - 0.5, (lang, got))
+        # A hundred keys: keys the back row reads, no subscript or index
+        # number larger than they are.
+        self.open("file://" + self.write_page("hundred.html", HUNDRED, "--range", "40"),
+                  "#step=150&present=1")
+        got = self.browser.execute_script("""
+            const size = (e) => parseFloat(getComputedStyle(e).fontSize);
+            const key = size(document.querySelector('#row-A .cell'));
+            return [key, Math.max(...[...document.querySelectorAll('.row sub')].map(size)),
+                    size(document.querySelector('.row .index'))];""")
+        self.assertGreaterEqual(got[0], 24, got)
+        self.assertLessEqual(got[1], 0.8 * got[0], got)
+        self.assertLessEqual(got[2], got[0], got)
 
     def test_no_serious_violations_when_presenting_or_folded(self):
         self.need_axe()

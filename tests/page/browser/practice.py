@@ -337,7 +337,7 @@ class Practice(PageTest):
         # questions about why are no phase).
         self.browser.switch_to.active_element.send_keys(Keys.END)
         missed = self.browser.find_element(By.ID, "again-missed")
-        self.assertEqual(missed.text, "Again, asking only: counting")
+        self.assertEqual(missed.text, "Again, only the counting questions")
         missed.click()
         got = self.practice()
         self.assertEqual([got["score"], got["summary"]], ["", False])

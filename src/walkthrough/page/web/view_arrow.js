@@ -65,7 +65,8 @@ function keepInView(cells) {
   const top = $("sentence").getBoundingClientRect().top;
   let low = -Infinity;
   for (const cell of cells) low = Math.max(low, cell.parentNode.getBoundingClientRect().bottom);
-  const code = document.querySelector("#code li.current");
+  // The last of the current lines: a placement has three.
+  const code = Array.from(document.querySelectorAll("#code li.current")).pop();
   const codeBottom = code && code.offsetParent ? code.getBoundingClientRect().bottom : low;
   // Scrolled down by `least` at least and by `top` at most, the sentence
   // stays at or below the window's top.
@@ -210,9 +211,10 @@ function travel(m, from) {
   animation.onfinish = endTravel;
 }
 
-// Which way a stretch runs along one axis: not at all when it moves less
-// than a pixel's half, as between two columns a fraction of a pixel apart.
-const towards = (d) => (Math.abs(d) < 0.5 ? 0 : Math.sign(d));
+// Which way a stretch runs along one axis: not at all when it moves a
+// pixel or less, as between two columns a fraction of a pixel apart, which
+// drawArrowAlong drops.
+const towards = (d) => (Math.abs(d) <= 1 ? 0 : Math.sign(d));
 
 // A path through `points` with rounded corners, its last stretch a head.
 function drawArrowAlong(route) {
@@ -225,9 +227,9 @@ function drawArrowAlong(route) {
     return;
   }
   const { size } = route;
-  // Without the stretches of no length, which have no corner to round.
+  // Without the stretches of a pixel or less, which have no corner to round.
   const points = route.points.filter((p, i, all) =>
-    i === 0 || Math.abs(p[0] - all[i - 1][0]) + Math.abs(p[1] - all[i - 1][1]) > 0.5);
+    i === 0 || Math.abs(p[0] - all[i - 1][0]) + Math.abs(p[1] - all[i - 1][1]) > 1);
   const [tx, ty] = points[points.length - 1];
   const [px, py] = points[points.length - 2];
   const dir = Math.sign(tx - px) || 1;
