@@ -68,7 +68,7 @@ test("play starts over from the last step, ticks step on and stop at the end", (
 // backwards for stability, and the sort takes 3n + K steps.
 function rightChoice(m) {
   const [, question, listed] = m.trace.choices.en[m.choosing];
-  const right = question.startsWith("The prefix sums") ? "the number of keys less than or equal to v"
+  const right = question.startsWith("The prefix sums") ? "how many keys are v or smaller"
     : question.startsWith("Why") ? "so that equal keys keep their order: the sort is stable"
       : "3n + K = " + (3 * m.trace.keys.length + m.trace.range);
   assert.ok(listed.includes(right), question);
@@ -263,7 +263,7 @@ test("questions about why: choices by number, the reason after each, skipped and
                    ["wrong", String(right % 4 + 1), 0, null, sums - 1]);
   // The reason names the right choice and the trace's numbers: A[7] = 3
   // is placed first, and C[3] = 7 after the sums.
-  assert.match(m.trace.choices.en[0][4], /^The answer is \d, the number of keys less than or equal to v\. .*C\[3\] = 7: 7 keys are 3 or less/);
+  assert.match(m.trace.choices.en[0][4], /^The answer is \d, how many keys are v or smaller\. .*C\[3\] = 7: 7 keys are 3 or less/);
   // The next is asked on Next; Next again shows it; then the step's own.
   page.update(m, { type: "next" });
   assert.equal(m.choosing, 1);

@@ -298,7 +298,7 @@ class Practice : public ::testing::Test {
   // The answers as lines, the first of them the answer to question `from`
   // (0 the first count), with the right choices of the questions about why
   // where they are asked: after the 6 counts and 4 sums, what C[v] holds
-  // (2, "less than or equal to v") and why placement walks backwards (3,
+  // (2, "v or smaller") and why placement walks backwards (3,
   // "so that equal keys keep their order"); after the 6 placements, how
   // many steps (1, "3n + K").
   static std::string lines(const std::vector<std::uint32_t>& answers,
@@ -458,13 +458,13 @@ TEST_F(Practice, AsksWhyWithChoicesAndGivesTheReason) {
   } cases[] = {
       {Language::en,
        {"The prefix sums are done. What does a counter C[v] hold now?\n"
-        "  1. the number of keys equal to v\n"
-        "  2. the number of keys less than or equal to v\n"
-        "  3. the number of keys less than v\n"
-        "  4. the position in A of the last key of value v\n"
+        "  1. how many keys are equal to v\n"
+        "  2. how many keys are v or smaller\n"
+        "  3. how many keys are smaller than v\n"
+        "  4. where in A the last key of value v stands\n"
         "Your choice, 1 to 4? Answer with the number of a choice, 1 to 4.\n"
-        "Your choice, 1 to 4? \u2717 Wrong: you said 1. The answer is 2, the "
-        "number of keys less than or equal to v. Each counter added the one "
+        "Your choice, 1 to 4? \u2717 Wrong: you said 1. The answer is 2, how "
+        "many keys are v or smaller. Each counter added the one "
         "before it, so C[2] = 4: 4 keys are 2 or less, and the last key of "
         "value 2 goes to B[4].\n",
         "  4. walking forwards would leave positions of B empty\n"
@@ -475,19 +475,21 @@ TEST_F(Practice, AsksWhyWithChoicesAndGivesTheReason) {
         "  4. n + K = 11\n"
         "Your choice, 1 to 4? \u2713 Right. The answer is 1, 3n + K = 23. One "
         "clearing, 6 counts, 4 sums, 6 placements and 6 copies: 23 steps, "
-        "3n + K, and no key compared with another.\n",
+        "3n + K, and no key compared with another. n + K is how that grows, "
+        "not how many steps it takes.\n",
         "17 of 19 right, 1 shown (counting: 6 of 6; prefix sums: 4 of 4; "
         "placement: 6 of 6; why: 1 of 3, 1 shown)."}},
       {Language::cs,
        {"Prefixové součty jsou hotové. Co teď udává čítač C[v]?\n"
-        "  1. počet klíčů rovných v\n",
+        "  1. kolik klíčů má hodnotu právě v\n",
         "Vaše volba, 1 až 4? Odpovězte číslem jedné z možností, 1 až 4.\n"
         "Vaše volba, 1 až 4? \u2717 Špatně: odpověděli jste 1. Správná "
-        "odpověď je 2, počet klíčů menších nebo rovných v. Každý čítač "
+        "odpověď je 2, kolik klíčů má hodnotu nejvýše v. Každý čítač "
         "přičetl ten před sebou, takže C[2] = 4: 4 klíče mají hodnotu "
         "nejvýše 2 a poslední klíč s hodnotou 2 půjde na B[4].\n",
         "Jedno nulování, 6 přičtení, 4 součty, 6 umístění a 6 kopírování: "
-        "23 kroků, 3n + K, a žádné dva klíče se neporovnaly.\n",
+        "23 kroků, 3n + K, a žádné dva klíče se neporovnaly. n + K říká, jak "
+        "to roste, ne kolik je kroků.\n",
         "proč: 1 z 3, ukázáno: 1)."}},
   };
   for (const auto& c : cases) {

@@ -125,13 +125,13 @@ const char* czechText(Message key) {
     case Message::whySumsQuestion:
       return "Prefixové součty jsou hotové. Co teď udává čítač C[v]?";
     case Message::whySumsEqual:
-      return "počet klíčů rovných v";
+      return "kolik klíčů má hodnotu právě v";
     case Message::whySumsAtMost:
-      return "počet klíčů menších nebo rovných v";
+      return "kolik klíčů má hodnotu nejvýše v";
     case Message::whySumsLess:
-      return "počet klíčů menších než v";
+      return "kolik klíčů má hodnotu menší než v";
     case Message::whySumsIndex:
-      return "pozici, na které v poli A stojí poslední klíč s hodnotou v";
+      return "kde v poli A stojí poslední klíč s hodnotou v";
     case Message::whySumsBecause:
       return "Každý čítač přičetl ten před sebou, takže C[{0}] = {1}: {1} "
              "{1:klíč má|klíče mají|klíčů má} hodnotu nejvýše {0} a poslední "
@@ -166,7 +166,8 @@ const char* czechText(Message key) {
     case Message::whyStepsBecause:
       return "Jedno nulování, {0} přičtení, {1} {1:součet|součty|součtů}, {0} "
              "umístění a {0} kopírování: {2} {2:krok|kroky|kroků}, 3n + K, a "
-             "žádné dva klíče se neporovnaly.";
+             "žádné dva klíče se neporovnaly. n + K říká, jak to roste, ne "
+             "kolik je kroků.";
     case Message::choiceAnswer:
       return "Správná odpověď je {0}, {1}.";
     case Message::notAChoice:

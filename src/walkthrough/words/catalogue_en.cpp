@@ -129,13 +129,13 @@ const char* englishText(Message key) {
     case Message::whySumsQuestion:
       return "The prefix sums are done. What does a counter C[v] hold now?";
     case Message::whySumsEqual:
-      return "the number of keys equal to v";
+      return "how many keys are equal to v";
     case Message::whySumsAtMost:
-      return "the number of keys less than or equal to v";
+      return "how many keys are v or smaller";
     case Message::whySumsLess:
-      return "the number of keys less than v";
+      return "how many keys are smaller than v";
     case Message::whySumsIndex:
-      return "the position in A of the last key of value v";
+      return "where in A the last key of value v stands";
     case Message::whySumsBecause:
       return "Each counter added the one before it, so C[{0}] = {1}: {1} "
              "{1:key is|keys are} {0} or less, and the last key of value {0} "
@@ -168,7 +168,8 @@ const char* englishText(Message key) {
       return "n + K = {0}";
     case Message::whyStepsBecause:
       return "One clearing, {0} counts, {1} sums, {0} placements and {0} "
-             "copies: {2} steps, 3n + K, and no key compared with another.";
+             "copies: {2} steps, 3n + K, and no key compared with another. "
+             "n + K is how that grows, not how many steps it takes.";
     case Message::choiceAnswer:
       return "The answer is {0}, {1}.";
     case Message::notAChoice:

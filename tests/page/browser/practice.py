@@ -96,7 +96,7 @@ class Practice(PageTest):
         placement walks backwards for stability, the sort takes 3n + K
         steps."""
         question = self.practice()["question"]
-        right = ("the number of keys less than or equal to v" if question.startswith("The prefix")
+        right = ("how many keys are v or smaller" if question.startswith("The prefix")
                  else "so that equal keys keep their order: the sort is stable"
                  if question.startswith("Why") else "3n + K = %d" % (3 * len(KEYS) + max(KEYS) + 1))
         listed = [text.split(". ", 1)[1] for text in self.choices()]
