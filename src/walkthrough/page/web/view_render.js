@@ -57,7 +57,10 @@ function render(m) {
   // A phone's menu, opened: at the top of the page, where its controls are.
   setAttribute(document.body, "data-menu", m.menu ? "" : null);
   setAttribute($("menu"), "aria-expanded", m.menu ? "true" : "false");
-  if (shown.menu !== m.menu && (shown.menu = m.menu)) window.scrollTo(0, 0);
+  if (shown.menu !== m.menu) {
+    shown.menu = m.menu;
+    if (m.menu) window.scrollTo(0, 0);
+  }
   setAttribute($("blank"), "hidden", m.blank ? null : "");
   setAttribute($("blank"), "class", m.blank || "");
   setAttribute($("present"), "aria-pressed", m.present ? "true" : "false");
