@@ -37,7 +37,7 @@ const shown = {
   varLines: [], // the watch window's lines: {li, key}, hidden when a step has fewer
   focus: 0,
   step: undefined, // the step shown, with its marks in view and the arrow drawn
-  askingAt: null, // the question waiting whose cells were brought into view
+  question: "null/null", // the questions waiting (a step's/about why) brought into view
   sentence: undefined, // the step's sentence shown
   menu: false, // a phone's menu open
   stale: null, // the lines that cross out A's old boxes

@@ -80,14 +80,8 @@ function renderPractice(m) {
   }
   if (shown.focusAnswer !== m.focusAnswer) {
     shown.focusAnswer = m.focusAnswer;
-    if (waiting) {
-      // The field, and under it the figure the question is about, in view.
-      quiz.answer.focus({ preventScroll: true });
-      if (quiz.panel.getBoundingClientRect().top < 0 ||
-          figure.getBoundingClientRect().bottom > viewBottom()) {
-        quiz.panel.scrollIntoView({ block: "start" });
-      }
-    }
+    // The field; placeMarks brings it into view with the figure under it.
+    if (waiting) quiz.answer.focus({ preventScroll: true });
   }
 }
 

@@ -85,9 +85,11 @@ function render(m) {
   renderForward(m);
 
   // Layout, once a step or a question: the cells it is about into view,
-  // the arrow, and the key that travels along it.
-  if (moved || shown.askingAt !== m.asking) {
-    shown.askingAt = m.asking;
+  // with the sentence and so the question under it, the arrow, and the
+  // key that travels along it.
+  const question = m.asking + "/" + m.choosing;
+  if (moved || shown.question !== question) {
+    shown.question = question;
     placeMarks(m);
   }
   if (moved) travel(m, from);
