@@ -66,14 +66,13 @@ function keepInView(cells) {
   let low = -Infinity;
   for (const cell of cells) low = Math.max(low, cell.parentNode.getBoundingClientRect().bottom);
   // The last of the current lines: a placement has three.
-  const code = Array.from(document.querySelectorAll("#code li.current")).pop();
+  const code = codeLines.filter((li) => li.classList.contains("current")).pop();
   const codeBottom = code && code.offsetParent ? code.getBoundingClientRect().bottom : low;
   // Scrolled down by `least` at least and by `top` at most, the sentence
   // stays at or below the window's top.
   const least = Math.max(low, codeBottom) - bottom;
-  const most = top;
-  let by = Math.min(Math.max(0, least), most);
-  if (least > most) by = Math.min(Math.max(0, low - bottom), most);
+  let by = Math.min(Math.max(0, least), top);
+  if (least > top) by = Math.min(Math.max(0, low - bottom), top);
   if (Math.abs(by) >= 1) window.scrollBy({ top: by, behavior: "instant" });
 }
 
