@@ -380,6 +380,13 @@ class Classroom(PageTest):
         self.assertEqual(counter(), "Step 20 of %d" % last)
         self.press(Keys.PAGE_UP)
         self.assertEqual(counter(), "Step 19 of %d" % last)
+        # Sent to the document itself, as a remote's script may: no element
+        # is its target.
+        for key, step in (("PageDown", 20), ("ArrowLeft", 19)):
+            self.browser.execute_script(
+                "document.dispatchEvent(new KeyboardEvent('keydown', "
+                "{key: arguments[0], bubbles: true, cancelable: true}))", key)
+            self.assertEqual(counter(), "Step %d of %d" % (step, last))
         blank = "const b = document.getElementById('blank'); " \
                 "return b.hidden ? null : getComputedStyle(b).backgroundColor"
         self.assertIsNone(self.browser.execute_script(blank))

@@ -274,7 +274,7 @@ document.addEventListener("keydown", (event) => {
     // Keys belong to a field while it has the focus, and ← → scroll the rows
     // that Tab has reached; rows clicked on or touched still step.
     if (target instanceof HTMLInputElement || target instanceof HTMLSelectElement ||
-        target instanceof HTMLTextAreaElement || (target.classList.contains("lane") && !rowsByPointer)) return;
+        target instanceof HTMLTextAreaElement || (target instanceof Element && target.classList.contains("lane") && !rowsByPointer)) return;
   }
   if (event.key === "ArrowRight") dispatch({ type: "next" });
   else if (event.key === "ArrowLeft") dispatch({ type: "previous" });
