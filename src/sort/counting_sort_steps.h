@@ -34,6 +34,24 @@ inline std::uint32_t placeKey(std::int32_t key, std::uint32_t* counts,
   return position;
 }
 
+// The stable forward placement, which countingSort never runs: a tool that
+// sets it beside the sort's own walk uses these. startPosition turns the
+// prefix sum counts[v] into the position of the first key of value v, the
+// keys less than v plus one: counts[v - 1] + 1, and 1 for v = 0. Called for
+// v = k - 1 down to 0, each reads counts[v - 1] while that still holds its
+// sum. placeKeyAtStart places one key there and counts the position up for
+// the next key of the same value, so that keys placed from the first to the
+// last keep their order. The key must lie in 0 .. k - 1.
+inline void startPosition(std::uint32_t* counts, std::uint32_t v) {
+  counts[v] = v == 0 ? 1 : counts[v - 1] + 1;
+}
+inline std::uint32_t placeKeyAtStart(std::int32_t key, std::uint32_t* counts,
+                                     std::int32_t* placed) {
+  const std::uint32_t position = counts[key]++;
+  placed[position] = key;
+  return position;
+}
+
 // Copies placed[1 .. n] back into a[0 .. n - 1]. O(n).
 void copyBack(const std::int32_t* placed, std::uint32_t n, std::int32_t* a);
 

@@ -12,10 +12,14 @@ function occurrences(keys) {
   });
 }
 
-// Counting sort into B[1..n], from the last key to the first, and back into
-// A: the arrays after each step (the first: the keys alone), the counter
-// that the step changed as it was before, and the cells it marks.
-function countingSortSteps(keys, range) {
+// Counting sort into B[1..n], and back into A: the arrays after each step
+// (the first: the keys alone), the counter that the step changed as it was
+// before, and the cells it marks. `placement` "backward" places from the
+// last key to the first at end positions counted down; "forwardEnd" from
+// the first at the same; "forwardStart" from the first at start positions
+// (the keys less than v, plus one, made from the top counter down) counted
+// up.
+function countingSortSteps(keys, range, placement = "backward") {
   const n = keys.length;
   const occ = occurrences(keys);
   const A = keys.slice();
@@ -40,9 +44,18 @@ function countingSortSteps(keys, range) {
     C[v] += C[v - 1];
     snap("sum", { src: ["C", v - 1], ctr: ["C", v] }, old);
   }
-  for (let j = n - 1; j >= 0; j--) {
+  if (placement === "forwardStart") {
+    for (let v = range - 1; v >= 0; v--) {
+      const old = C[v];
+      C[v] = keys.filter((key) => key < v).length + 1;
+      snap("starts", v > 0 ? { src: ["C", v - 1], ctr: ["C", v] } : { ctr: ["C", v] }, old);
+    }
+  }
+  const walk = keys.map((key, j) => j);
+  if (placement === "backward") walk.reverse();
+  for (const j of walk) {
     const p = C[A[j]];
-    C[A[j]] -= 1;
+    C[A[j]] += placement === "forwardStart" ? 1 : -1;
     B[p] = A[j];
     from[p] = j;
     snap("place", { src: ["A", j], ctr: ["C", A[j]], dst: ["B", p] }, p);

@@ -25,8 +25,9 @@ function answerAll(m, requests) {
   for (const request of requests) {
     const keys = request.keys.split(/[\s,]+/).filter(Boolean);
     const range = request.range ? ["--range", request.range] : [];
-    const forward = request.forward ? ["--forward"] : [];
-    const answer = traceJson(...range, ...forward, "--lang", request.lang, ...keys);
+    const placed = { backward: [], forwardEnd: ["--forward"],
+                     forwardStart: ["--forward=start"] }[request.placement];
+    const answer = traceJson(...range, ...placed, "--lang", request.lang, ...keys);
     assert.deepEqual(plain(page.update(m, { type: "traced", answer, request })), []);
   }
 }
@@ -64,23 +65,31 @@ test("play starts over from the last step, ticks step on and stop at the end", (
 });
 
 // The right choice of the question about why that waits, by the test's own
-// reckoning: after the sums C[v] counts the keys up to v, placement walks
-// backwards for stability, and the sort takes 3n + K steps.
+// reckoning: after the sums C[v] counts the keys up to v, forwards start
+// positions keep the order, placement walks backwards for stability at end
+// positions, and the sort takes 3n + K steps, or 3n + 2K with start
+// positions.
 function rightChoice(m) {
   const [, question, listed] = m.trace.choices.en[m.choosing];
+  const { keys, range, placement } = m.trace;
   const right = question.startsWith("The prefix sums") ? "how many keys are v or smaller"
-    : question.startsWith("Why") ? "so that equal keys keep their order: the sort is stable"
-      : "3n + K = " + (3 * m.trace.keys.length + m.trace.range);
+    : question.startsWith("Placing from the first")
+      ? "start positions, the keys less than v plus one, counted up"
+      : question.startsWith("Why") ? "so that equal keys keep their order, at end positions that count down"
+        : placement === "forwardStart" ? "3n + 2K = " + (3 * keys.length + 2 * range)
+          : "3n + K = " + (3 * keys.length + range);
   assert.ok(listed.includes(right), question);
   return listed.indexOf(right) + 1;
 }
 
-// Where the questions about why come, by the oracle: before the first
-// placement (two) and before the first copy (one).
-function choiceSteps(keys, range) {
-  const steps = countingSortSteps(keys, range);
+// Where the questions about why come, by the oracle: after the sums (one,
+// before start positions where there are any), before the first placement
+// (two) and before the first copy (one).
+function choiceSteps(keys, range, placement) {
+  const steps = countingSortSteps(keys, range, placement);
   const first = (phase) => steps.findIndex((s) => s.phase === phase);
-  return [first("place"), first("place"), first("copy")];
+  const afterSums = steps.findIndex((s) => s.phase === "starts" || s.phase === "place");
+  return [afterSums, first("place"), first("place"), first("copy")];
 }
 
 test("practice asks before each count, sum and placement, and judges by the sort", () => {
@@ -118,10 +127,10 @@ test("practice asks before each count, sum and placement, and judges by the sort
     assert.equal(m.said, first ? String(right + 1) : "+" + right, "echoed as given");
   }
   const score = plain(page.scoreOf(m));
-  // KEYS: 8 counts, 5 sums, 8 placements, 3 questions about why.
-  assert.deepEqual(score, { right: 24 - wrong, asked: 24, shown: 0, skipped: 0,
+  // KEYS: 8 counts, 5 sums, 8 placements, 4 questions about why.
+  assert.deepEqual(score, { right: 25 - wrong, asked: 25, shown: 0, skipped: 0,
                             count: [7, 8, 0, 0], sum: [4, 5, 0, 0], place: [7, 8, 0, 0],
-                            why: [3, 3, 0, 0] });
+                            why: [4, 4, 0, 0] });
   // Back and forth over answered steps asks nothing again.
   page.update(m, { type: "go", step: 3 });
   page.update(m, { type: "next" });
@@ -152,15 +161,15 @@ test("questions passed by a jump, the slider or a link are skipped, and asked on
   page.update(m, { type: "go", step: last });
   assert.deepEqual([m.asking, m.step], [null, last]);
   assert.deepEqual(plain(page.scoreOf(m)), {
-    right: 1, asked: asked.length + 3, shown: 0, skipped: asked.length + 2,
+    right: 1, asked: asked.length + 4, shown: 0, skipped: asked.length + 3,
     count: [1, perPhase("count"), 0, perPhase("count") - 1],
     sum: [0, perPhase("sum"), 0, perPhase("sum")],
-    place: [0, perPhase("place"), 0, perPhase("place")], why: [0, 3, 0, 3] });
+    place: [0, perPhase("place"), 0, perPhase("place")], why: [0, 4, 0, 4] });
   // Back onto a skipped question: it is asked, and then counts as answered.
   page.update(m, { type: "go", step: second[0] });
   assert.deepEqual([m.asking, m.step], [second[0], second[0] - 1]);
   page.update(m, { type: "answer", text: String(second[2] + 1) });
-  assert.deepEqual(plain(page.scoreOf(m)).skipped, asked.length + 1);
+  assert.deepEqual(plain(page.scoreOf(m)).skipped, asked.length + 2);
   assert.equal(m.answered.get(second[0]), "wrong");
   // Back onto an answered question asks nothing.
   page.update(m, { type: "go", step: first[0] });
@@ -203,50 +212,76 @@ test("Show me, Next or \"?\" while a question waits shows its step, neither righ
   assert.deepEqual([m.step, m.verdict], [step, "right"]);
 });
 
-// Where a plain counting sort places each key, placing them from the first
-// key to the last: its B, position by position, as [key, j].
-function forwardPlacements(keys, range) {
-  const C = new Array(range).fill(0);
-  for (const key of keys) C[key] += 1;
-  for (let v = 1; v < range; v++) C[v] += C[v - 1];
-  return keys.map((key, j) => [j, C[key]--]);
+// Where a plain counting sort places each key, j up from 0: [j, position].
+function forwardPlacements(keys, range, placement) {
+  return countingSortSteps(keys, range, placement).filter((s) => s.phase === "place")
+    .map((s) => [s.marks.src[1], s.marks.dst[1]]);
 }
 
-test("place front to back: the module traces the keys shown forward, kept in the link", () => {
+test("placement forwards: the module traces the keys shown either forward way, kept in the link", () => {
+  // KEYS forward from end positions: B[4], B[8], B[7], B[2], B[3], B[6],
+  // B[1], B[5]; from start positions: B[3], B[8], B[5], B[1], B[4], B[6],
+  // B[2], B[7], where the sort's own backward walk puts them.
+  const cases = [["forwardEnd", "&forward=1", [4, 8, 7, 2, 3, 6, 1, 5]],
+                 ["forwardStart", "&forward=start", [3, 8, 5, 1, 4, 6, 2, 7]]];
+  for (const [placement, link, positions] of cases) {
+    const { m } = started("#step=20");
+    const requests = page.update(m, { type: "placement", placement });
+    assert.deepEqual(plain(requests).map(({ keys, range, step, placement: way }) => [keys, range,
+                                                                                    step, way]),
+                     [[KEYS.join(" "), "6", 19, placement]]);
+    answerAll(m, requests);
+    assert.deepEqual([m.trace.placement, m.step], [placement, 19]);
+    assert.equal(page.fragmentOf(m), "#keys=2,5,3,0,2,3,0,3&range=6&step=20" + link);
+    const placed = m.trace.steps.filter((s) => s.phase === "place").map((s) => [s.at, s.position]);
+    assert.deepEqual(plain(placed), forwardPlacements(KEYS, 6, placement));
+    assert.deepEqual(plain(placed.map(([, p]) => p)), positions);
+    // Each step as the oracle has it: start positions too, from C[5] down.
+    const reference = countingSortSteps(KEYS, 6, placement);
+    assert.deepEqual(plain(m.trace.steps.map((s) => s.phase)), reference.map((s) => s.phase));
+    for (let i = 1; i < reference.length; i++) {
+      assert.deepEqual(plain(page.stateAt(m.trace, i).C), reference[i].C, placement + " " + i);
+      assert.deepEqual(plain(page.marksOf(m.trace.steps[i])), reference[i].marks, placement + " " + i);
+    }
+    // The same choice again asks nothing.
+    assert.deepEqual(plain(page.update(m, { type: "placement", placement })), []);
+  }
+  // Where equal keys swap, the step's sentence says so, in every language;
+  // from start positions they keep their order, and no sentence says that.
+  const swapped = started("#step=20");
+  answerAll(swapped.m, page.update(swapped.m, { type: "placement", placement: "forwardEnd" }));
+  const second2 = swapped.m.trace.steps.findIndex((s) => s.phase === "place" && s.at === 4);
+  assert.match(swapped.m.trace.sentences.en[second2], /2₂ lands before 2₁, which came before it in A/);
+  assert.match(swapped.m.trace.sentences.cs[second2], /2₂ se ocitne před 2₁/);
+  const kept = started("#step=20");
+  answerAll(kept.m, page.update(kept.m, { type: "placement", placement: "forwardStart" }));
+  assert.ok(kept.m.trace.sentences.en.every((s) => !s.includes("lands before")));
+  // Back to the sort's own: the page's own trace, as the link without forward.
+  assert.deepEqual(plain(page.update(kept.m, { type: "placement", placement: "backward" })), []);
+  assert.deepEqual([kept.m.trace === kept.m.own, kept.m.trace.placement, kept.m.step],
+                   [true, "backward", 19]);
+  assert.equal(page.fragmentOf(kept.m), "#step=20");
+  // A link with forward=1 or forward=start on the page's own keys asks the module too.
+  for (const [link, placement] of [["&forward=1", "forwardEnd"], ["&forward=start", "forwardStart"]]) {
+    const opened = started("#step=3" + link);
+    assert.deepEqual(plain(opened.requests).map(({ placement: way, step }) => [way, step]),
+                     [[placement, 2]]);
+    answerAll(opened.m, opened.requests);
+    assert.equal(opened.m.trace.placement, placement);
+  }
+  // A choice that is none of the three changes nothing.
   const { m } = started("#step=20");
-  const requests = page.update(m, { type: "forward" });
-  assert.deepEqual(plain(requests).map(({ keys, range, step, forward }) => [keys, range, step,
-                                                                            forward]),
-                   [[KEYS.join(" "), "6", 19, true]]);
-  answerAll(m, requests);
-  assert.deepEqual([m.trace.forward, m.step], [true, 19]);
-  assert.equal(page.fragmentOf(m), "#keys=2,5,3,0,2,3,0,3&range=6&step=20&forward=1");
-  // The placements, j up from 0, at the positions the oracle gives:
-  // B[4], B[8], B[7], B[2], B[3], B[6], B[1], B[5] for KEYS.
-  const placed = m.trace.steps.filter((s) => s.phase === "place").map((s) => [s.at, s.position]);
-  assert.deepEqual(plain(placed), forwardPlacements(KEYS, 6));
-  assert.deepEqual(plain(placed.map(([, p]) => p)), [4, 8, 7, 2, 3, 6, 1, 5]);
-  // Where equal keys swap, the step's sentence says so, in every language.
-  const second2 = m.trace.steps.findIndex((s) => s.phase === "place" && s.at === 4);
-  assert.match(m.trace.sentences.en[second2], /2₂ lands before 2₁, which came before it in A/);
-  assert.match(m.trace.sentences.cs[second2], /2₂ se ocitne před 2₁/);
-  // Back the other way: the page's own trace, as the link without forward=1.
-  assert.deepEqual(plain(page.update(m, { type: "forward" })), []);
-  assert.deepEqual([m.trace === m.own, m.trace.forward, m.step], [true, false, 19]);
-  assert.equal(page.fragmentOf(m), "#step=20");
-  // A link with forward=1 on the page's own keys asks the module too.
-  const link = started("#step=3&forward=1");
-  assert.deepEqual(plain(link.requests).map(({ forward, step }) => [forward, step]), [[true, 2]]);
-  answerAll(link.m, link.requests);
-  assert.equal(link.m.trace.forward, true);
+  assert.deepEqual(plain(page.update(m, { type: "placement", placement: "sideways" })), []);
+  assert.equal(m.placement, "backward");
   // Without the module, the keys stay as they are placed, and the field says why.
   const alone = started("", { loaded: false, problem: ["withoutModule"] }).m;
-  assert.deepEqual(plain(page.update(alone, { type: "forward" })), []);
-  assert.deepEqual([alone.trace.forward, alone.forward, alone.error.field], [false, false, "keys"]);
+  assert.deepEqual(plain(page.update(alone, { type: "placement", placement: "forwardStart" })), []);
+  assert.deepEqual([alone.trace.placement, alone.placement, alone.error.field],
+                   ["backward", "backward", "keys"]);
 });
 
 test("questions about why: choices by number, the reason after each, skipped and shown", () => {
-  const [sums, , copies] = choiceSteps(KEYS, 6);
+  const [sums, , , copies] = choiceSteps(KEYS, 6);
   const { m } = started("#step=" + sums + "&practice=1"); // the last sum shown
   page.update(m, { type: "next" });
   assert.deepEqual([m.choosing, m.asking, m.step], [0, null, sums - 1]);
@@ -264,25 +299,30 @@ test("questions about why: choices by number, the reason after each, skipped and
   // The reason names the right choice and the trace's numbers: A[7] = 3
   // is placed first, and C[3] = 7 after the sums.
   assert.match(m.trace.choices.en[0][4], /^The answer is \d, how many keys are v or smaller\. .*C\[3\] = 7: 7 keys are 3 or less/);
-  // The next is asked on Next; Next again shows it; then the step's own.
+  // The next is asked on Next; Next again shows it; the one after it is
+  // answered; then the step's own.
   page.update(m, { type: "next" });
   assert.equal(m.choosing, 1);
   page.update(m, { type: "next" });
   assert.deepEqual([m.verdict, m.chose, m.chosen.get(1)], ["shown", 1, "shown"]);
   page.update(m, { type: "next" });
+  assert.equal(m.choosing, 2);
+  page.update(m, { type: "answer", text: String(rightChoice(m)) });
+  assert.deepEqual([m.verdict, m.chosen.get(2)], ["right", "right"]);
+  page.update(m, { type: "next" });
   assert.deepEqual([m.choosing, m.asking], [null, sums]);
   // Jumped past: the last question about why is skipped; back onto its
   // step, asked; "?" shows it.
   page.update(m, { type: "go", step: m.trace.steps.length - 1 });
-  assert.equal(m.chosen.get(2), "skipped");
+  assert.equal(m.chosen.get(3), "skipped");
   page.update(m, { type: "go", step: copies });
-  assert.deepEqual([m.choosing, m.step], [2, copies - 1]);
+  assert.deepEqual([m.choosing, m.step], [3, copies - 1]);
   page.update(m, { type: "answer", text: "?" });
-  assert.equal(m.chosen.get(2), "shown");
-  assert.deepEqual(plain(page.scoreOf(m)).why, [0, 3, 2, 0]);
+  assert.equal(m.chosen.get(3), "shown");
+  assert.deepEqual(plain(page.scoreOf(m)).why, [1, 4, 2, 0]);
   // In Czech too, with the same numbers.
-  assert.match(m.trace.choices.cs[2][1], /n = 8 a K = 6\?$/);
-  assert.ok(m.trace.choices.cs[2][2].includes("3n + K = 30"));
+  assert.match(m.trace.choices.cs[3][1], /n = 8 a K = 6\?$/);
+  assert.ok(m.trace.choices.cs[3][2].includes("3n + K = 30"));
 });
 
 test("again where it went wrong: a run that asks only the phase missed most", () => {
@@ -458,7 +498,7 @@ test("the K field is empty where the trace's K is the one an empty field means",
 });
 
 test("a link is read as the page writes it", () => {
-  const plainStep = { keys: null, range: "", step: 0, practice: false, forward: false,
+  const plainStep = { keys: null, range: "", step: 0, practice: false, placement: "backward",
                       only: null, present: false, why: false, lang: null };
   const cases = [ // fragment, what it names besides plainStep
     ["", {}],
@@ -467,8 +507,10 @@ test("a link is read as the page writes it", () => {
     ["#keys=1,2,3&range=9&step=4&practice=1&present=1&lang=cs",
      { keys: "1,2,3", range: "9", step: 3, practice: true, present: true, lang: "cs" }],
     ["#keys=1%002&lang=en", { keys: "1\u00002", lang: "en" }],
-    ["#step=3&forward=1", { step: 2, forward: true }],
-    ["#step=3&forward=yes", { step: 2 }],
+    ["#step=3&forward=1", { step: 2, placement: "forwardEnd" }],
+    ["#step=3&forward=start", { step: 2, placement: "forwardStart" }],
+    ...["yes", "constructor", "forwardStart", ""].map((word) =>
+      ["#step=3&forward=" + word, { step: 2 }]),
     // The why while presenting; not without presenting.
     ["#step=3&present=1&why=1", { step: 2, present: true, why: true }],
     ["#step=3&why=1", { step: 2 }], ["#step=3&present=1&why=yes", { step: 2, present: true }],
@@ -489,7 +531,8 @@ test("the address reopens what it shows", () => {
   for (const fragment of ["#step=1", "#step=9&practice=1", "#step=24&lang=cs", "#step=3&present=1",
                           "#step=3&present=1&why=1",
                           "#keys=3,1,3&range=5&step=2&practice=1&present=1&lang=cs",
-                          "#keys=3,1,3&range=5&step=9&forward=1"]) {
+                          "#keys=3,1,3&range=5&step=9&forward=1",
+                          "#keys=3,1,3&range=5&step=12&forward=start"]) {
     const { m, requests } = started(fragment);
     answerAll(m, requests);
     assert.equal(page.fragmentOf(m), fragment);
@@ -587,7 +630,7 @@ test("the model before the page starts: paused, in English, asking nothing", () 
     fields: { keys: "1 2", range: "5" }, error: null,
     module: { loaded: false, problem: ["withoutModule"] }, lang: "en", defaultLang: "en",
     kept: false, focus: 0, folded: false, present: false, why: false, menu: false, blank: null,
-    practice: false, forward: false,
+    practice: false, placement: "backward",
     only: null, answered: [], asking: null, chosen: [], choosing: null, chose: null,
     verdict: "", said: "", focusAnswer: 0,
   });
@@ -742,7 +785,7 @@ test("only answers that could have been given are taken back, for the trace they
   assert.equal(record.key, KEYS.join(",") + "/6"); // keys, K and direction
   const forward = started("#step=1&practice=1&forward=1");
   answerAll(forward.m, forward.requests);
-  assert.equal(page.practiceRecord(forward.m).key, KEYS.join(",") + "/6/forward");
+  assert.equal(page.practiceRecord(forward.m).key, KEYS.join(",") + "/6/forwardEnd");
   const last = m.trace.steps.length; // one past the last step
   const good = [[2, "right"], [3, "wrong"], [4, "shown"], [5, "skipped"]];
   page.update(m, { type: "restore", record: { key: record.key,

@@ -12,7 +12,10 @@ const { occurrences, countingSortSteps } = require("./counting_sort.js");
 
 const page = loadPage();
 
-test("the replay of every step is counting sort's", () => {
+// The program's arguments that trace `placement`.
+const PLACED = { backward: [], forwardEnd: ["--forward"], forwardStart: ["--forward=start"] };
+
+test("the replay of every step is counting sort's, placed each way", () => {
   const cases = [ // keys, K (undefined: the largest key + 1)
     [[2, 5, 3, 0, 2, 3, 0, 3]], // the worked example: equal keys, a value missing
     [[3, 1, 4, 1, 0, 2]],
@@ -23,10 +26,12 @@ test("the replay of every step is counting sort's", () => {
     // 134 steps, equal keys: the replay starts from states it keeps.
     [Array.from({ length: 40 }, (_, i) => (i * 7) % 13)],
   ];
-  for (const [keys, range] of cases) {
-    const args = range === undefined ? keys : ["--range", range, ...keys];
+  for (const [keys, range] of cases) for (const placement of Object.keys(PLACED)) {
+    const args = PLACED[placement].concat(range === undefined ? keys : ["--range", range, ...keys]);
     const trace = page.prepare(traceJson(...args));
-    const want = countingSortSteps(keys, range === undefined ? Math.max(...keys) + 1 : range);
+    const want = countingSortSteps(keys, range === undefined ? Math.max(...keys) + 1 : range,
+                                   placement);
+    assert.equal(trace.placement, placement);
     assert.deepEqual(plain(trace.occurrence), occurrences(keys), String(keys));
     assert.equal(trace.steps.length, want.length, String(keys));
     want.forEach((expected, index) => {
@@ -48,10 +53,15 @@ test("the replay of every step is counting sort's", () => {
         assert.deepEqual(state[name], want[index][name], keys + " again, step " + index);
       }
     }
-    // Copying back has written every cell of A: the keys sorted.
+    // Copying back has written every cell of A: the keys sorted; equal
+    // keys in their order but from end positions forwards, reversed.
     const last = plain(page.stateAt(trace, want.length - 1));
     assert.equal(last.copied, keys.length);
     assert.deepEqual(last.A, keys.slice().sort((a, b) => a - b));
+    const from = last.from.slice(1);
+    const ascends = from.every((j, p) => p === 0 || keys[from[p - 1]] !== keys[j] || from[p - 1] < j);
+    assert.equal(ascends, placement !== "forwardEnd" || new Set(keys).size === keys.length,
+                 keys + " " + placement);
   }
 });
 
@@ -165,9 +175,9 @@ test("the watch window shows each step's variables, what it reads and what it wr
     // Eleven equal keys: a subscript of two digits.
     [[1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0], 2],
   ];
-  for (const [keys, range] of cases) {
-    const trace = page.prepare(traceJson("--range", range, ...keys));
-    const want = countingSortSteps(keys, range);
+  for (const [keys, range] of cases) for (const placement of ["backward", "forwardStart"]) {
+    const trace = page.prepare(traceJson(...PLACED[placement], "--range", range, ...keys));
+    const want = countingSortSteps(keys, range, placement);
     const occ = occurrences(keys);
     const key = (j) => keys[j] + (occ[j] ? String(occ[j]).replace(/\d/g, (d) => "₀₁₂₃₄₅₆₇₈₉"[d])
       : "");
@@ -190,6 +200,11 @@ test("the watch window shows each step's variables, what it reads and what it wr
           expected = [["v = " + ctr[1], ""], ["C[" + src[1] + "] = " + w.C[src[1]], "src"],
                       ["C[" + ctr[1] + "]: " + w.old + " → " + w.C[ctr[1]], "ctr"]];
           break;
+        case "starts": // C[0] reads nothing below it
+          expected = [["v = " + ctr[1], ""]].concat(
+            src ? [["C[" + src[1] + "] = " + w.C[src[1]], "src"]] : [],
+            [["C[" + ctr[1] + "]: " + w.old + " → " + w.C[ctr[1]], "ctr"]]);
+          break;
         case "place":
           expected = [["j = " + src[1], ""], ["A[" + src[1] + "] = " + key(src[1]), "src"],
                       ["p = C[" + ctr[1] + "] = " + before.C[ctr[1]], "ctr", "1"],
@@ -203,7 +218,7 @@ test("the watch window shows each step's variables, what it reads and what it wr
       }
       const got = page.variablesOf(trace, index, page.stateAt(trace, index))
         .map(({ parts, mark, order }) => [partsText(parts), mark].concat(order ? [order] : []));
-      assert.deepEqual(plain(got), expected, keys + " step " + index);
+      assert.deepEqual(plain(got), expected, keys + " " + placement + " step " + index);
     });
   }
 });
@@ -215,9 +230,10 @@ test("a key's parts: its value, and which of equal keys it is as a subscript", (
 });
 
 test("each phase has its words, the copy the output's and the wrap-up of a forward run", () => {
-  const w = { keys: "K", clearing: "Z", counting: "N", sums: "S", placement: "P", output: "O",
-              copy: "Y", forwardWrapUp: "" };
-  const expected = { keys: "K", clear: "Z", count: "N", sum: "S", place: "P", copy: "O\nY" };
+  const w = { keys: "K", clearing: "Z", counting: "N", sums: "S", starts: "T", placement: "P",
+              output: "O", copy: "Y", forwardWrapUp: "" };
+  const expected = { keys: "K", clear: "Z", count: "N", sum: "S", starts: "T", place: "P",
+                     copy: "O\nY" };
   for (const [phase, text] of Object.entries(expected)) {
     assert.equal(page.phaseWords(w, phase), text, phase);
   }

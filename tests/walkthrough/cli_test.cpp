@@ -321,6 +321,16 @@ TEST(LanguageChoice, TellsUsageErrorsAndHelpInItsLanguage) {
        2,
        "counting_sort_walkthrough: --lang očekává cs nebo en, ne 'de' (viz "
        "--help)\n"},
+      {{"--forward=begin", "1"},
+       Language::en,
+       2,
+       "counting_sort_walkthrough: --forward takes end or start, not 'begin' "
+       "(see --help)\n"},
+      {{"--forward=", "1"},
+       Language::cs,
+       2,
+       "counting_sort_walkthrough: --forward očekává end nebo start, ne '' "
+       "(viz --help)\n"},
       {{"--lang=", "1"},
        Language::en,
        2,

@@ -50,7 +50,7 @@ TEST(Walkthrough, ShowsEveryTableOfAWorkedExample) {
   EXPECT_EQ(row(out, "key A[j]"), (Numbers{3, 1, 4, 1, 0, 2}));
   EXPECT_EQ(row(out, "count C[v]"), (Numbers{1, 2, 1, 1, 1}));
   EXPECT_EQ(row(out, "sum C[v]"), (Numbers{1, 3, 4, 5, 6}));
-  const std::vector<Placement> expected = {
+  const std::vector<PlacementLine> expected = {
       {5, 2, 4, {1, 3, 3, 5, 6}}, {4, 0, 1, {0, 3, 3, 5, 6}},
       {3, 1, 3, {0, 2, 3, 5, 6}}, {2, 4, 6, {0, 2, 3, 5, 5}},
       {1, 1, 2, {0, 1, 3, 5, 5}}, {0, 3, 5, {0, 1, 3, 4, 5}},
@@ -135,7 +135,7 @@ TEST(Walkthrough, PlacesEqualKeysSoThatTheyKeepTheirOrder) {
   const auto steps = placements(run.out);
   ASSERT_EQ(steps.size(), 6u);
   std::vector<std::uint32_t> jOrder, positionsOfTwo;
-  for (const Placement& step : steps) {
+  for (const PlacementLine& step : steps) {
     jOrder.push_back(step.j);
     if (step.key == 2) positionsOfTwo.push_back(step.position);
   }
@@ -188,6 +188,61 @@ TEST(Walkthrough, PlacesForwardWhenAskedAndSaysWhatThatBreaks) {
   }
   // The textbook's example, as the oracle above places it.
   EXPECT_EQ(position, (Numbers{4, 8, 7, 2, 3, 6, 1, 5}));
+}
+
+// --forward=start turns the sums into start positions, the keys less than v
+// plus one, as a table of their own, then places from the first key to the
+// last counting up: where the sort's own backward walk puts every key, "from
+// j" ascending among equal keys. --forward=end is --forward. In each
+// language.
+TEST(Walkthrough, PlacesForwardFromStartPositionsAndKeepsTheOrder) {
+  const std::vector<std::int32_t> keys{2, 5, 3, 0, 2, 3, 0, 3};
+  std::vector<std::uint32_t> starts(6), position(keys.size()),
+      from(keys.size());
+  for (std::int32_t v = 0; v < 6; ++v) {
+    starts[static_cast<std::size_t>(v)] =
+        1 + static_cast<std::uint32_t>(
+                std::count_if(keys.begin(), keys.end(),
+                              [v](std::int32_t key) { return key < v; }));
+  }
+  EXPECT_EQ(starts, (Numbers{1, 3, 3, 5, 8, 8}));
+  std::vector<std::uint32_t> next = starts;
+  for (std::uint32_t j = 0; j < keys.size(); ++j) {
+    position[j] = next[static_cast<std::size_t>(keys[j])]++;
+    from[position[j] - 1] = j;
+  }
+  std::vector<std::string> args{"--forward=start"};
+  for (const auto key : keys) args.push_back(std::to_string(key));
+  const struct {
+    Language language;
+    const char* startsLabel;
+    const char* fromLabel;
+    const char* wrapUp;
+  } cases[] = {
+      {Language::en, "start C[v]", "from j", "equal keys kept their order"},
+      {Language::cs, "začátek C[v]", "z j", "si stejné klíče zachovaly pořadí"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(languageCode(c.language));
+    const Outcome run = walk(args, false, 1000, c.language);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(row(run.out, c.startsLabel), starts);
+    EXPECT_EQ(row(run.out, c.fromLabel), from);
+    EXPECT_NE(run.out.find(c.wrapUp), std::string::npos);
+    EXPECT_NE(run.out.find("3n + 2K = 36"), std::string::npos);
+  }
+  const auto steps = placements(walk(args).out);
+  ASSERT_EQ(steps.size(), keys.size());
+  for (std::uint32_t j = 0; j < keys.size(); ++j) {
+    EXPECT_EQ(steps[j].j, j);
+    EXPECT_EQ(steps[j].position, position[j]) << "j=" << j;
+  }
+  // The textbook's example: every key where the backward walk puts it.
+  EXPECT_EQ(position, (Numbers{3, 8, 5, 1, 4, 6, 2, 7}));
+  args[0] = "--forward=end";
+  std::vector<std::string> plainForward = args;
+  plainForward[0] = "--forward";
+  EXPECT_EQ(walk(args).out, walk(plainForward).out);
 }
 
 TEST(Walkthrough, MarksThePlacedKeyAndItsCounterOnlyInColour) {
@@ -298,14 +353,15 @@ class Practice : public ::testing::Test {
   // The answers as lines, the first of them the answer to question `from`
   // (0 the first count), with the right choices of the questions about why
   // where they are asked: after the 6 counts and 4 sums, what C[v] holds
-  // (2, "v or smaller") and why placement walks backwards (3,
-  // "so that equal keys keep their order"); after the 6 placements, how
+  // (2, "v or smaller"), which forward placement keeps the order (2, "start
+  // positions") and why placement walks backwards (3, "so that equal keys
+  // keep their order"); after the 6 placements, how
   // many steps (1, "3n + K").
   static std::string lines(const std::vector<std::uint32_t>& answers,
                            std::size_t from = 0) {
     std::string text;
     for (std::size_t i = from; i < from + answers.size(); ++i) {
-      if (i == 10) text += "2\n3\n";
+      if (i == 10) text += "2\n2\n3\n";
       text += std::to_string(answers[i - from]) + "\n";
     }
     if (from + answers.size() == 16) text += "1\n";
@@ -332,7 +388,7 @@ TEST_F(Practice, AllRightGivesTheFullScoreAndTheSortedKeys) {
   const Outcome run = practise(lines(rightAnswers()));
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "");
-  EXPECT_EQ(count(run.out, "Right."), 19u);
+  EXPECT_EQ(count(run.out, "Right."), 20u);
   for (const char* because : {"this is the", "it adds", "last free position"}) {
     EXPECT_EQ(run.out.find(because), std::string::npos) << because;  // no wrong
   }
@@ -341,9 +397,9 @@ TEST_F(Practice, AllRightGivesTheFullScoreAndTheSortedKeys) {
   EXPECT_NE(run.out.find("Where in B does key 1 (the second 1) go?"),
             std::string::npos);
   EXPECT_EQ(row(run.out, "sorted A"), (Numbers{0, 1, 1, 2, 3, 4}));
-  EXPECT_NE(oneLine(run.out).find("19 of 19 right (counting: 6 of 6; prefix "
-                                  "sums: 4 of 4; placement: 6 of 6; why: 3 of "
-                                  "3). "),
+  EXPECT_NE(oneLine(run.out).find("20 of 20 right (counting: 6 of 6; prefix "
+                                  "sums: 4 of 4; placement: 6 of 6; why: 4 of "
+                                  "4). "),
             std::string::npos)
       << run.out;
 }
@@ -355,11 +411,11 @@ TEST_F(Practice, AWrongAnswerIsToldWhatWasRightAndWhy) {
   answers[12] = 2;  // j = 3 places the second 1 at B[3]
   const Outcome run = practise(lines(answers));
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(count(run.out, "Right."), 16u);
-  EXPECT_EQ(count(run.out, "\u2713 Right."), 16u);
-  EXPECT_NE(oneLine(run.out).find("16 of 19 right (counting: 5 of 6; prefix "
-                                  "sums: 3 of 4; placement: 5 of 6; why: 3 of "
-                                  "3)."),
+  EXPECT_EQ(count(run.out, "Right."), 17u);
+  EXPECT_EQ(count(run.out, "\u2713 Right."), 17u);
+  EXPECT_NE(oneLine(run.out).find("17 of 20 right (counting: 5 of 6; prefix "
+                                  "sums: 3 of 4; placement: 5 of 6; why: 4 of "
+                                  "4)."),
             std::string::npos);
   // The step is shown whatever the answer: the placement's line of the table.
   EXPECT_NE(run.out.find("  j=3: key 1 -> B[3]  0 2 3 5 6\n"),
@@ -389,7 +445,7 @@ TEST_F(Practice, AWrongAnswerIsToldWhatWasRightAndWhy) {
       EXPECT_NE(out.str().find("? " + line), std::string::npos) << line;
     }
     EXPECT_EQ(count(out.str(), "Wrong: you said"), 3u);
-    EXPECT_EQ(count(out.str(), "\u2713"), marks ? 16u : 0u);
+    EXPECT_EQ(count(out.str(), "\u2713"), marks ? 17u : 0u);
     EXPECT_EQ(count(out.str(), "\u2717"), marks ? 3u : 0u);
   }
 }
@@ -411,13 +467,13 @@ TEST_F(Practice, AQuestionMarkShowsTheStepUnscored) {
         "What does C[2] become? Shown, not scored: C[2] becomes 4: it adds "
         "C[1] "
         "= 3 to its own 1, so 4 keys are 2 or less.\n",
-        "17 of 19 right, 2 shown (counting: 5 of 6, 1 shown; prefix sums: 3 "
-        "of 4, 1 shown; placement: 6 of 6; why: 3 of 3).\n"}},
+        "18 of 20 right, 2 shown (counting: 5 of 6, 1 shown; prefix sums: 3 "
+        "of 4, 1 shown; placement: 6 of 6; why: 4 of 4).\n"}},
       {Language::cs,
        {"Jakou hodnotu bude mít C[3]? Ukázáno, bez hodnocení: C[3] bude 1: je "
         "to první klíč s hodnotou 3.\n",
-        "17 z 19 správně, ukázáno: 2 (počítání: 5 z 6, ukázáno: 1; prefixové "
-        "součty: 3 z 4, ukázáno: 1; umisťování: 6 z 6; proč: 3 z 3).\n"}},
+        "18 z 20 správně, ukázáno: 2 (počítání: 5 z 6, ukázáno: 1; prefixové "
+        "součty: 3 z 4, ukázáno: 1; umisťování: 6 z 6; proč: 4 z 4).\n"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(languageCode(c.language));
@@ -444,10 +500,11 @@ TEST_F(Practice, AsksWhyWithChoicesAndGivesTheReason) {
   for (const auto key : keys) sumOfFirstPlaced += key <= keys.back() ? 1u : 0u;
   ASSERT_EQ(sumOfFirstPlaced, 4u);
   const std::vector<std::uint32_t> answers = rightAnswers();
-  // What C[v] holds: 5, then 1, both wrong (5 asked again); why backwards:
-  // "?"; how many steps: right.
+  // What C[v] holds: 5, then 1, both wrong (5 asked again); which forward
+  // placement keeps the order: right; why backwards: "?"; how many steps:
+  // right.
   std::string typed =
-      lines({answers.begin(), answers.begin() + 10}) + "5\n1\n?\n";
+      lines({answers.begin(), answers.begin() + 10}) + "5\n1\n2\n?\n";
   for (std::size_t i = 10; i < answers.size(); ++i) {
     typed += std::to_string(answers[i]) + "\n";
   }
@@ -469,7 +526,12 @@ TEST_F(Practice, AsksWhyWithChoicesAndGivesTheReason) {
         "value 2 goes to B[4].\n",
         "  4. walking forwards would leave positions of B empty\n"
         "Your choice, 1 to 4? Shown, not scored: The answer is 3, so that "
-        "equal keys keep their order: the sort is stable. C[v] is",
+        "equal keys keep their order, at end positions that count down. C[v] "
+        "is",
+        "Placing from the first key to the last, which positions keep equal "
+        "keys in their order?\n"
+        "  1. the end positions of the prefix sums, counted down\n"
+        "  2. start positions, the keys less than v plus one, counted up\n",
         "How many steps does the whole sort take, for n = 6 keys and K = 5?\n"
         "  1. 3n + K = 23\n  2. n \u00d7 K = 30\n  3. n\u00b2 = 36\n"
         "  4. n + K = 11\n"
@@ -477,8 +539,8 @@ TEST_F(Practice, AsksWhyWithChoicesAndGivesTheReason) {
         "clearing, 6 counts, 4 sums, 6 placements and 6 copies: 23 steps, "
         "3n + K, and no key compared with another. n + K is how that grows, "
         "not how many steps it takes.\n",
-        "17 of 19 right, 1 shown (counting: 6 of 6; prefix sums: 4 of 4; "
-        "placement: 6 of 6; why: 1 of 3, 1 shown)."}},
+        "18 of 20 right, 1 shown (counting: 6 of 6; prefix sums: 4 of 4; "
+        "placement: 6 of 6; why: 2 of 4, 1 shown)."}},
       {Language::cs,
        {"Prefixové součty jsou hotové. Co teď udává čítač C[v]?\n"
         "  1. kolik klíčů má hodnotu právě v\n",
@@ -490,7 +552,7 @@ TEST_F(Practice, AsksWhyWithChoicesAndGivesTheReason) {
         "Jedno nulování, 6 přičtení, 4 součty, 6 umístění a 6 kopírování: "
         "23 kroků, 3n + K, a žádné dva klíče se neporovnaly. n + K říká, jak "
         "to roste, ne kolik je kroků.\n",
-        "proč: 1 z 3, ukázáno: 1)."}},
+        "proč: 2 z 4, ukázáno: 1)."}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(languageCode(c.language));
@@ -514,7 +576,7 @@ TEST_F(Practice, AsksAgainForALineThatIsNotAWholeNumber) {
                  lines({answers.begin() + 1, answers.end()}, 1));
     EXPECT_EQ(count(run.out, "Answer with a whole number."), 1u);
     EXPECT_EQ(count(run.out, "A[1] is 1. What does C[1] become?"), 2u);
-    EXPECT_NE(run.out.find("19 of 19 right"), std::string::npos);
+    EXPECT_NE(run.out.find("20 of 20 right"), std::string::npos);
   }
   // Spaces around a number, or its sign, are no fault; a number too large
   // for any answer is a wrong one, not an unreadable one.
@@ -594,13 +656,13 @@ TEST_F(Practice, AsksAndJudgesInCzech) {
   std::vector<std::uint32_t> answers = rightAnswers();
   const Outcome right = walk(args, false, 1000, Language::en, lines(answers));
   ASSERT_EQ(right.status, 0) << right.err;
-  EXPECT_EQ(count(right.out, "\u2713 Správně."), 19u);
+  EXPECT_EQ(count(right.out, "\u2713 Správně."), 20u);
   EXPECT_NE(right.out.find("A[0] je 3. Jakou hodnotu bude mít C[3]?"),
             std::string::npos);
   EXPECT_NE(right.out.find("Kam v B patří klíč 1 (druhá 1)?"),
             std::string::npos);
-  EXPECT_NE(right.out.find("19 z 19 správně (počítání: 6 z 6; prefixové "
-                           "součty: 4 z 4; umisťování: 6 z 6; proč: 3 z 3).\n"),
+  EXPECT_NE(right.out.find("20 z 20 správně (počítání: 6 z 6; prefixové "
+                           "součty: 4 z 4; umisťování: 6 z 6; proč: 4 z 4).\n"),
             std::string::npos)
       << right.out;
 
@@ -629,8 +691,8 @@ TEST_F(Practice, AsksAndJudgesInCzech) {
        }) {
     EXPECT_NE(wrong.out.find(because), std::string::npos) << because;
   }
-  EXPECT_NE(wrong.out.find("13 z 19 správně (počítání: 5 z 6; prefixové "
-                           "součty: 0 z 4; umisťování: 5 z 6; proč: 3 z 3)."),
+  EXPECT_NE(wrong.out.find("14 z 20 správně (počítání: 5 z 6; prefixové "
+                           "součty: 0 z 4; umisťování: 5 z 6; proč: 4 z 4)."),
             std::string::npos)
       << wrong.out;
 }
@@ -640,10 +702,10 @@ TEST_F(Practice, AsksAndJudgesInCzech) {
 TEST_F(Practice, NamesEqualKeysByTheirOrdinals) {
   std::vector<std::string> args{"--practice"};
   args.insert(args.end(), 11, "1");
-  // 11 counts and 1 sum, two choices about why, 11 placements, one more.
+  // 11 counts and 1 sum, three choices about why, 11 placements, one more.
   std::string answers;
   for (int i = 0; i < 12; ++i) answers += "0\n";
-  answers += "1\n1\n";
+  answers += "1\n1\n1\n";
   for (int i = 0; i < 11; ++i) answers += "0\n";
   answers += "1\n";
   const struct {

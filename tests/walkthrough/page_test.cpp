@@ -50,6 +50,7 @@ TEST_F(WalkthroughPage, WritesOneSelfContainedPageWithTheTrace) {
   const std::string html = read(page);
   EXPECT_EQ(html.rfind("<!DOCTYPE html>", 0), 0u);
   EXPECT_NE(html.find("\"keys\":[3,1,4,1],\"range\":5"), std::string::npos);
+  EXPECT_NE(html.find("\"placement\":\"backward\""), std::string::npos);
   // Steps as [phase, at, key, position, value, array, index], the cell
   // changed and its value: clearing every counter, the first count, j = 3
   // placing key 1 at B[2], which leaves C[1] at 1, a sum, and the first
@@ -214,6 +215,23 @@ TEST(TypedKeys, TracesTheKeysAsTheCommandLineDoes) {
             traceJson(traceCountingSort(keys, 7), Language::en));
   EXPECT_EQ(traceTypedFields("3 1 4 1 0 2", 11, Language::en), given);
   EXPECT_EQ(traceTypedFields("3 1 4 1 0 2", 99, Language::en), given);
+  // Placed forwards, each way, as the command line's --forward and
+  // --forward=start trace them; the trace names its way.
+  for (const auto& [placement, name] :
+       {std::pair{Placement::forwardEnd, "forwardEnd"},
+        std::pair{Placement::forwardStart, "forwardStart"}}) {
+    SCOPED_TRACE(name);
+    const std::string placed =
+        traceJson(traceCountingSort(keys, 5, placement), Language::en);
+    EXPECT_EQ(traceTypedFields("3 1 4 1 0 2", 11, Language::en, placement),
+              placed);
+    EXPECT_NE(placed.find(std::string("\"placement\":\"") + name + "\""),
+              std::string::npos);
+  }
+  EXPECT_NE(traceJson(traceCountingSort(keys, 5, Placement::forwardStart),
+                      Language::en)
+                .find("[\"starts\",4,0,0,6,\"C\",4]"),
+            std::string::npos);  // C[4]: the 5 keys less than 4, plus one
   // Each field has its length: a NUL byte in the keys stays in the keys.
   EXPECT_EQ(traceTypedFields(std::string("1\0"
                                          "27",

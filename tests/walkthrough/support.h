@@ -86,26 +86,26 @@ inline Numbers row(const std::string& out, const std::string& label) {
   return found.empty() ? Numbers{} : found[0];
 }
 
-struct Placement {
+struct PlacementLine {
   std::uint32_t j, key, position;
   Numbers counts;  // the whole count table after the step
 
-  bool operator==(const Placement& o) const {
+  bool operator==(const PlacementLine& o) const {
     return j == o.j && key == o.key && position == o.position &&
            counts == o.counts;
   }
 };
 
-inline std::ostream& operator<<(std::ostream& os, const Placement& p) {
+inline std::ostream& operator<<(std::ostream& os, const PlacementLine& p) {
   os << "j=" << p.j << " key " << p.key << " -> B[" << p.position << "] C:";
   for (const auto c : p.counts) os << ' ' << c;
   return os;
 }
 
-inline std::vector<Placement> placements(const std::string& out) {
+inline std::vector<PlacementLine> placements(const std::string& out) {
   static const std::regex kStep(
       R"(^  j=(\d+): key (\d+) -> B\[(\d+)\] +(.*)$)");
-  std::vector<Placement> steps;
+  std::vector<PlacementLine> steps;
   for (const std::string& line : linesOf(out)) {
     std::smatch m;
     if (!std::regex_match(line, m, kStep)) continue;

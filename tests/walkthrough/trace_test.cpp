@@ -29,27 +29,45 @@ namespace {
 using namespace walkthrough;
 using namespace walkthrough_test;
 
-// Where a plain counting sort puts each key, j = 0 .. n - 1, placing them
-// from the last key to the first, or, `forward`, from the first to the last.
+// Where a plain counting sort puts each key, j = 0 .. n - 1: from the last
+// key to the first at end positions counted down; from the first to the last
+// at the same end positions; or from the first at start positions (the keys
+// less than v, plus one, counted here on their own) counted up.
 std::vector<std::uint32_t> oraclePositions(
-    const std::vector<std::int32_t>& keys, std::uint32_t range, bool forward) {
+    const std::vector<std::int32_t>& keys, std::uint32_t range,
+    Placement placement) {
   std::vector<std::uint32_t> counts(range, 0), positions(keys.size(), 0);
   for (const auto key : keys) ++counts[static_cast<std::size_t>(key)];
   for (std::size_t v = 1; v < range; ++v) counts[v] += counts[v - 1];
+  if (placement == Placement::forwardStart) {
+    for (std::size_t v = 0; v < range; ++v) {
+      counts[v] = 1 + static_cast<std::uint32_t>(std::count_if(
+                          keys.begin(), keys.end(), [v](std::int32_t key) {
+                            return static_cast<std::size_t>(key) < v;
+                          }));
+    }
+  }
   for (std::size_t step = 0; step < keys.size(); ++step) {
-    const std::size_t j = forward ? step : keys.size() - 1 - step;
-    positions[j] = counts[static_cast<std::size_t>(keys[j])]--;
+    const std::size_t j =
+        placement == Placement::backward ? keys.size() - 1 - step : step;
+    auto& counter = counts[static_cast<std::size_t>(keys[j])];
+    positions[j] = placement == Placement::forwardStart ? counter++ : counter--;
   }
   return positions;
 }
 
-// Forward placement walks j up from 0 with the sort's own placeKey: equal
-// keys land in reverse order; a backward run is what it always was. Keys
-// sorted either way.
-TEST(Trace, PlacesForwardWhenAskedAndBackwardOtherwise) {
+// Forward placement walks j up from 0: from end positions with the sort's
+// own placeKey, equal keys land in reverse order; from start positions,
+// made as K steps of their own from the top counter down, in their order,
+// where the sort's backward walk puts them. Keys sorted every way.
+TEST(Trace, PlacesEachWayAsAsked) {
   const std::vector<std::int32_t> keys{2, 5, 3, 0, 2, 3, 0, 3};
-  const std::vector<std::uint32_t> forwardAt = oraclePositions(keys, 6, true);
-  EXPECT_EQ(forwardAt, (Numbers{4, 8, 7, 2, 3, 6, 1, 5}));
+  EXPECT_EQ(oraclePositions(keys, 6, Placement::forwardEnd),
+            (Numbers{4, 8, 7, 2, 3, 6, 1, 5}));
+  EXPECT_EQ(oraclePositions(keys, 6, Placement::forwardStart),
+            (Numbers{3, 8, 5, 1, 4, 6, 2, 7}));
+  EXPECT_EQ(oraclePositions(keys, 6, Placement::forwardStart),
+            oraclePositions(keys, 6, Placement::backward));
   std::mt19937 random(33);
   std::vector<std::vector<std::int32_t>> cases{keys};
   for (const std::size_t n :
@@ -62,12 +80,34 @@ TEST(Trace, PlacesForwardWhenAskedAndBackwardOtherwise) {
   for (const auto& some : cases) {
     const auto range = static_cast<std::uint32_t>(
         *std::max_element(some.begin(), some.end()) + 1);
-    for (const bool forward : {false, true}) {
-      SCOPED_TRACE(std::to_string(some.size()) + (forward ? " forward" : ""));
-      const Trace trace = traceCountingSort(some, range, forward);
-      EXPECT_EQ(trace.forward, forward);
+    for (const Placement placement :
+         {Placement::backward, Placement::forwardEnd,
+          Placement::forwardStart}) {
+      SCOPED_TRACE(std::to_string(some.size()) + " placed " +
+                   std::to_string(static_cast<int>(placement)));
+      const Trace trace = traceCountingSort(some, range, placement);
+      EXPECT_EQ(trace.placement, placement);
       const std::vector<std::uint32_t> at =
-          oraclePositions(some, range, forward);
+          oraclePositions(some, range, placement);
+      // Start positions: C[v] from the top down, each the keys less than v
+      // plus one, while the counters below still hold their sums.
+      std::vector<std::uint32_t> startsAt;
+      for (const TraceStep& step : trace.steps) {
+        if (step.phase != Phase::starts) continue;
+        startsAt.push_back(step.at);
+        const auto less = static_cast<std::uint32_t>(std::count_if(
+            some.begin(), some.end(),
+            [&step](std::int32_t key) { return key < std::int32_t(step.at); }));
+        EXPECT_EQ(step.counts[step.at], less + 1);
+        for (std::uint32_t below = 0; below < step.at; ++below) {
+          EXPECT_EQ(step.counts[below], trace.sums[below]);
+        }
+      }
+      std::vector<std::uint32_t> down(
+          placement == Placement::forwardStart ? range : 0);
+      std::iota(down.rbegin(), down.rend(), 0u);
+      EXPECT_EQ(startsAt, down);
+      EXPECT_EQ(trace.starts.empty(), placement != Placement::forwardStart);
       std::vector<std::uint32_t> order, placed(some.size(), 0);
       for (const TraceStep& step : trace.steps) {
         if (step.phase != Phase::place) continue;
@@ -77,7 +117,9 @@ TEST(Trace, PlacesForwardWhenAskedAndBackwardOtherwise) {
       }
       std::vector<std::uint32_t> walk(some.size());
       std::iota(walk.begin(), walk.end(), 0u);
-      if (!forward) std::reverse(walk.begin(), walk.end());
+      if (placement == Placement::backward) {
+        std::reverse(walk.begin(), walk.end());
+      }
       EXPECT_EQ(order, walk);
       EXPECT_EQ(placed, at);
       std::vector<std::int32_t> sorted = some;

@@ -119,9 +119,18 @@ std::optional<Problem> parseArguments(const std::vector<std::string>& args,
       request.practice = true;
       continue;
     }
-    if (arg == "--forward") {
-      request.forward = true;
+    if (arg == "--forward" || arg == "--forward=end") {
+      request.placement = Placement::forwardEnd;
       continue;
+    }
+    if (arg == "--forward=start") {
+      request.placement = Placement::forwardStart;
+      continue;
+    }
+    if (arg.rfind("--forward=", 0) == 0) {
+      return keysProblem(
+          Message::forwardTakes,
+          {asShown(arg.substr(std::string("--forward=").size()))});
     }
     const std::size_t equals = arg.find('=');
     const std::string name = arg.substr(0, equals);

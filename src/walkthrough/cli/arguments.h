@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "walkthrough/trace/trace.h"
 #include "walkthrough/words/catalogue.h"
 #include "walkthrough/words/language.h"
 
@@ -27,7 +28,9 @@ struct Request {
   std::optional<std::uint32_t> seed;  // --seed S, when given
   std::optional<std::string> page;    // where to write the page, if asked
   bool practice = false;              // ask the learner each step
-  bool forward = false;  // --forward: place from the first key to the last
+  // --forward (=end) or --forward=start: place from the first key to the
+  // last, with end or with start positions
+  Placement placement = Placement::backward;
   Language language = Language::en;  // --lang L, else the caller's choice
 };
 

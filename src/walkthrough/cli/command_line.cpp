@@ -69,7 +69,7 @@ int runWalkthrough(const std::vector<std::string>& args, std::istream& in,
     return usageError(describe(*outside, language));
   }
   Trace trace = traceCountingSort(
-      request.keys, static_cast<std::uint32_t>(range), request.forward);
+      request.keys, static_cast<std::uint32_t>(range), request.placement);
   trace.seed = drawnWith;
   if (request.page) {
     std::ostringstream page;

@@ -216,6 +216,11 @@ void writeTraceText(const Trace& trace, std::ostream& out, bool colour,
   print.prose(words.sums);
   print.table({values, row(language, Message::sumLabel, trace.sums)});
 
+  if (!words.starts.empty()) {
+    print.prose(words.starts);
+    print.table({values, row(language, Message::startsLabel, trace.starts)});
+  }
+
   print.prose(words.placement);
   std::vector<Row> placements{values};
   for (const TraceStep& step : trace.steps) {
@@ -335,14 +340,17 @@ bool writePracticeText(const Trace& trace, std::istream& in, std::ostream& out,
     if (!askChoices(i) || step.phase == Phase::copy) break;
     if (step.phase != phase) {
       phase = step.phase;
-      print.prose(step.phase == Phase::clear   ? words.clearing
-                  : step.phase == Phase::count ? words.counting
-                  : step.phase == Phase::sum   ? words.sums
-                                               : words.placement);
+      print.prose(step.phase == Phase::clear    ? words.clearing
+                  : step.phase == Phase::count  ? words.counting
+                  : step.phase == Phase::sum    ? words.sums
+                  : step.phase == Phase::starts ? words.starts
+                                                : words.placement);
     }
     const auto question = stepQuestion(trace, i, Medium::text, language);
-    if (!question) {  // clearing: shown, not asked
-      print.table({values, {counterLabel, step.counts}});
+    if (!question) {  // clearing and start positions: shown, not asked
+      const std::size_t changed =
+          step.phase == Phase::starts ? step.at : SIZE_MAX;
+      print.table({values, {counterLabel, step.counts, "", "", changed}});
       continue;
     }
     Answer answer;

@@ -27,8 +27,8 @@ std::string jsonArray(const std::vector<T>& values) {
 // changes (changedCell), A or C at index (null: every cell), and its new
 // value.
 std::string stepJson(const TraceStep& step) {
-  static const char* const kPhases[] = {"\"clear\"", "\"count\"", "\"sum\"",
-                                        "\"place\"", "\"copy\""};
+  static const char* const kPhases[] = {"\"clear\"",  "\"count\"", "\"sum\"",
+                                        "\"starts\"", "\"place\"", "\"copy\""};
   const ChangedCell changed = changedCell(step);
   return std::string("[") + kPhases[static_cast<int>(step.phase)] + "," +
          std::to_string(step.at) + "," + std::to_string(step.key) + "," +
@@ -144,6 +144,17 @@ std::string pageWordsJson(Language language) {
 
 }  // namespace
 
+const char* placementName(Placement placement) {
+  switch (placement) {
+    case Placement::forwardEnd:
+      return "forwardEnd";
+    case Placement::forwardStart:
+      return "forwardStart";
+    default:
+      return "backward";
+  }
+}
+
 std::string jsonString(const std::string& text) {
   static constexpr char kHex[] = "0123456789abcdef";
   std::string json = "\"";
@@ -181,7 +192,7 @@ std::string traceJson(const Trace& trace, Language language) {
       ",\"range\":" + std::to_string(trace.range) +
       ",\"defaultRange\":" + std::to_string(defaultRange(trace.keys)) +
       ",\"seed\":" + (trace.seed ? std::to_string(*trace.seed) : "null") +
-      ",\"forward\":" + (trace.forward ? "true" : "false") +
+      ",\"placement\":\"" + placementName(trace.placement) + "\"" +
       ",\"draw\":{\"size\":" + std::to_string(kSampleSize) +
       ",\"range\":" + std::to_string(kKeyRange) + "}" +
       ",\"occurrence\":" + jsonArray(occurrence) +

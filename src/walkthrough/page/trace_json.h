@@ -11,7 +11,8 @@ namespace walkthrough {
 // The trace as the page reads it: the keys, K, the K that an empty K field
 // means for them ("defaultRange"), the seed, how many keys the page's
 // random keys are and the range they are drawn from, as the demonstration
-// draws them ("draw": {"size", "range"}), every step with the one value
+// draws them ("draw": {"size", "range"}), the way it placed ("placement",
+// as placementName names it), every step with the one value
 // it changes, which of equal keys each key is and how that is written
 // ("subscripts", for each number from 0 up to the largest); and, by
 // language code
@@ -22,6 +23,10 @@ namespace walkthrough {
 // `language`'s code as "lang". Safe inside a script element:
 // it never holds "<", ">" or "&".
 std::string traceJson(const Trace& trace, Language language);
+
+// A placement's name in the page's JSON and model: "backward", "forwardEnd"
+// or "forwardStart".
+const char* placementName(Placement placement);
 
 // A JSON string holding `text`, with the same safety, and valid UTF-8
 // whatever `text` holds: a byte that is not UTF-8 becomes the text \xHH.

@@ -74,22 +74,22 @@ std::optional<Problem> readTypedKeys(const std::string& keys,
 }
 
 std::string traceTypedKeys(const std::string& keys, const std::string& range,
-                           Language language, bool forward) {
+                           Language language, Placement placement) {
   std::vector<std::int32_t> parsed;
   std::int32_t k = 0;
   if (const auto problem = readTypedKeys(keys, range, parsed, k)) {
     return errorJson(*problem, language);
   }
   return traceJson(
-      traceCountingSort(parsed, static_cast<std::uint32_t>(k), forward),
+      traceCountingSort(parsed, static_cast<std::uint32_t>(k), placement),
       language);
 }
 
 std::string traceTypedFields(const std::string& fields, std::size_t keysSize,
-                             Language language, bool forward) {
+                             Language language, Placement placement) {
   const std::size_t split = std::min(keysSize, fields.size());
   return traceTypedKeys(fields.substr(0, split), fields.substr(split), language,
-                        forward);
+                        placement);
 }
 
 }  // namespace walkthrough

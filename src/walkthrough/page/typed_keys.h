@@ -28,15 +28,17 @@ std::optional<Problem> readTypedKeys(const std::string& keys,
 // {"error":{"en":MESSAGE,"cs":MESSAGE},"field":F}, the same problem in every
 // language, where F names the field at fault: "keys" or "range". Never
 // throws for any input; cost O((n + K) * K) for n keys.
-// With `forward`, placement walks from the first key to the last.
+// `placement` is the way the keys are placed.
 std::string traceTypedKeys(const std::string& keys, const std::string& range,
-                           Language language, bool forward = false);
+                           Language language,
+                           Placement placement = Placement::backward);
 
 // traceTypedKeys on the two fields as the page hands them over, one after
 // the other in `fields`: the keys field is its first `keysSize` bytes (all of
 // them when it is longer), the K field the rest.
 std::string traceTypedFields(const std::string& fields, std::size_t keysSize,
-                             Language language, bool forward = false);
+                             Language language,
+                             Placement placement = Placement::backward);
 
 }  // namespace walkthrough
 

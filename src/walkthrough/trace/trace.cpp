@@ -9,12 +9,12 @@
 namespace walkthrough {
 
 Trace traceCountingSort(const std::vector<std::int32_t>& keys,
-                        std::uint32_t range, bool forward) {
+                        std::uint32_t range, Placement placement) {
   namespace steps = counting_sort_steps;
   Trace trace;
   trace.keys = keys;
   trace.range = range;
-  trace.forward = forward;
+  trace.placement = placement;
   const auto n = static_cast<std::uint32_t>(keys.size());
 
   // The trace's own count table and output block, shaped as the sort's. The
@@ -43,12 +43,22 @@ Trace traceCountingSort(const std::vector<std::int32_t>& keys,
     record(Phase::sum, v, 0, 0);
   }
   trace.sums = counts;
+  const bool fromStarts = placement == Placement::forwardStart;
+  if (fromStarts) {
+    for (std::uint32_t v = range; v-- > 0;) {
+      steps::startPosition(counts.data(), v);
+      record(Phase::starts, v, 0, 0);
+    }
+    trace.starts = counts;
+  }
 
   trace.origins.assign(n, 0);
   for (std::uint32_t step = 0; step < n; ++step) {
-    const std::uint32_t j = forward ? step : n - 1 - step;
+    const std::uint32_t j = walksForward(placement) ? step : n - 1 - step;
     const std::uint32_t position =
-        steps::placeKey(keys[j], counts.data(), placed.data());
+        fromStarts
+            ? steps::placeKeyAtStart(keys[j], counts.data(), placed.data())
+            : steps::placeKey(keys[j], counts.data(), placed.data());
     trace.origins[position - 1] = j;
     record(Phase::place, j, keys[j], position);
   }
@@ -78,6 +88,7 @@ ChangedCell changedCell(const TraceStep& step) {
     case Phase::clear:
       return {'C', std::nullopt, 0};
     case Phase::sum:
+    case Phase::starts:
       return {'C', step.at, step.counts[step.at]};
     case Phase::copy:
       return {'A', step.at, step.key};

@@ -64,6 +64,32 @@ enum class Message {
   placementForwardPageNote,
   orderLost,      // after a placement's sentence, where equal keys swap
   forwardWrapUp,  // at the end: how the stable run differs
+  // Placement from the first key to the last with start positions
+  // (--forward=start): the step that makes them, and what it keeps.
+  starts,  // "Start positions: ...": the page leaves out the lead-in
+  startsLabel,
+  placementForwardStart,  // in place of placement, lead-in and all
+  stepStartsFirst,        // C[0] becomes 1
+  stepStartsAt,
+  stepPlaceUp,
+  placeStartBecause,
+  forwardStartWrapUp,
+  overviewLeadStarts,
+  overviewStarts,
+  overviewPlaceForward,
+  wrapUpCountsStarts,
+  wrapUpCostStarts,
+  whyStepsLinearStarts,
+  whyStepsBecauseStarts,
+  // Which forward placement keeps equal keys in order: a question about
+  // why, its choices and reason.
+  whyForwardQuestion,
+  whyForwardEnd,
+  whyForwardStart,  // right
+  whyForwardAny,
+  whyForwardNone,
+  whyForwardBecause,
+  forwardTakes,
   // Practice's questions about why, with choices, asked a few a run: each
   // question, its choices in the order shown (the right one named by
   // explanations.cpp), and why the right one is right.
@@ -194,7 +220,13 @@ enum class Message {
   pagePause,
   pagePauseLabel,
   pagePractice,
-  pageForward,
+  pagePlacement,  // the choice of three, and each of them
+  pagePlaceBackward,
+  pagePlaceForwardEnd,
+  pagePlaceForwardStart,
+  pageCodeStartsLoop,
+  pagePhasesStarts,
+  pageBarStarts,
   pageCodeUpJ,
   pageNext,
   pageNextLabel,

@@ -143,15 +143,18 @@ const char* czechText(Message key) {
     case Message::whyBackwardLargest:
       return "poslední klíč je největší";
     case Message::whyBackwardStable:
-      return "aby si stejné klíče zachovaly pořadí: třídění je stabilní";
+      return "aby si stejné klíče zachovaly pořadí na koncových pozicích, "
+             "které "
+             "klesají";
     case Message::whyBackwardEmpty:
       return "při průchodu dopředu by pozice v B zůstaly prázdné";
     case Message::whyBackwardBecause:
-      return "C[v] je nejvyšší dosud volná pozice pro hodnotu v a snižuje se, "
+      return "C[v] je nejvyšší dosud volná pozice pro hodnotu v a klesá, "
              "takže ze stejných klíčů jde nejvýš ten, který přijde na řadu "
-             "první; "
-             "při průchodu pozpátku je to ten pozdější. Dopředu by stejné "
-             "klíče při stejném počtu kroků vyšly v obráceném pořadí.";
+             "první; při průchodu pozpátku je to ten pozdější. Dopředu by s "
+             "týmiž koncovými pozicemi stejné klíče vyšly v obráceném pořadí; "
+             "dopředu s počátečními pozicemi, které stoupají, si pořadí "
+             "zachovají také.";
     case Message::whyStepsQuestion:
       return "Umisťování je hotové. Kolik kroků zabere celé třídění pro n = "
              "{0} a K = {1}?";
@@ -199,9 +202,121 @@ const char* czechText(Message key) {
       return "{0} se ocitne před {1}, který byl v A před ním: tady stejné "
              "klíče ztrácejí pořadí.";
     case Message::forwardWrapUp:
-      return "Při umisťování od prvního klíče k poslednímu vyšly stejné klíče "
-             "v obráceném pořadí; při umisťování od posledního k prvnímu, jak "
-             "je umisťuje třídění počítáním, si každý zachová své pořadí.";
+      return "Při umisťování od prvního klíče k poslednímu s koncovými "
+             "pozicemi, které klesají, vyšly stejné klíče v obráceném pořadí; "
+             "při umisťování od posledního k prvnímu, jak je umisťuje třídění "
+             "počítáním, nebo dopředu s počátečními pozicemi, které stoupají, "
+             "si každý zachová své pořadí.";
+    case Message::starts:
+      return "Počáteční pozice, pro umisťování od prvního klíče k poslednímu: "
+             "od\n"
+             "C[K - 1] dolů po C[1] se každý čítač nastaví na ten pod sebou "
+             "plus "
+             "jedna,\n"
+             "C[v] = C[v - 1] + 1, a C[0] bude 1. C[v - 1] je počet klíčů "
+             "menších než v,\n"
+             "takže C[v] je teď pozice v B, kam přijde první klíč s hodnotou "
+             "v. "
+             "Shora\n"
+             "dolů čte každý čítač ten pod sebou, dokud ještě drží svůj "
+             "součet.\n";
+    case Message::startsLabel:
+      return "začátek C[v]";
+    case Message::placementForwardStart:
+      return "Fáze 3, umisťování, tentokrát od prvního klíče k poslednímu s\n"
+             "počátečními pozicemi: klíč A[j] jde na pozici C[A[j]] v B a jeho "
+             "čítač\n"
+             "se zvýší o jedničku pro další klíč téže hodnoty. Při průchodu "
+             "dopředu\n"
+             "dostane dřívější ze dvou stejných klíčů nižší pozici, takže "
+             "stejné\n"
+             "klíče si zachovají pořadí: třídění zůstane stabilní.";
+    case Message::stepStartsFirst:
+      return "C[0] bude 1: klíč s hodnotou 0 začíná na B[1].";
+    case Message::stepStartsAt:
+      return "C[{0}] bude C[{1}] + 1 = {2}: {3} "
+             "{3:klíč je menší|klíče jsou menší|klíčů je menších} než {0}, "
+             "takže klíč s hodnotou {0} začíná na B[{2}].";
+    case Message::stepPlaceUp:
+      return "j = {0}: klíč {1} jde na B[{2}], pozici udanou v C[{3}]; C[{3}] "
+             "stoupne na {4}.";
+    case Message::placeStartBecause:
+      return "Klíč {0} jde na {1}: {2} je {3}, první volná pozice pro klíč "
+             "s hodnotou {4}.";
+    case Message::forwardStartWrapUp:
+      return "Při umisťování od prvního klíče k poslednímu s počátečními "
+             "pozicemi, které stoupají, si stejné klíče zachovaly pořadí, "
+             "stejně jako při umisťování od posledního k prvnímu s koncovými "
+             "pozicemi, které klesají.";
+    case Message::overviewLeadStarts:
+      return "Odtud zabere třídění 3n + 2K = {0} {0:krok|kroky|kroků}: jeden "
+             "na vynulování C, pak:\n";
+    case Message::overviewStarts:
+      return "Počáteční pozice zaberou K = {0} {0:krok|kroky|kroků}: shora "
+             "dolů se každý čítač\n"
+             "nastaví na ten pod sebou plus jedna.\n";
+    case Message::overviewPlaceForward:
+      return "Umisťování zabere n = {0} {0:krok|kroky|kroků}: od prvního "
+             "klíče k poslednímu jde každý\n"
+             "klíč na pozici v B, kterou udává jeho čítač.\n";
+    case Message::wrapUpCountsStarts:
+      return "C[v] teď udává pozici hned za posledním klíčem s hodnotou v: "
+             "umisťování\n"
+             "zvýšilo každý čítač o jedničku za každý klíč jeho hodnoty.\n"
+             "Tady C[{0}] = {1}: {2} {2:klíč má|klíče mají|klíčů má} hodnotu "
+             "nejvýše {0}.\n";
+    case Message::wrapUpCostStarts:
+      return "Třídění zabralo 3n + 2K = {0} {0:krok|kroky|kroků}: 1 nulování, "
+             "n = {1} přičtení,\n"
+             "K - 1 = {2} {2:součet|součty|součtů}, K = {3} "
+             "{3:počáteční pozici|počáteční pozice|počátečních pozic}, "
+             "n = {1} umístění\n"
+             "a n = {1} kopírování. Čas roste s n + K. Kromě klíčů "
+             "potřebovalo\n"
+             "K = {3} {3:čítač|čítače|čítačů} v C a n + 1 = {4} "
+             "{4:pozici|pozice|pozic} v B.\n";
+    case Message::whyStepsLinearStarts:
+      return "3n + 2K = {0}";
+    case Message::whyStepsBecauseStarts:
+      return "Jedno nulování, {0} přičtení, {1} {1:součet|součty|součtů}, "
+             "{3} {3:počáteční pozice|počáteční pozice|počátečních pozic}, {0} "
+             "umístění a {0} kopírování: {2} {2:krok|kroky|kroků}, 3n + 2K, a "
+             "žádné dva klíče se neporovnaly. n + K říká, jak to roste, ne "
+             "kolik je kroků.";
+    case Message::whyForwardQuestion:
+      return "Které pozice zachovají pořadí stejných klíčů při umisťování od "
+             "prvního klíče k poslednímu?";
+    case Message::whyForwardEnd:
+      return "koncové pozice z prefixových součtů, které klesají";
+    case Message::whyForwardStart:
+      return "počáteční pozice, počet menších klíčů plus jedna, které "
+             "stoupají";
+    case Message::whyForwardAny:
+      return "obojí: průchod dopředu zachová pořadí z A";
+    case Message::whyForwardNone:
+      return "ani jedny: pořadí zachová jen průchod pozpátku";
+    case Message::whyForwardBecause:
+      return "Při průchodu dopředu přijde ze dvou stejných klíčů na řadu "
+             "nejdřív ten dřívější. Počáteční pozice mu dá nejnižší pozici "
+             "jeho hodnoty a stoupá, takže pozdější klíč přijde za něj; "
+             "koncová pozice mu dá nejvyšší a klesá, takže pozdější klíč "
+             "přijde před něj.";
+    case Message::forwardTakes:
+      return "--forward očekává end nebo start, ne {0}";
+    case Message::pagePlacement:
+      return "Umisťovat";
+    case Message::pagePlaceBackward:
+      return "odzadu";
+    case Message::pagePlaceForwardEnd:
+      return "odpředu, od konců";
+    case Message::pagePlaceForwardStart:
+      return "odpředu, od začátků";
+    case Message::pageCodeStartsLoop:
+      return "pro v = K − 1 až 0 sestupně, C[−1] = 0:";
+    case Message::pagePhasesStarts:
+      return "Počáteční pozice";
+    case Message::pageBarStarts:
+      return "začátky";
     case Message::keyOrdinal1:
       return "první";
     case Message::keyOrdinal2:
@@ -382,7 +497,8 @@ const char* czechText(Message key) {
     case Message::usage:
       return "Použití: counting_sort_walkthrough [--range K] [--seed S] "
              "[--html SOUBOR]\n"
-             "                                   [--practice] [--forward] "
+             "                                   [--practice] "
+             "[--forward[=start]] "
              "[--lang L]\n"
              "                                   [--version] [KLÍČ ...]\n"
              "\n"
@@ -423,6 +539,11 @@ const char* czechText(Message key) {
              "                 k prvnímu, aby bylo vidět, co se tím pokazí: "
              "stejné klíče\n"
              "                 skončí v obráceném pořadí\n"
+             "  --forward=start\n"
+             "                 umisťuje je od prvního k poslednímu s "
+             "počátečními pozicemi,\n"
+             "                 které stoupají, a tím zachová pořadí stejných "
+             "klíčů\n"
              "  --lang L       jazyk: cs (čeština) nebo en (angličtina); "
              "výchozí je\n"
              "                 čeština, když ji žádá LC_ALL, LC_MESSAGES nebo "
@@ -468,8 +589,6 @@ const char* czechText(Message key) {
       return "Pozastavit";
     case Message::pagePractice:
       return "Procvičování";
-    case Message::pageForward:
-      return "Umisťovat odpředu";
     case Message::pageCodeUpJ:
       return "pro j = 0 až n − 1:";
     case Message::pageNext:

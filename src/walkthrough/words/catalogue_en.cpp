@@ -147,14 +147,17 @@ const char* englishText(Message key) {
     case Message::whyBackwardLargest:
       return "the last key is the largest";
     case Message::whyBackwardStable:
-      return "so that equal keys keep their order: the sort is stable";
+      return "so that equal keys keep their order, at end positions that count "
+             "down";
     case Message::whyBackwardEmpty:
       return "walking forwards would leave positions of B empty";
     case Message::whyBackwardBecause:
       return "C[v] is the highest position still free for value v and counts "
              "down, so of equal keys the one placed first goes highest; "
-             "walking backwards, that is the later one. Forwards, in as many "
-             "steps, equal keys would come out reversed.";
+             "walking backwards, that is the later one. Forwards with these "
+             "end "
+             "positions, equal keys would come out reversed; forwards from "
+             "start positions counted up, they keep their order too.";
     case Message::whyStepsQuestion:
       return "Placement is done. How many steps does the whole sort take, "
              "for n = {0} keys and K = {1}?";
@@ -203,9 +206,118 @@ const char* englishText(Message key) {
       return "{0} lands before {1}, which came before it in A: here equal "
              "keys lose their order.";
     case Message::forwardWrapUp:
-      return "Placed from the first key to the last, equal keys came out in "
-             "reverse order; placed from the last to the first, as counting "
-             "sort places them, each keeps its order.";
+      return "Placed from the first key to the last with end positions counted "
+             "down, equal keys came out in reverse order; placed from the last "
+             "to the first, as counting sort places them, or forwards from "
+             "start positions counted up, each keeps its order.";
+    case Message::starts:
+      return "Start positions, for placing from the first key to the last: "
+             "from\n"
+             "C[K - 1] down to C[1], each counter becomes the one below it "
+             "plus "
+             "one,\n"
+             "C[v] = C[v - 1] + 1, and C[0] becomes 1. C[v - 1] is the number "
+             "of "
+             "keys\n"
+             "less than v, so C[v] is now the position in B of the first key "
+             "of "
+             "value\n"
+             "v. Going down, each counter reads the one below it while that "
+             "still\n"
+             "holds its sum.\n";
+    case Message::startsLabel:
+      return "start C[v]";
+    case Message::placementForwardStart:
+      return "Phase 3, placement, here from the first key to the last with "
+             "start\n"
+             "positions: key A[j] goes to position C[A[j]] of B, and that "
+             "counter\n"
+             "counts up by one for the next key of the same value. Walking "
+             "forwards,\n"
+             "the earlier of two equal keys takes the lower position, so equal "
+             "keys keep\n"
+             "their order: the sort is stable.";
+    case Message::stepStartsFirst:
+      return "C[0] becomes 1: a key of value 0 starts at B[1].";
+    case Message::stepStartsAt:
+      return "C[{0}] becomes C[{1}] + 1 = {2}: {3} {3:key is|keys are} less "
+             "than {0}, so a key of value {0} starts at B[{2}].";
+    case Message::stepPlaceUp:
+      return "j = {0}: key {1} goes to B[{2}], the position C[{3}] held; "
+             "C[{3}] counts up to {4}.";
+    case Message::placeStartBecause:
+      return "Key {0} goes to {1}: {2} is {3}, the first free position for a "
+             "key of value {4}.";
+    case Message::forwardStartWrapUp:
+      return "Placed from the first key to the last with start positions "
+             "counted up, equal keys kept their order, as they do placed from "
+             "the last to the first with end positions counted down.";
+    case Message::overviewLeadStarts:
+      return "From here the sort takes 3n + 2K = {0} {0:step|steps}: one to "
+             "clear C, then:\n";
+    case Message::overviewStarts:
+      return "Start positions take K = {0} {0:step|steps}: from the top down, "
+             "each counter becomes\n"
+             "the one below it plus one.\n";
+    case Message::overviewPlaceForward:
+      return "Placement takes n = {0} {0:step|steps}: from the first key to "
+             "the "
+             "last, each key\n"
+             "goes to the position in B that its counter gives.\n";
+    case Message::wrapUpCountsStarts:
+      return "C[v] now holds the position just after the last key of value v: "
+             "placement\n"
+             "counted each counter up once for every key of its value.\n"
+             "Here C[{0}] = {1}: {2} {2:key is|keys are} {0} or less.\n";
+    case Message::wrapUpCostStarts:
+      return "The sort took 3n + 2K = {0} {0:step|steps}: 1 clearing, n = {1} "
+             "{1:count|counts},\n"
+             "K - 1 = {2} {2:sum|sums}, K = {3} start "
+             "{3:position|positions}, n = {1} {1:placement|placements}\n"
+             "and n = {1} {1:copy|copies}. Its time grows as n + K; besides "
+             "the keys, it used\n"
+             "K = {3} {3:counter|counters} in C and n + 1 = {4} "
+             "{4:place|places} in B.\n";
+    case Message::whyStepsLinearStarts:
+      return "3n + 2K = {0}";
+    case Message::whyStepsBecauseStarts:
+      return "One clearing, {0} counts, {1} sums, {3} start positions, {0} "
+             "placements and {0} copies: {2} steps, 3n + 2K, and no key "
+             "compared with another. n + K is how that grows, not how many "
+             "steps it takes.";
+    case Message::whyForwardQuestion:
+      return "Placing from the first key to the last, which positions keep "
+             "equal keys in their order?";
+    case Message::whyForwardEnd:
+      return "the end positions of the prefix sums, counted down";
+    case Message::whyForwardStart:
+      return "start positions, the keys less than v plus one, counted up";
+    case Message::whyForwardAny:
+      return "either: a forward walk keeps the order of A";
+    case Message::whyForwardNone:
+      return "neither: only walking backwards keeps it";
+    case Message::whyForwardBecause:
+      return "Walking forwards, the earlier of two equal keys is placed first. "
+             "A start position gives it the lowest position of its value and "
+             "counts up, so the later one lands after it; an end position "
+             "gives it the highest and counts down, so the later one lands "
+             "before it.";
+    case Message::forwardTakes:
+      return "--forward takes end or start, not {0}";
+    case Message::pagePlacement:
+      return "Place";
+    case Message::pagePlaceBackward:
+      return "back to front";
+    case Message::pagePlaceForwardEnd:
+      return "front to back, end positions";
+    case Message::pagePlaceForwardStart:
+      return "front to back, start positions";
+    case Message::pageCodeStartsLoop:
+      return "for v = K − 1 down to 0, C[−1] as 0:";
+    case Message::pagePhasesStarts:
+      return "Start positions";
+    case Message::pageBarStarts:
+      return "starts";
     case Message::keyOrdinal1:
     case Message::valueOrdinal1:
       return "first";
@@ -374,7 +486,8 @@ const char* englishText(Message key) {
     case Message::usage:
       return "Usage: counting_sort_walkthrough [--range K] [--seed S] [--html "
              "FILE]\n"
-             "                                 [--practice] [--forward] "
+             "                                 [--practice] "
+             "[--forward[=start]] "
              "[--lang "
              "L]\n"
              "                                 [--version] [KEY ...]\n"
@@ -415,6 +528,10 @@ const char* englishText(Message key) {
              "last to the\n"
              "              first, to see what that breaks: equal keys end "
              "reversed\n"
+             "  --forward=start\n"
+             "              place them from the first to the last with start "
+             "positions,\n"
+             "              counted up, which keeps equal keys in order\n"
              "  --lang L    the language: cs (Czech) or en (English); by "
              "default Czech\n"
              "              when LC_ALL, LC_MESSAGES or LANG asks for it (on "
@@ -459,8 +576,6 @@ const char* englishText(Message key) {
       return "Pause";
     case Message::pagePractice:
       return "Practice";
-    case Message::pageForward:
-      return "Place front to back";
     case Message::pageCodeUpJ:
       return "for j = 0 up to n − 1:";
     case Message::pageNext:

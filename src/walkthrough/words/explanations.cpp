@@ -79,21 +79,30 @@ TraceWords traceWords(const Trace& trace, Medium medium, Language language) {
   words.clearing = say(Message::clearing);
   words.counting = say(Message::counting);
   words.sums = say(Message::sums);
-  words.placement =
-      say(trace.forward ? Message::placementForward : Message::placement);
+  const Placement placement = trace.placement;
+  const bool reversed = placement == Placement::forwardEnd;
+  if (placement == Placement::forwardStart) words.starts = say(Message::starts);
+  words.placement = say(placement == Placement::backward ? Message::placement
+                        : reversed ? Message::placementForward
+                                   : Message::placementForwardStart);
   if (!text) {
     words.counting = withoutLeadIn(words.counting);
     words.sums = withoutLeadIn(words.sums);
     words.placement = withoutLeadIn(words.placement);
+    if (!words.starts.empty()) words.starts = withoutLeadIn(words.starts);
   }
-  words.placement +=
-      say(trace.forward ? text ? Message::placementForwardTextNote
-                               : Message::placementForwardPageNote
-          : text        ? Message::placementTextNote
-                        : Message::placementPageNote);
+  // "From j" ascends among equal keys where they keep their order.
+  words.placement += say(reversed ? text ? Message::placementForwardTextNote
+                                         : Message::placementForwardPageNote
+                         : text   ? Message::placementTextNote
+                                  : Message::placementPageNote);
   words.output = say(text ? Message::outputText : Message::outputPage, {n});
   words.copy = say(text ? Message::copyText : Message::copyPage, {n});
-  if (trace.forward) words.forwardWrapUp = say(Message::forwardWrapUp) + "\n";
+  if (walksForward(placement)) {
+    words.forwardWrapUp =
+        say(reversed ? Message::forwardWrapUp : Message::forwardStartWrapUp) +
+        "\n";
+  }
   words.practice = say(Message::practice);
   words.right = say(Message::right);
   words.wrong = say(Message::wrongAnswer);
@@ -110,20 +119,32 @@ TraceWords traceWords(const Trace& trace, Medium medium, Language language) {
   words.sumsName = say(Message::sumsName);
   words.placementName = say(Message::placementName);
 
-  // The steps as the trace took them: one clearing, n counts, K - 1 sums, n
-  // placements and n copies, 3n + K in all.
+  // The steps as the trace took them: one clearing, n counts, K - 1 sums,
+  // with start positions K more, n placements and n copies: 3n + K in all,
+  // or 3n + 2K.
   const std::size_t steps = trace.steps.size();
   const std::uint32_t k = trace.range;
+  const bool starts = placement == Placement::forwardStart;
   const std::string paragraph = text ? "" : "\n";
-  words.overview = say(Message::overviewLead, {steps}) + paragraph +
-                   say(Message::overviewCount, {n}) + paragraph +
-                   (k == 1 ? say(Message::overviewSumsNone)
-                           : say(Message::overviewSums, {k - 1})) +
-                   paragraph + say(Message::overviewPlace, {n}) + paragraph +
-                   say(Message::overviewCopy, {n});
+  words.overview =
+      say(starts ? Message::overviewLeadStarts : Message::overviewLead,
+          {steps}) +
+      paragraph + say(Message::overviewCount, {n}) + paragraph +
+      (k == 1 ? say(Message::overviewSumsNone)
+              : say(Message::overviewSums, {k - 1})) +
+      paragraph +
+      (starts ? say(Message::overviewStarts, {k}) + paragraph : "") +
+      say(walksForward(placement) ? Message::overviewPlaceForward
+                                  : Message::overviewPlace,
+          {n}) +
+      paragraph + say(Message::overviewCopy, {n});
+  const std::uint32_t last = trace.steps.back().counts[k - 1];
   words.wrapUp =
-      say(Message::wrapUpCounts, {k - 1, trace.steps.back().counts[k - 1]}) +
-      paragraph + say(Message::wrapUpCost, {steps, n, k - 1, k, n + 1});
+      (starts ? say(Message::wrapUpCountsStarts, {k - 1, last, last - 1})
+              : say(Message::wrapUpCounts, {k - 1, last})) +
+      paragraph +
+      say(starts ? Message::wrapUpCostStarts : Message::wrapUpCost,
+          {steps, n, k - 1, k, n + 1});
   // The keys named while a line holds them, else counted.
   constexpr std::size_t kNamed = 12;
   std::string named;
@@ -140,7 +161,8 @@ TraceWords traceWords(const Trace& trace, Medium medium, Language language) {
 std::optional<StepQuestion> stepQuestion(const Trace& trace, std::size_t index,
                                          Medium medium, Language language) {
   const TraceStep& step = trace.steps[index];
-  if (step.phase == Phase::clear || step.phase == Phase::copy) {
+  if (step.phase == Phase::clear || step.phase == Phase::starts ||
+      step.phase == Phase::copy) {
     return std::nullopt;
   }
   // The table before the step: the one after the step before it, which
@@ -168,10 +190,13 @@ std::optional<StepQuestion> stepQuestion(const Trace& trace, std::size_t index,
     case Phase::place: {
       const std::string name =
           keyName(step.key, occurrences(trace.keys)[step.at], medium, language);
-      return StepQuestion{render(language, Message::placeQuestion, {name}),
-                          render(language, Message::placeBecause,
-                                 {name, cell("B", step.position),
-                                  cell("C", key), before[key], step.key})};
+      const bool up = trace.placement == Placement::forwardStart;
+      return StepQuestion{
+          render(language, Message::placeQuestion, {name}),
+          render(language,
+                 up ? Message::placeStartBecause : Message::placeBecause,
+                 {name, cell("B", step.position), cell("C", key), before[key],
+                  step.key})};
     }
     default:
       return std::nullopt;
@@ -207,14 +232,22 @@ std::string stepSentence(const Trace& trace, std::size_t index,
                       : render(language, Message::stepSum,
                                {step.at, step.at - 1, sum});
     }
+    case Phase::starts:
+      return step.at == 0 ? render(language, Message::stepStartsFirst)
+                          : render(language, Message::stepStartsAt,
+                                   {step.at, step.at - 1, step.counts[step.at],
+                                    step.counts[step.at] - 1});
     case Phase::place: {
-      std::string sentence =
-          render(language, Message::stepPlace,
-                 {step.at, name(step.key, step.at), step.position, step.key,
-                  step.counts[key]});
-      // Forward, a key with an equal key before it in A lands before that
-      // one, which was placed a step before it: B just above.
-      if (trace.forward && occurrence[step.at] > 1) {
+      std::string sentence = render(
+          language,
+          trace.placement == Placement::forwardStart ? Message::stepPlaceUp
+                                                     : Message::stepPlace,
+          {step.at, name(step.key, step.at), step.position, step.key,
+           step.counts[key]});
+      // Forward from end positions, a key with an equal key before it in A
+      // lands before that one, which was placed a step before it: B just
+      // above.
+      if (trace.placement == Placement::forwardEnd && occurrence[step.at] > 1) {
         const std::uint32_t above = trace.origins[step.position];
         sentence +=
             " " + render(language, Message::orderLost,
@@ -228,8 +261,11 @@ std::string stepSentence(const Trace& trace, std::size_t index,
                  step.at + 1 == n ? Message::stepCopyLast : Message::stepCopy,
                  {step.at, step.position,
                   name(step.key, trace.origins[step.position - 1])}) +
-             (step.at + 1 == n && trace.forward
-                  ? " " + render(language, Message::forwardWrapUp)
+             (step.at + 1 == n && walksForward(trace.placement)
+                  ? " " + render(language,
+                                 trace.placement == Placement::forwardEnd
+                                     ? Message::forwardWrapUp
+                                     : Message::forwardStartWrapUp)
                   : "");
   }
   return {};
@@ -241,10 +277,13 @@ std::vector<ChoiceQuestion> choiceQuestions(const Trace& trace,
                               std::initializer_list<MessageArg> args = {}) {
     return render(language, key, args);
   };
-  std::size_t firstPlace = 0, firstCopy = 0;
+  // The first step after the sums: start positions or the first placement.
+  std::size_t afterSums = 0, firstPlace = 0, firstCopy = 0;
   for (std::size_t i = trace.steps.size(); i-- > 0;) {
-    if (trace.steps[i].phase == Phase::place) firstPlace = i;
-    if (trace.steps[i].phase == Phase::copy) firstCopy = i;
+    const Phase phase = trace.steps[i].phase;
+    if (phase == Phase::starts || phase == Phase::place) afterSums = i;
+    if (phase == Phase::place) firstPlace = i;
+    if (phase == Phase::copy) firstCopy = i;
   }
   const auto question = [&](std::size_t before, Message asked,
                             std::vector<std::string> choices, std::size_t right,
@@ -259,31 +298,41 @@ std::vector<ChoiceQuestion> choiceQuestions(const Trace& trace,
   const std::int32_t v = trace.steps[firstPlace].key;
   const std::uint32_t sum = trace.sums[static_cast<std::size_t>(v)];
   const std::uint64_t n = trace.keys.size(), k = trace.range;
-  const std::uint64_t steps = trace.steps.size();  // 3n + K
+  const std::uint64_t steps = trace.steps.size();  // 3n + K, or 3n + 2K
+  const bool starts = trace.placement == Placement::forwardStart;
   return {
-      question(firstPlace, Message::whySumsQuestion,
+      question(afterSums, Message::whySumsQuestion,
                {say(Message::whySumsEqual), say(Message::whySumsAtMost),
                 say(Message::whySumsLess), say(Message::whySumsIndex)},
                2, say(Message::whySumsBecause, {v, sum})),
+      question(firstPlace, Message::whyForwardQuestion,
+               {say(Message::whyForwardEnd), say(Message::whyForwardStart),
+                say(Message::whyForwardAny), say(Message::whyForwardNone)},
+               2, say(Message::whyForwardBecause)),
       question(
           firstPlace, Message::whyBackwardQuestion,
           {say(Message::whyBackwardFaster), say(Message::whyBackwardLargest),
            say(Message::whyBackwardStable), say(Message::whyBackwardEmpty)},
           3, say(Message::whyBackwardBecause)),
-      question(firstCopy, Message::whyStepsQuestion,
-               {say(Message::whyStepsLinear, {steps}),
-                say(Message::whyStepsProduct, {n * k}),
-                say(Message::whyStepsSquare, {n * n}),
-                say(Message::whyStepsSum, {n + k})},
-               1, say(Message::whyStepsBecause, {n, k - 1, steps}), {n, k}),
+      question(
+          firstCopy, Message::whyStepsQuestion,
+          {say(starts ? Message::whyStepsLinearStarts : Message::whyStepsLinear,
+               {steps}),
+           say(Message::whyStepsProduct, {n * k}),
+           say(Message::whyStepsSquare, {n * n}),
+           say(Message::whyStepsSum, {n + k})},
+          1,
+          say(starts ? Message::whyStepsBecauseStarts
+                     : Message::whyStepsBecause,
+              {n, k - 1, steps, k}),
+          {n, k}),
   };
 }
 
 std::int64_t stepAnswer(const TraceStep& step) {
   if (step.phase == Phase::place) return step.position;
-  return step
-      .counts[step.phase == Phase::sum ? step.at
-                                       : static_cast<std::size_t>(step.key)];
+  const bool ofValue = step.phase == Phase::sum || step.phase == Phase::starts;
+  return step.counts[ofValue ? step.at : static_cast<std::size_t>(step.key)];
 }
 
 }  // namespace walkthrough

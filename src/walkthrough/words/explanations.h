@@ -24,14 +24,15 @@ enum class Medium { text, page };
 struct TraceWords {
   std::string seed;  // how the keys were drawn; empty for keys given
   std::string title;
-  std::string keys;           // over A
-  std::string clearing;       // C set to zeros; the page shows it as a step
-  std::string counting;       // phase 1
-  std::string sums;           // phase 2
-  std::string placement;      // phase 3
-  std::string output;         // over B
-  std::string copy;           // over the sorted keys
-  std::string forwardWrapUp;  // after them: for a forward run, the stable one
+  std::string keys;       // over A
+  std::string clearing;   // C set to zeros; the page shows it as a step
+  std::string counting;   // phase 1
+  std::string sums;       // phase 2
+  std::string starts;     // start positions, for forwardStart only; else empty
+  std::string placement;  // phase 3
+  std::string output;     // over B
+  std::string copy;       // over the sorted keys
+  std::string forwardWrapUp;  // after them: for a forward run, which is stable
   // Practice, where the learner answers each count, sum and placement.
   std::string practice;  // how it goes
   std::string right;     // the verdict on a right answer
@@ -63,6 +64,7 @@ inline constexpr std::pair<const char*, std::string TraceWords::*>
         {"clearing", &TraceWords::clearing},
         {"counting", &TraceWords::counting},
         {"sums", &TraceWords::sums},
+        {"starts", &TraceWords::starts},
         {"placement", &TraceWords::placement},
         {"output", &TraceWords::output},
         {"copy", &TraceWords::copy},
@@ -109,15 +111,16 @@ struct StepQuestion {
 };
 
 // The question that trace.steps[index] answers: a count, a sum or a
-// placement; none for clearing and copying. Its words take the values from
-// the step and the table before it.
+// placement; none for clearing, start positions and copying. Its words take the
+// values from the step and the table before it.
 std::optional<StepQuestion> stepQuestion(const Trace& trace, std::size_t index,
                                          Medium medium, Language language);
 
 // A question about why, with choices, asked before trace.steps[before]:
-// after the sums (before the first placement) what C[v] holds and why
-// placement walks backwards, and once placement is done (before the first
-// copy) how many steps the sort takes. The numbers in them are the trace's.
+// after the sums what C[v] holds, before the first placement why placement
+// walks backwards and which forward placement is stable, and once placement is
+// done (before the first copy) how many steps the sort takes. The numbers in
+// them are the trace's.
 struct ChoiceQuestion {
   std::size_t before;
   std::string question;
@@ -131,7 +134,7 @@ std::vector<ChoiceQuestion> choiceQuestions(const Trace& trace,
                                             Language language);
 
 // The number that answers a step's question: the counter's new value after a
-// count or a sum, the position in B after a placement.
+// count, a sum or a start position, the position in B after a placement.
 std::int64_t stepAnswer(const TraceStep& step);
 
 }  // namespace walkthrough

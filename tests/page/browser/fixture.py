@@ -82,12 +82,16 @@ def key_text(value, occurrence):
                          if occurrence else "")
 
 
-def oracle(keys, k=None):
+def oracle(keys, k=None, placement="backward"):
     """What every step must show, from a plain counting sort: A with the
     subscripts of equal keys and which of its cells are old (not yet
     copied back), C, B with the j each key came from, the highlighted
     cells, the phase, whose lines of code are highlighted, and the
-    variables: the loop variable, what the step reads, what it writes."""
+    variables: the loop variable, what the step reads, what it writes.
+    `placement`: "backward" from the last key to the first at end positions
+    counted down; "forwardEnd" from the first at the same; "forwardStart"
+    from the first at start positions (the keys less than v, plus one, from
+    the top counter down) counted up."""
     k = k or max(keys) + 1
     n, occ = len(keys), occurrences(keys)
     a, a_occ, c = list(keys), list(occ), [None] * k
@@ -112,14 +116,22 @@ def oracle(keys, k=None):
         c[v] += c[v - 1]
         snap("sum", {"src": ["C", v - 1], "ctr": ["C", v]},
              ["v = %d" % v, "C[%d] = %d" % (v - 1, c[v - 1]), "C[%d]: %d → %d" % (v, before, c[v])])
-    for j in reversed(range(n)):
+    up = placement == "forwardStart"
+    if up:
+        for v in reversed(range(k)):
+            before = c[v]
+            c[v] = sum(1 for key in keys if key < v) + 1
+            snap("starts", {"src": ["C", v - 1], "ctr": ["C", v]} if v else {"ctr": ["C", v]},
+                 ["v = %d" % v] + (["C[%d] = %d" % (v - 1, c[v - 1])] if v else []) +
+                 ["C[%d]: %d → %d" % (v, before, c[v])])
+    for j in (reversed(range(n)) if placement == "backward" else range(n)):
         key = keys[j]
         p = c[key]
-        c[key] -= 1
+        c[key] += 1 if up else -1
         b[p - 1], origin[p - 1] = key, j
         snap("place", {"src": ["A", j], "ctr": ["C", key], "dst": ["B", p]},
              ["j = %d" % j, "A[%d] = %s" % (j, key_text(key, occ[j])),
-              "p = C[%d] = %d" % (key, p), "C[%d]: %d → %d" % (key, p, p - 1),
+              "p = C[%d] = %d" % (key, p), "C[%d]: %d → %d" % (key, p, c[key]),
               "B[%d] = %s" % (p, key_text(key, occ[j]))])
     for i in range(n):
         a[i], a_occ[i] = b[i], occ[origin[i]]
@@ -328,8 +340,8 @@ class PageTest(unittest.TestCase):
             expected = [want["marks"][cls]] if cls in want["marks"] else []
             self.assertEqual(got["marks"][cls], expected, "%s, highlight %s" % (where, cls))
         self.assertEqual(got["arrow"], "dst" in want["marks"], where)
-        expected_code = {"keys": 0, "clear": 1, "count": 1, "sum": 1, "place": 3,
-                         "copy": 1}[want["phase"]]
+        expected_code = {"keys": 0, "clear": 1, "count": 1, "sum": 1, "starts": 1,
+                         "place": 3, "copy": 1}[want["phase"]]
         self.assertEqual(got["code"], [want["phase"]] * expected_code, where)
 
     def walk_every_step(self, steps, fragment="#step=%d"):

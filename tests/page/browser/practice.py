@@ -93,11 +93,13 @@ class Practice(PageTest):
     def right_choice(self):
         """The number of the waiting question's right choice, by the test's
         own reckoning: after the sums C[v] counts the keys up to v,
-        placement walks backwards for stability, the sort takes 3n + K
-        steps."""
+        forwards start positions keep the order, placement walks backwards
+        for stability at end positions, the sort takes 3n + K steps."""
         question = self.practice()["question"]
         right = ("how many keys are v or smaller" if question.startswith("The prefix")
-                 else "so that equal keys keep their order: the sort is stable"
+                 else "start positions, the keys less than v plus one, counted up"
+                 if question.startswith("Placing from the first")
+                 else "so that equal keys keep their order, at end positions that count down"
                  if question.startswith("Why") else "3n + K = %d" % (3 * len(KEYS) + max(KEYS) + 1))
         listed = [text.split(". ", 1)[1] for text in self.choices()]
         self.assertIn(right, listed, question)
@@ -145,12 +147,12 @@ class Practice(PageTest):
             self.check_step(self.steps, number, self.FRAGMENT)
         got = self.practice()
         counts = [len([s for s in self.steps if s["phase"] == p]) for p in ("count", "sum", "place")]
-        self.assertEqual(whys, 3)
-        self.assertEqual(got["score"], "%d of %d right" % (len(answers) + 3, len(answers) + 3))
+        self.assertEqual(whys, 4)
+        self.assertEqual(got["score"], "%d of %d right" % (len(answers) + 4, len(answers) + 4))
         self.assertEqual(got["phases"], ["counting: %d of %d" % (counts[0], counts[0]),
                                          "prefix sums: %d of %d" % (counts[1], counts[1]),
                                          "placement: %d of %d" % (counts[2], counts[2]),
-                                         "why: 3 of 3"])
+                                         "why: 4 of 4"])
         self.assertTrue(got["summary"])
         # Back and forward again: nothing is asked twice.
         for _ in range(6):
@@ -305,13 +307,13 @@ class Practice(PageTest):
         # The slider to the end: every question passed by is skipped, and named.
         self.browser.switch_to.active_element.send_keys(Keys.END)  # the slider
         got = self.practice()
-        skipped = len(numbers) - 4 + 3  # and the three questions about why
+        skipped = len(numbers) - 4 + 4  # and the four questions about why
         self.assertEqual(got["score"], score_text(1, 4, skipped, shown=3))
         self.assertEqual(got["phases"], [
             "counting: 1 of %d, 3 shown, %d skipped" % (counts["count"], counts["count"] - 4),
             "prefix sums: 0 of %d, %d skipped" % (counts["sum"], counts["sum"]),
             "placement: 0 of %d, %d skipped" % (counts["place"], counts["place"]),
-            "why: 0 of 3, 3 skipped"])
+            "why: 0 of 4, 4 skipped"])
         # Back to the step that a skipped question comes before: it is asked.
         # First the one about why before copying, then the last placement's
         # but one, the figure at the placement before it.
@@ -360,44 +362,56 @@ class Practice(PageTest):
                           ["counting: %d of %d" % (counts["count"], counts["count"])]])
         self.assertFalse(missed.is_displayed())  # nothing missed
 
-    def test_place_front_to_back(self):
-        """The switch traces the keys shown forward with the module: equal
-        keys land reversed, where the oracle's forward sort puts them."""
+    def test_placement_each_way(self):
+        """The choice traces the keys shown with the module, each step as the
+        oracle's sort of the same way has it: forwards from end positions
+        equal keys land reversed; from start positions, made as steps of
+        their own with their code, they keep their order."""
         self.open(self.url, "#step=1")
-        n = len(KEYS)
-        counts = [KEYS.count(v) for v in range(max(KEYS) + 1)]
-        for v in range(1, len(counts)):
-            counts[v] += counts[v - 1]
-        position, origin = [0] * n, [None] * n
-        for j, key in enumerate(KEYS):
-            position[j] = counts[key]
-            origin[counts[key] - 1] = j
-            counts[key] -= 1
-        self.assertEqual(position, [4, 8, 7, 2, 3, 6, 1, 5])  # the textbook's keys
-        toggle = self.browser.find_element(By.ID, "forward")
-        toggle.click()
-        self.assertTrue(toggle.is_selected())
-        code = self.browser.find_element(By.CSS_SELECTOR, '#code li[data-phase="place-loop"]')
-        self.assertEqual(code.text, "for j = 0 up to n − 1:")
-        self.browser.find_element(By.ID, "step").send_keys(Keys.END)
-        got = self.shown()
-        self.assertEqual(got["from"], origin)
-        self.assertEqual(got["B"], sorted(KEYS))
-        self.assertIn("equal keys came out in reverse order", got["status"])
-        fragment = "#keys=" + ",".join(map(str, KEYS)) + "&range=%d&step=%d&forward=1" % (
-            max(KEYS) + 1, len(self.steps))
-        self.assertEqual(self.address(got["hash"], fragment), fragment)
-        self.shot("forward-end")
-        # The second 2, A[4], lands before the first: the sentence says so.
-        first_place = min(i for i, s in enumerate(self.steps) if s["phase"] == "place")
-        self.open(self.url, fragment.replace("step=%d" % len(self.steps),
-                                             "step=%d" % (first_place + 5)))
+        choice = Select(self.browser.find_element(By.ID, "placement"))
+        self.assertEqual(choice.first_selected_option.get_attribute("value"), "backward")
+        starts_code = self.browser.find_elements(By.CSS_SELECTOR, "#code li.starts")
+        self.assertEqual([li.is_displayed() for li in starts_code], [False, False])
+        loop = lambda: self.browser.find_element(
+            By.CSS_SELECTOR, '#code li[data-phase="place-loop"]').text
+        fragment = "#keys=" + ",".join(map(str, KEYS)) + "&range=%d&step=%%d" % (max(KEYS) + 1)
+        for way, link, kept in (("forwardEnd", "&forward=1", False),
+                                ("forwardStart", "&forward=start", True)):
+            steps = oracle(KEYS, placement=way)
+            choice.select_by_value(way)
+            self.press(Keys.HOME)
+            self.assertEqual(loop(), "for j = 0 up to n − 1:")
+            self.assertEqual([li.is_displayed() for li in starts_code], [kept, kept])
+            origin = steps[-1]["from"]
+            for p in range(1, len(KEYS)):  # among equal keys, j ascends where kept
+                if KEYS[origin[p]] == KEYS[origin[p - 1]]:
+                    self.assertEqual(origin[p] > origin[p - 1], kept, way)
+            self.walk_every_step(steps, fragment + link)
+            self.press(Keys.END)
+            got = self.shown()
+            self.assertEqual(got["B"], sorted(KEYS))
+            self.assertIn("kept their order" if kept else "equal keys came out in reverse order",
+                          got["status"])
+            self.shot("placement-" + way)
+        # From start positions: the code counts up, in the placement's own call.
+        first_place = min(i for i, s in enumerate(oracle(KEYS, placement="forwardStart"))
+                          if s["phase"] == "place")
+        self.open(self.url, (fragment + "&forward=start") % (first_place + 1))
+        lines = [li.text for li in self.browser.find_elements(By.CSS_SELECTOR, "#code li.current")]
+        self.assertEqual(lines, ["placeKeyAtStart:  ① p = C[A[j]]",
+                                 "placeKeyAtStart:  ② C[A[j]] += 1",
+                                 "placeKeyAtStart:  ③ B[p] = A[j]"])
+        self.assertIn("C[2] counts up to 4", self.shown()["status"])
+        # From end positions: the second 2, A[4], lands before the first.
+        steps = oracle(KEYS, placement="forwardEnd")
+        first_place = min(i for i, s in enumerate(steps) if s["phase"] == "place")
+        self.open(self.url, (fragment + "&forward=1") % (first_place + 5))
         self.assertIn("2₂ lands before 2₁, which came before it in A", self.shown()["status"])
-        # Off again: the page's own trace, placed from the last key to the first.
-        self.browser.find_element(By.ID, "forward").click()
+        # Back to the sort's own: the page's own trace, placed from the last
+        # key to the first.
+        Select(self.browser.find_element(By.ID, "placement")).select_by_value("backward")
         self.check_step(self.steps, first_place + 5)
-        code = self.browser.find_element(By.CSS_SELECTOR, '#code li[data-phase="place-loop"]')
-        self.assertEqual(code.text, "for j = n − 1 down to 0:")
+        self.assertEqual(loop(), "for j = n − 1 down to 0:")
 
     def test_the_switch_play_links_and_random_keys(self):
         self.open(self.url, "#step=2")

@@ -25,10 +25,11 @@ async function loadModule() {
 // The module's answer for the keys and K as typed: a trace, or {error,
 // field}, in every language, `lang` named as its own. Throws what the
 // module throws.
-function traceTyped(keys, range, lang, forward) {
+function traceTyped(keys, range, lang, placement) {
   const encoder = new TextEncoder();
   const parts = [keys, range, lang].map((text) => encoder.encode(text));
-  let at = wasm.input(...parts.map((bytes) => bytes.length), forward ? 1 : 0);
+  const way = placement === "forwardEnd" ? 1 : placement === "forwardStart" ? 2 : 0;
+  let at = wasm.input(...parts.map((bytes) => bytes.length), way);
   for (const bytes of parts) {
     new Uint8Array(wasm.memory.buffer, at, bytes.length).set(bytes);
     at += bytes.length;
@@ -51,7 +52,7 @@ function call(request) {
       wasm = instance.exports;
     }
     return { type: "traced",
-             answer: traceTyped(request.keys, request.range, request.lang, request.forward),
+             answer: traceTyped(request.keys, request.range, request.lang, request.placement),
              request };
   } catch (e) {
     wasm = null;
@@ -206,7 +207,8 @@ for (const type of ["restart", "previous", "next", "play", "present", "why", "me
   $(type).addEventListener("click", () => dispatch({ type }));
 }
 $("practice").addEventListener("change", () => dispatch({ type: "practice" }));
-$("forward").addEventListener("change", () => dispatch({ type: "forward" }));
+$("placement").addEventListener("change", (event) =>
+  dispatch({ type: "placement", placement: event.target.value }));
 $("quiz").addEventListener("submit", (event) => {
   event.preventDefault();
   dispatch({ type: "answer", text: $("answer").value });

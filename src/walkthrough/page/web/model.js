@@ -27,7 +27,9 @@ function initialModel(speed, fields) {
     menu: false, // a phone's menu open: the keys, the language and the switches
     blank: null, // the screen blanked, "black" or "white", until the next key
     practice: false, // each count, sum and placement is asked before it is shown
-    forward: false, // placement asked for from the first key to the last
+    // The placement asked for: "backward" (the sort's), "forwardEnd" or
+    // "forwardStart".
+    placement: "backward",
     only: null, // practice asks only this phase's questions ("count", "sum", "place")
     // Practice, this trace: step index -> "right", "wrong", "shown" (Show me:
     // neither) or "skipped" (passed by a jump, the slider or a link).
@@ -51,19 +53,24 @@ function fragmentOf(m) {
   if (!m.trace || m.kept) return null;
   const step = "step=" + (m.step + 1) + (m.practice ? "&practice=1" : "") +
     (m.practice && m.only ? "&only=" + m.only : "") +
-    (m.trace.forward ? "&forward=1" : "") + (m.present ? "&present=1" : "") +
+    (PLACEMENT_LINKS[m.trace.placement] || "") + (m.present ? "&present=1" : "") +
     (m.present && m.why ? "&why=1" : "") +
     (m.lang !== m.defaultLang ? "&lang=" + m.lang : "");
   if (m.trace === m.own) return "#" + step;
   return "#keys=" + m.trace.keys.join(",") + "&range=" + m.trace.range + "&" + step;
 }
 
+// How a link names a forward placement; the sort's own needs no word.
+const PLACEMENT_LINKS = { forwardEnd: "&forward=1", forwardStart: "&forward=start" };
+
 function parseFragment(hash) {
   const params = new URLSearchParams(hash.slice(1));
+  const forward = params.get("forward");
   const step = /^\d+$/.test(params.get("step") || "") ? Number(params.get("step")) - 1 : 0;
   const lang = params.get("lang");
   return { keys: params.get("keys"), range: params.get("range") || "", step,
-           practice: params.get("practice") === "1", forward: params.get("forward") === "1",
+           practice: params.get("practice") === "1",
+           placement: forward === "1" ? "forwardEnd" : forward === "start" ? "forwardStart" : "backward",
            only: ["count", "sum", "place"].includes(params.get("only")) ? params.get("only") : null,
            present: params.get("present") === "1",
            why: params.get("present") === "1" && params.get("why") === "1",
@@ -291,7 +298,8 @@ function practiseAgain(m, only) {
 function practiceRecord(m) {
   if (!m.trace) return null;
   const t = m.trace;
-  return { key: t.keys.join(",") + "/" + t.range + (t.forward ? "/forward" : ""),
+  return { key: t.keys.join(",") + "/" + t.range +
+             (t.placement === "backward" ? "" : "/" + t.placement),
            answered: [...m.answered], chosen: [...m.chosen] };
 }
 
@@ -320,7 +328,7 @@ function loadOwn(m, index) {
 function traceFields(m, index, fallback, focus) {
   if (m.module.loaded) {
     return [{ keys: m.fields.keys, range: m.fields.range, lang: m.lang, step: index, fallback,
-              focus, forward: m.forward }];
+              focus, placement: m.placement }];
   }
   setError(m, "keys", ["cannotTrace", m.module.problem], m.fields);
   if (fallback) loadOwn(m, index);
@@ -333,7 +341,7 @@ function open(m, hash) {
   m.kept = false;
   m.practice = f.practice;
   m.only = f.practice ? f.only : null;
-  m.forward = f.forward;
+  m.placement = f.placement;
   m.present = f.present;
   m.why = f.why;
   m.lang = f.lang || m.defaultLang;
@@ -346,31 +354,31 @@ function open(m, hash) {
                  range: m.own.range === m.own.defaultRange ? "" : String(m.own.range) };
     m.error = null;
     // The page's own keys placed the other way: traced by the module.
-    if (m.own.forward !== m.forward) return traceFields(m, f.step, true);
+    if (m.own.placement !== m.placement) return traceFields(m, f.step, true);
     load(m, m.own, f.step);
   }
   return [];
 }
 
-// The keys shown, placed the other way: the page's own trace when it is
-// that, else a request to the module for the same keys and K, at the same
-// step.
-function placeOtherWay(m) {
-  m.forward = !m.forward;
-  if (!m.trace) return [];
+// The keys shown, placed the way `placement` names: the page's own trace
+// when it is that, else a request to the module for the same keys and K,
+// at the same step.
+function placeAs(m, placement) {
+  m.placement = placement;
+  if (!m.trace || m.trace.placement === placement) return [];
   const own = m.own;
-  if (own && own.forward === m.forward && own.range === m.trace.range &&
+  if (own && own.placement === m.placement && own.range === m.trace.range &&
       own.keys.join(" ") === m.trace.keys.join(" ")) {
     load(m, own, m.step);
     return [];
   }
   if (!m.module.loaded) {
-    m.forward = m.trace.forward;
+    m.placement = m.trace.placement;
     setError(m, "keys", ["cannotTrace", m.module.problem], m.fields);
     return [];
   }
   return [{ keys: m.trace.keys.join(" "), range: String(m.trace.range), lang: m.lang,
-            step: m.step, fallback: false, focus: false, forward: m.forward }];
+            step: m.step, fallback: false, focus: false, placement: m.placement }];
 }
 
 // Changes the model as `msg` says; returns the module calls it needs, whose
@@ -425,8 +433,9 @@ function update(m, msg) {
     case "answer":
       answer(m, msg.text);
       return [];
-    case "forward":
-      return placeOtherWay(m);
+    case "placement":
+      return ["backward", "forwardEnd", "forwardStart"].includes(msg.placement)
+        ? placeAs(m, msg.placement) : [];
     case "again":
       practiseAgain(m, null);
       return [];

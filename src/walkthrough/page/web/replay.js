@@ -30,7 +30,8 @@ function prepare(json) {
   steps.forEach((s, i) => {
     if (i === 0 || steps[i - 1].phase !== s.phase) starts.push({ phase: s.phase, at: i });
   });
-  return { keys: json.keys, occurrence: json.occurrence, range: json.range, forward: !!json.forward,
+  return { keys: json.keys, occurrence: json.occurrence, range: json.range,
+           placement: json.placement, // "backward", "forwardEnd" or "forwardStart"
            defaultRange: json.defaultRange, subscripts: json.subscripts, words: json.words,
            questions: json.questions,
            // The questions about why: each asked before step `before`, its
@@ -109,6 +110,7 @@ function marksOf(s) {
   switch (s.phase) {
     case "count": return { src: ["A", s.at], ctr: s.changed };
     case "sum": return { src: ["C", s.at - 1], ctr: s.changed };
+    case "starts": return s.at > 0 ? { src: ["C", s.at - 1], ctr: s.changed } : { ctr: s.changed };
     case "place": return { src: ["A", s.at], ctr: s.changed, dst: ["B", s.position] };
     case "copy": return { src: ["B", s.position], dst: s.changed };
     default: return {};
@@ -133,6 +135,10 @@ function variablesOf(trace, index, state) {
     case "sum":
       return [v("v = " + s.at), v("C[" + (s.at - 1) + "] = " + state.C[s.at - 1], "src"),
               v(changed + ": " + state.old + " → " + s.value, "ctr")];
+    case "starts":
+      return [v("v = " + s.at)].concat(
+        s.at > 0 ? [v("C[" + (s.at - 1) + "] = " + state.C[s.at - 1], "src")] : [],
+        [v(changed + ": " + state.old + " → " + s.value, "ctr")]);
     case "place": {
       const key = keyParts(s.key, occ[s.at]);
       return [v("j = " + s.at), v(["A[" + s.at + "] = "].concat(key), "src"),
@@ -154,6 +160,7 @@ function phaseWords(w, phase) {
     case "clear": return w.clearing || "";
     case "count": return w.counting;
     case "sum": return w.sums;
+    case "starts": return w.starts;
     case "place": return w.placement;
     case "copy": return w.output + "\n" + w.copy + (w.forwardWrapUp ? "\n" + w.forwardWrapUp : "");
     default: return w.keys;

@@ -85,11 +85,20 @@ function renderPractice(m) {
   }
 }
 
-// Placement front to back: its switch, and the placement loop as it runs.
-function renderForward(m) {
-  const toggle = $("forward");
-  const forward = m.trace ? m.trace.forward : m.forward;
-  if (toggle.checked !== forward) toggle.checked = forward;
+// How placement walks: its choice, and the code as it runs: the placement
+// loop's direction, and from start positions, their loop and a placement
+// that counts up.
+function renderPlacement(m) {
+  const choice = $("placement");
+  const placement = m.trace ? m.trace.placement : m.placement;
+  if (choice.value !== placement) choice.value = placement;
   const loop = document.querySelector('#code li[data-phase="place-loop"]');
-  setText(loop, wordsIn(m.trace || m.own, m.lang)[forward ? "codeUpJ" : "codeDownJ"] || "");
+  const say = wordsIn(m.trace || m.own, m.lang);
+  setText(loop, say[placement === "backward" ? "codeDownJ" : "codeUpJ"] || "");
+  const up = placement === "forwardStart";
+  setAttribute($("code"), "data-placement", placement);
+  for (const call of document.querySelectorAll("#code .call")) {
+    setText(call, up ? "placeKeyAtStart" : "placeKey");
+  }
+  setText(document.querySelector("#code .by"), up ? "+= 1" : "−= 1");
 }

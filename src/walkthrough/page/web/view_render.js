@@ -82,7 +82,7 @@ function render(m) {
     slider.focus({ preventScroll: true });
   }
   renderPractice(m);
-  renderForward(m);
+  renderPlacement(m);
 
   // Layout, once a step or a question: the cells it is about into view,
   // with the sentence and so the question under it, the arrow, and the
