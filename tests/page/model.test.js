@@ -67,8 +67,8 @@ test("play starts over from the last step, ticks step on and stop at the end", (
 // The right choice of the question about why that waits, by the test's own
 // reckoning: after the sums C[v] counts the keys up to v, forwards start
 // positions keep the order, placement walks backwards for stability at end
-// positions, and the sort takes 3n + K steps, or 3n + 2K with start
-// positions.
+// positions, and the sort writes 3n + 2K - 1 counters and keys (3n + 3K - 1
+// with start positions), which grows as n + K.
 function rightChoice(m) {
   const [, question, listed] = m.trace.choices.en[m.choosing];
   const { keys, range, placement } = m.trace;
@@ -76,20 +76,21 @@ function rightChoice(m) {
     : question.startsWith("Placing from the first")
       ? "start positions, the keys less than v plus one, counted up"
       : question.startsWith("Why") ? "so that equal keys keep their order, at end positions that count down"
-        : placement === "forwardStart" ? "3n + 2K = " + (3 * keys.length + 2 * range)
-          : "3n + K = " + (3 * keys.length + range);
+        : question.startsWith("And as n and K grow") ? "as n + K"
+          : placement === "forwardStart" ? "3n + 3K - 1 = " + (3 * keys.length + 3 * range - 1)
+            : "3n + 2K - 1 = " + (3 * keys.length + 2 * range - 1);
   assert.ok(listed.includes(right), question);
   return listed.indexOf(right) + 1;
 }
 
 // Where the questions about why come, by the oracle: after the sums (one,
 // before start positions where there are any), before the first placement
-// (two) and before the first copy (one).
+// (two) and before the first copy (two).
 function choiceSteps(keys, range, placement) {
   const steps = countingSortSteps(keys, range, placement);
   const first = (phase) => steps.findIndex((s) => s.phase === phase);
   const afterSums = steps.findIndex((s) => s.phase === "starts" || s.phase === "place");
-  return [afterSums, first("place"), first("place"), first("copy")];
+  return [afterSums, first("place"), first("place"), first("copy"), first("copy")];
 }
 
 test("practice asks before each count, sum and placement, and judges by the sort", () => {
@@ -127,10 +128,10 @@ test("practice asks before each count, sum and placement, and judges by the sort
     assert.equal(m.said, first ? String(right + 1) : "+" + right, "echoed as given");
   }
   const score = plain(page.scoreOf(m));
-  // KEYS: 8 counts, 5 sums, 8 placements, 4 questions about why.
-  assert.deepEqual(score, { right: 25 - wrong, asked: 25, shown: 0, skipped: 0,
+  // KEYS: 8 counts, 5 sums, 8 placements, 5 questions about why.
+  assert.deepEqual(score, { right: 26 - wrong, asked: 26, shown: 0, skipped: 0,
                             count: [7, 8, 0, 0], sum: [4, 5, 0, 0], place: [7, 8, 0, 0],
-                            why: [4, 4, 0, 0] });
+                            why: [5, 5, 0, 0] });
   // Back and forth over answered steps asks nothing again.
   page.update(m, { type: "go", step: 3 });
   page.update(m, { type: "next" });
@@ -161,15 +162,15 @@ test("questions passed by a jump, the slider or a link are skipped, and asked on
   page.update(m, { type: "go", step: last });
   assert.deepEqual([m.asking, m.step], [null, last]);
   assert.deepEqual(plain(page.scoreOf(m)), {
-    right: 1, asked: asked.length + 4, shown: 0, skipped: asked.length + 3,
+    right: 1, asked: asked.length + 5, shown: 0, skipped: asked.length + 4,
     count: [1, perPhase("count"), 0, perPhase("count") - 1],
     sum: [0, perPhase("sum"), 0, perPhase("sum")],
-    place: [0, perPhase("place"), 0, perPhase("place")], why: [0, 4, 0, 4] });
+    place: [0, perPhase("place"), 0, perPhase("place")], why: [0, 5, 0, 5] });
   // Back onto a skipped question: it is asked, and then counts as answered.
   page.update(m, { type: "go", step: second[0] });
   assert.deepEqual([m.asking, m.step], [second[0], second[0] - 1]);
   page.update(m, { type: "answer", text: String(second[2] + 1) });
-  assert.deepEqual(plain(page.scoreOf(m)).skipped, asked.length + 2);
+  assert.deepEqual(plain(page.scoreOf(m)).skipped, asked.length + 3);
   assert.equal(m.answered.get(second[0]), "wrong");
   // Back onto an answered question asks nothing.
   page.update(m, { type: "go", step: first[0] });
@@ -311,18 +312,21 @@ test("questions about why: choices by number, the reason after each, skipped and
   assert.deepEqual([m.verdict, m.chosen.get(2)], ["right", "right"]);
   page.update(m, { type: "next" });
   assert.deepEqual([m.choosing, m.asking], [null, sums]);
-  // Jumped past: the last question about why is skipped; back onto its
-  // step, asked; "?" shows it.
+  // Jumped past: the last two questions about why are skipped; back onto
+  // their step, asked; "?" shows the first, the second is answered.
   page.update(m, { type: "go", step: m.trace.steps.length - 1 });
-  assert.equal(m.chosen.get(3), "skipped");
+  assert.deepEqual([m.chosen.get(3), m.chosen.get(4)], ["skipped", "skipped"]);
   page.update(m, { type: "go", step: copies });
   assert.deepEqual([m.choosing, m.step], [3, copies - 1]);
   page.update(m, { type: "answer", text: "?" });
   assert.equal(m.chosen.get(3), "shown");
-  assert.deepEqual(plain(page.scoreOf(m)).why, [1, 4, 2, 0]);
-  // In Czech too, with the same numbers.
+  page.update(m, { type: "next" });
+  assert.equal(m.choosing, 4);
+  page.update(m, { type: "answer", text: String(rightChoice(m)) });
+  assert.deepEqual(plain(page.scoreOf(m)).why, [2, 5, 2, 0]);
+  // In Czech too, with the same numbers: the work, 3n + 2K - 1 = 35.
   assert.match(m.trace.choices.cs[3][1], /n = 8 a K = 6\?$/);
-  assert.ok(m.trace.choices.cs[3][2].includes("3n + K = 30"));
+  assert.ok(m.trace.choices.cs[3][2].includes("3n + 2K - 1 = 35"));
 });
 
 test("again where it went wrong: a run that asks only the phase missed most", () => {

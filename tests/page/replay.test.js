@@ -148,11 +148,21 @@ test("the explanation opens with the run's overview and closes with its cost", (
       assert.deepEqual(numbers(first), [last, steps.count, steps.sum || 0, steps.place,
                                         steps.copy], where);
       const end = page.explanationOf(trace, lang, last);
-      assert.equal(end.text, page.phaseWords(trace.words[lang], "copy"), where);
-      assert.deepEqual(numbers(end.wrapUp), [want[last].C[range - 1], last, n, range - 1, n, n,
-                                             range, n + 1], where);
+      assert.equal(end.text, "", where); // the copying's words said before it
+      // The work: what each step writes, clearing every counter; beside
+      // it a comparison sort's n log2 n, and K again as the reason where it
+      // is large beside n and the writes outnumber the comparisons.
+      const work = range + last - 1;
+      const comparisons = Math.round(n * Math.log2(n));
+      assert.deepEqual(numbers(end.wrapUp), [want[last].C[range - 1], last, work, range, n,
+                                             range - 1, n, n, range, n + 1, comparisons, n]
+        .concat(comparisons < work && range > n ? [range] : []), where);
+      // The page's own steps: step 1 is the keys alone.
+      assert.ok(end.wrapUp.includes(" 2 " + (lang === "en" ? "to" : "až") + " " + (last + 1)),
+                where);
       // A paragraph a sentence, as the page shows it.
       assert.equal(first.split(/\n\s*\n/).length, 6, where);
+      assert.equal(end.wrapUp.split(/\n\s*\n/).length, 3, where);
       for (let i = 1; i < last; i++) {
         assert.deepEqual(plain(page.explanationOf(trace, lang, i)),
                          { text: page.phaseWords(trace.words[lang], trace.steps[i].phase),
@@ -239,12 +249,14 @@ test("each phase has its words, the copy the output's and the wrap-up of a forwa
   }
   assert.equal(page.phaseWords({ ...w, forwardWrapUp: "F" }, "copy"), "O\nY\nF");
   assert.equal(page.phaseWords({ ...w, clearing: undefined }, "clear"), "");
-  // A trace's own: its last step closes with the wrap-up.
+  // A trace's own: its last step says the wrap-up in place of the
+  // copying's words, which each copy before it says.
   const trace = page.prepare(traceJson(1, 0));
   const last = trace.steps.length - 1;
   const words = trace.words.en;
-  assert.deepEqual(plain(page.explanationOf(trace, "en", last)),
-                   { text: page.phaseWords(words, "copy"), wrapUp: words.wrapUp });
+  assert.deepEqual(plain(page.explanationOf(trace, "en", last)), { text: "", wrapUp: words.wrapUp });
+  assert.deepEqual(plain(page.explanationOf(trace, "en", last - 1)),
+                   { text: page.phaseWords(words, "copy"), wrapUp: "" });
 });
 
 test("a step's question: none before the first step, each step's own after it", () => {

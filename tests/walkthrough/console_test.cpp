@@ -245,6 +245,46 @@ TEST(Walkthrough, PlacesForwardFromStartPositionsAndKeepsTheOrder) {
   EXPECT_EQ(walk(args).out, walk(plainForward).out);
 }
 
+// The wrap-up weighs the work against a comparison sort's n log2 n: for 5
+// keys with K = 100, 214 writes against about 12 comparisons, and says that
+// counting sort is the wrong choice there; for 100 keys with K = 100, 499
+// writes against about 664, the other way. In each language.
+TEST(Walkthrough, SaysWhenNotToUseIt) {
+  std::vector<std::string> hundred{"--range", "100"};
+  for (int key = 0; key < 100; ++key) hundred.push_back(std::to_string(key));
+  const struct {
+    std::vector<std::string> args;
+    Language language;
+    std::vector<std::string> parts;
+  } cases[] = {
+      {{"--range", "100", "3", "1", "4", "1", "5"},
+       Language::en,
+       {"3n + 2K - 1 = 214",
+        "n log2 n = 12 times for n = 5: far fewer than 214",
+        "here counting sort is the wrong choice."}},
+      {{"--range", "100", "3", "1", "4", "1", "5"},
+       Language::cs,
+       {"n log2 n = 12krát pro n = 5: mnohem méně než 214",
+        "tady je třídění počítáním špatná volba."}},
+      {hundred,
+       Language::en,
+       {"n log2 n = 664 times for n = 100: more than 499"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.size());
+    const Outcome run = walk(c.args, false, 1000, c.language);
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::string flowing = run.out;
+    std::replace(flowing.begin(), flowing.end(), '\n', ' ');
+    for (const std::string& part : c.parts) {
+      EXPECT_NE(flowing.find(part), std::string::npos) << part << "\n"
+                                                       << run.out;
+    }
+  }
+  const Outcome many = walk(hundred, false, 1000, Language::en);
+  EXPECT_EQ(many.out.find("wrong choice"), std::string::npos);
+}
+
 TEST(Walkthrough, MarksThePlacedKeyAndItsCounterOnlyInColour) {
   const Outcome plain = walk({"1", "0", "1"});
   EXPECT_EQ(plain.out.find('\x1b'), std::string::npos);
@@ -355,8 +395,8 @@ class Practice : public ::testing::Test {
   // where they are asked: after the 6 counts and 4 sums, what C[v] holds
   // (2, "v or smaller"), which forward placement keeps the order (2, "start
   // positions") and why placement walks backwards (3, "so that equal keys
-  // keep their order"); after the 6 placements, how
-  // many steps (1, "3n + K").
+  // keep their order"); after the 6 placements, how much the sort writes
+  // (1, "3n + 2K - 1") and how that grows (2, "as n + K").
   static std::string lines(const std::vector<std::uint32_t>& answers,
                            std::size_t from = 0) {
     std::string text;
@@ -364,7 +404,7 @@ class Practice : public ::testing::Test {
       if (i == 10) text += "2\n2\n3\n";
       text += std::to_string(answers[i - from]) + "\n";
     }
-    if (from + answers.size() == 16) text += "1\n";
+    if (from + answers.size() == 16) text += "1\n2\n";
     return text;
   }
 
@@ -388,7 +428,7 @@ TEST_F(Practice, AllRightGivesTheFullScoreAndTheSortedKeys) {
   const Outcome run = practise(lines(rightAnswers()));
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "");
-  EXPECT_EQ(count(run.out, "Right."), 20u);
+  EXPECT_EQ(count(run.out, "Right."), 21u);
   for (const char* because : {"this is the", "it adds", "last free position"}) {
     EXPECT_EQ(run.out.find(because), std::string::npos) << because;  // no wrong
   }
@@ -397,9 +437,9 @@ TEST_F(Practice, AllRightGivesTheFullScoreAndTheSortedKeys) {
   EXPECT_NE(run.out.find("Where in B does key 1 (the second 1) go?"),
             std::string::npos);
   EXPECT_EQ(row(run.out, "sorted A"), (Numbers{0, 1, 1, 2, 3, 4}));
-  EXPECT_NE(oneLine(run.out).find("20 of 20 right (counting: 6 of 6; prefix "
-                                  "sums: 4 of 4; placement: 6 of 6; why: 4 of "
-                                  "4). "),
+  EXPECT_NE(oneLine(run.out).find("21 of 21 right (counting: 6 of 6; prefix "
+                                  "sums: 4 of 4; placement: 6 of 6; why: 5 of "
+                                  "5). "),
             std::string::npos)
       << run.out;
 }
@@ -411,11 +451,11 @@ TEST_F(Practice, AWrongAnswerIsToldWhatWasRightAndWhy) {
   answers[12] = 2;  // j = 3 places the second 1 at B[3]
   const Outcome run = practise(lines(answers));
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(count(run.out, "Right."), 17u);
-  EXPECT_EQ(count(run.out, "\u2713 Right."), 17u);
-  EXPECT_NE(oneLine(run.out).find("17 of 20 right (counting: 5 of 6; prefix "
-                                  "sums: 3 of 4; placement: 5 of 6; why: 4 of "
-                                  "4)."),
+  EXPECT_EQ(count(run.out, "Right."), 18u);
+  EXPECT_EQ(count(run.out, "\u2713 Right."), 18u);
+  EXPECT_NE(oneLine(run.out).find("18 of 21 right (counting: 5 of 6; prefix "
+                                  "sums: 3 of 4; placement: 5 of 6; why: 5 of "
+                                  "5)."),
             std::string::npos);
   // The step is shown whatever the answer: the placement's line of the table.
   EXPECT_NE(run.out.find("  j=3: key 1 -> B[3]  0 2 3 5 6\n"),
@@ -445,7 +485,7 @@ TEST_F(Practice, AWrongAnswerIsToldWhatWasRightAndWhy) {
       EXPECT_NE(out.str().find("? " + line), std::string::npos) << line;
     }
     EXPECT_EQ(count(out.str(), "Wrong: you said"), 3u);
-    EXPECT_EQ(count(out.str(), "\u2713"), marks ? 17u : 0u);
+    EXPECT_EQ(count(out.str(), "\u2713"), marks ? 18u : 0u);
     EXPECT_EQ(count(out.str(), "\u2717"), marks ? 3u : 0u);
   }
 }
@@ -467,13 +507,13 @@ TEST_F(Practice, AQuestionMarkShowsTheStepUnscored) {
         "What does C[2] become? Shown, not scored: C[2] becomes 4: it adds "
         "C[1] "
         "= 3 to its own 1, so 4 keys are 2 or less.\n",
-        "18 of 20 right, 2 shown (counting: 5 of 6, 1 shown; prefix sums: 3 "
-        "of 4, 1 shown; placement: 6 of 6; why: 4 of 4).\n"}},
+        "19 of 21 right, 2 shown (counting: 5 of 6, 1 shown; prefix sums: 3 "
+        "of 4, 1 shown; placement: 6 of 6; why: 5 of 5).\n"}},
       {Language::cs,
        {"Jakou hodnotu bude mít C[3]? Ukázáno, bez hodnocení: C[3] bude 1: je "
         "to první klíč s hodnotou 3.\n",
-        "18 z 20 správně, ukázáno: 2 (počítání: 5 z 6, ukázáno: 1; prefixové "
-        "součty: 3 z 4, ukázáno: 1; umisťování: 6 z 6; proč: 4 z 4).\n"}},
+        "19 z 21 správně, ukázáno: 2 (počítání: 5 z 6, ukázáno: 1; prefixové "
+        "součty: 3 z 4, ukázáno: 1; umisťování: 6 z 6; proč: 5 z 5).\n"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(languageCode(c.language));
@@ -508,7 +548,7 @@ TEST_F(Practice, AsksWhyWithChoicesAndGivesTheReason) {
   for (std::size_t i = 10; i < answers.size(); ++i) {
     typed += std::to_string(answers[i]) + "\n";
   }
-  typed += "1\n";
+  typed += "1\n2\n";
   const struct {
     Language language;
     std::vector<std::string> parts;
@@ -532,15 +572,18 @@ TEST_F(Practice, AsksWhyWithChoicesAndGivesTheReason) {
         "keys in their order?\n"
         "  1. the end positions of the prefix sums, counted down\n"
         "  2. start positions, the keys less than v plus one, counted up\n",
-        "How many steps does the whole sort take, for n = 6 keys and K = 5?\n"
-        "  1. 3n + K = 23\n  2. n \u00d7 K = 30\n  3. n\u00b2 = 36\n"
+        "How many counters and keys does the whole sort write, for n = 6 keys "
+        "and K = 5?\n"
+        "  1. 3n + 2K - 1 = 27\n  2. n \u00d7 K = 30\n  3. n\u00b2 = 36\n"
         "  4. n + K = 11\n"
-        "Your choice, 1 to 4? \u2713 Right. The answer is 1, 3n + K = 23. One "
-        "clearing, 6 counts, 4 sums, 6 placements and 6 copies: 23 steps, "
-        "3n + K, and no key compared with another. n + K is how that grows, "
-        "not how many steps it takes.\n",
-        "18 of 20 right, 1 shown (counting: 6 of 6; prefix sums: 4 of 4; "
-        "placement: 6 of 6; why: 2 of 4, 1 shown)."}},
+        "Your choice, 1 to 4? \u2713 Right. The answer is 1, 3n + 2K - 1 = 27. "
+        "Clearing writes all 5 counters, counting 6, the sums 4, placement 6 "
+        "keys and copying 6: 27 in all, 3n + 2K - 1, and no key compared with "
+        "another.\n",
+        "And as n and K grow, how does that work grow?\n  1. as n \u00d7 K\n"
+        "  2. as n + K\n",
+        "19 of 21 right, 1 shown (counting: 6 of 6; prefix sums: 4 of 4; "
+        "placement: 6 of 6; why: 3 of 5, 1 shown)."}},
       {Language::cs,
        {"Prefixové součty jsou hotové. Co teď udává čítač C[v]?\n"
         "  1. kolik klíčů má hodnotu právě v\n",
@@ -549,10 +592,10 @@ TEST_F(Practice, AsksWhyWithChoicesAndGivesTheReason) {
         "odpověď je 2, kolik klíčů má hodnotu nejvýše v. Každý čítač "
         "přičetl ten před sebou, takže C[2] = 4: 4 klíče mají hodnotu "
         "nejvýše 2 a poslední klíč s hodnotou 2 půjde na B[4].\n",
-        "Jedno nulování, 6 přičtení, 4 součty, 6 umístění a 6 kopírování: "
-        "23 kroků, 3n + K, a žádné dva klíče se neporovnaly. n + K říká, jak "
-        "to roste, ne kolik je kroků.\n",
-        "proč: 2 z 4, ukázáno: 1)."}},
+        "Nulování zapíše všech 5 čítačů, počítání 6, součty 4, umisťování 6 "
+        "klíčů a kopírování 6: celkem 27, 3n + 2K - 1, a žádné dva klíče se "
+        "neporovnaly.\n",
+        "proč: 3 z 5, ukázáno: 1)."}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(languageCode(c.language));
@@ -576,7 +619,7 @@ TEST_F(Practice, AsksAgainForALineThatIsNotAWholeNumber) {
                  lines({answers.begin() + 1, answers.end()}, 1));
     EXPECT_EQ(count(run.out, "Answer with a whole number."), 1u);
     EXPECT_EQ(count(run.out, "A[1] is 1. What does C[1] become?"), 2u);
-    EXPECT_NE(run.out.find("20 of 20 right"), std::string::npos);
+    EXPECT_NE(run.out.find("21 of 21 right"), std::string::npos);
   }
   // Spaces around a number, or its sign, are no fault; a number too large
   // for any answer is a wrong one, not an unreadable one.
@@ -656,13 +699,13 @@ TEST_F(Practice, AsksAndJudgesInCzech) {
   std::vector<std::uint32_t> answers = rightAnswers();
   const Outcome right = walk(args, false, 1000, Language::en, lines(answers));
   ASSERT_EQ(right.status, 0) << right.err;
-  EXPECT_EQ(count(right.out, "\u2713 Správně."), 20u);
+  EXPECT_EQ(count(right.out, "\u2713 Správně."), 21u);
   EXPECT_NE(right.out.find("A[0] je 3. Jakou hodnotu bude mít C[3]?"),
             std::string::npos);
   EXPECT_NE(right.out.find("Kam v B patří klíč 1 (druhá 1)?"),
             std::string::npos);
-  EXPECT_NE(right.out.find("20 z 20 správně (počítání: 6 z 6; prefixové "
-                           "součty: 4 z 4; umisťování: 6 z 6; proč: 4 z 4).\n"),
+  EXPECT_NE(right.out.find("21 z 21 správně (počítání: 6 z 6; prefixové "
+                           "součty: 4 z 4; umisťování: 6 z 6; proč: 5 z 5).\n"),
             std::string::npos)
       << right.out;
 
@@ -691,8 +734,8 @@ TEST_F(Practice, AsksAndJudgesInCzech) {
        }) {
     EXPECT_NE(wrong.out.find(because), std::string::npos) << because;
   }
-  EXPECT_NE(wrong.out.find("14 z 20 správně (počítání: 5 z 6; prefixové "
-                           "součty: 0 z 4; umisťování: 5 z 6; proč: 4 z 4)."),
+  EXPECT_NE(wrong.out.find("15 z 21 správně (počítání: 5 z 6; prefixové "
+                           "součty: 0 z 4; umisťování: 5 z 6; proč: 5 z 5)."),
             std::string::npos)
       << wrong.out;
 }
@@ -702,12 +745,12 @@ TEST_F(Practice, AsksAndJudgesInCzech) {
 TEST_F(Practice, NamesEqualKeysByTheirOrdinals) {
   std::vector<std::string> args{"--practice"};
   args.insert(args.end(), 11, "1");
-  // 11 counts and 1 sum, three choices about why, 11 placements, one more.
+  // 11 counts and 1 sum, three choices about why, 11 placements, two more.
   std::string answers;
   for (int i = 0; i < 12; ++i) answers += "0\n";
   answers += "1\n1\n1\n";
   for (int i = 0; i < 11; ++i) answers += "0\n";
-  answers += "1\n";
+  answers += "1\n2\n";
   const struct {
     Language language;
     std::vector<std::string> parts;

@@ -345,14 +345,18 @@ TEST(TraceJson, CarriesEachAnswerEachSentenceAndTheDefaultRange) {
   // The overview, the wrap-up and the notice of the figure, in every
   // language: 3n + K = 31 steps for n = 8 and K = 7.
   for (const char* words :
-       {"\"overview\":\"From here the sort takes 3n + K = 31 steps: one to "
-        "clear C, then:\\u000a\\u000aCounting takes n = 8 steps:",
+       {"\"overview\":\"From here the sort takes 3n + K = 31 steps (on this "
+        "page, steps 2 to 32): one to clear C, then:\\u000a\\u000aCounting "
+        "takes n = 8 steps:",
         "\"wrapUp\":\"C[v] now holds the number of keys less than v:",
         "Here C[6] = 8: 8 keys are less than 6.\\u000a\\u000aThe sort took "
-        "3n + K = 31 steps:",
+        "3n + K = 31 steps (on this page, steps 2 to 32) and wrote 3n + 2K - 1 "
+        "= "
+        "37",
         "\"stillShown\":\"The figure still shows the last keys that were "
         "sorted: 2 5 3 0 2 3 0 3 (K = 7).\"",
-        "\"overview\":\"Odtud zabere třídění 3n + K = 31 kroků:",
+        "\"overview\":\"Odtud zabere třídění 3n + K = 31 kroků (zde kroky 2 "
+        "až 32):",
         "\"stillShown\":\"Obrázek stále ukazuje naposledy setříděné klíče: "
         "2 5 3 0 2 3 0 3 (K = 7).\""}) {
     EXPECT_NE(json.find(words), std::string::npos) << words;

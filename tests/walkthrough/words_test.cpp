@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -434,7 +435,8 @@ std::vector<std::uint64_t> numbersAfterEquals(const std::string& text) {
 // The overview and the wrap-up count the steps of the sort as a plain
 // counting sort takes them, here counted by the test itself: one clearing,
 // n counts, K - 1 sums, n placements and n copies; and C after placement
-// holds, for each v, the keys less than v.
+// holds, for each v, the keys less than v. The work counts what each step
+// writes, clearing K counters, and stands beside n log2 n comparisons.
 TEST(TraceWords, CountTheStepsOfEachPhaseAndSayWhatCHolds) {
   const struct {
     std::vector<std::int32_t> keys;
@@ -454,6 +456,10 @@ TEST(TraceWords, CountTheStepsOfEachPhaseAndSayWhatCHolds) {
     for (const auto key : c.keys) {
       below += static_cast<std::uint64_t>(key) < k - 1 ? 1 : 0;
     }
+    std::uint64_t work = k;  // clearing writes every counter
+    for (std::uint64_t step = 1; step < steps; ++step) ++work;
+    const auto comparisons = static_cast<std::uint64_t>(std::llround(
+        static_cast<double>(n) * std::log2(static_cast<double>(n))));
     for (const Language language : kLanguages) {
       SCOPED_TRACE(std::string(languageCode(language)) +
                    ", n = " + std::to_string(n) + ", K = " + std::to_string(k));
@@ -462,10 +468,12 @@ TEST(TraceWords, CountTheStepsOfEachPhaseAndSayWhatCHolds) {
         EXPECT_EQ(numbersAfterEquals(words.overview),
                   (std::vector<std::uint64_t>{steps, n, k - 1, n, n}))
             << words.overview;
-        EXPECT_EQ(numbersAfterEquals(words.wrapUp),
-                  (std::vector<std::uint64_t>{below, steps, n, k - 1, n, n, k,
-                                              n + 1}))
-            << words.wrapUp;
+        // Where K is large beside n and the writes outnumber the
+        // comparisons, the wrap-up names K once more, as the reason.
+        std::vector<std::uint64_t> said{
+            below, steps, work, k, n, k - 1, n, n, k, n + 1, comparisons, n};
+        if (comparisons < work && k > n) said.push_back(k);
+        EXPECT_EQ(numbersAfterEquals(words.wrapUp), said) << words.wrapUp;
       }
       EXPECT_EQ(trace.steps.size(), steps);
     }
@@ -487,40 +495,45 @@ TEST(TraceWords, SayTheOverviewAndTheWrapUpInEachLanguagesForms) {
        {"takes 3n + K = 4 steps:", "Counting takes n = 1 step:",
         "Prefix sums take K - 1 = 0 steps: C has only one counter.",
         "Copying B back into A takes n = 1 step.",
-        "Here C[0] = 0: 0 keys are less than 0.", "n = 1 count,",
-        "K - 1 = 0 sums, n = 1 placement and n = 1 copy.", "K = 1 counter in C",
-        "n + 1 = 2 places in B."}},
+        "Here C[0] = 0: 0 keys are less than 0.",
+        "The sort took 3n + K = 4 steps and wrote 3n + 2K - 1 = 4 counters and "
+        "keys: clearing K = 1, counting n = 1, sums K - 1 = 0, placement n = "
+        "1, "
+        "copying n = 1.",
+        "with K = 1 counter and n + 1 = 2 places of B",
+        "about n log2 n = 0 times for n = 1: fewer than 4 writes"}},
       {{1, 0},
        2,
        Language::en,
        {"Prefix sums take K - 1 = 1 step: each counter adds the one before",
-        "Here C[1] = 1: 1 key is less than 1.", "K - 1 = 1 sum,"}},
+        "Here C[1] = 1: 1 key is less than 1.", "sums K - 1 = 1,",
+        "about n log2 n = 2 times for n = 2: fewer than 9 writes"}},
       {{0},
        1,
        Language::cs,
        {"zabere třídění 3n + K = 4 kroky:", "Počítání zabere n = 1 krok:",
         "Prefixové součty zaberou K - 1 = 0 kroků: C má jediný čítač.",
         "Tady C[0] = 0: 0 klíčů je menších než 0.",
-        "K - 1 = 0 součtů, n = 1 umístění a n = 1 kopírování.",
-        "K = 1 čítač v C", "a n + 1 = 2 pozice v B."}},
+        "součty K - 1 = 0, umisťování n = 1, kopírování n = 1.",
+        "s K = 1 čítačem a n + 1 = 2 pozicemi v B"}},
       {{2, 1, 0},
        3,
        Language::cs,
        {"3n + K = 12 kroků:", "Počítání zabere n = 3 kroky:",
         "Prefixové součty zaberou K - 1 = 2 kroky:",
-        "Tady C[2] = 2: 2 klíče jsou menší než 2.", "K - 1 = 2 součty,",
-        "K = 3 čítače v C", "a n + 1 = 4 pozice v B."}},
+        "Tady C[2] = 2: 2 klíče jsou menší než 2.", "součty K - 1 = 2,",
+        "s K = 3 čítači a n + 1 = 4 pozicemi v B"}},
       {{5, 0, 5, 1, 5, 2, 5},
        6,
        Language::cs,
        {"Umisťování zabere n = 7 kroků:",
-        "Tady C[5] = 3: 3 klíče jsou menší než 5.", "K - 1 = 5 součtů,",
-        "K = 6 čítačů v C", "a n + 1 = 8 pozic v B."}},
+        "Tady C[5] = 3: 3 klíče jsou menší než 5.", "součty K - 1 = 5,",
+        "s K = 6 čítači a n + 1 = 8 pozicemi v B"}},
       {{1, 1},
        2,
        Language::cs,
        {"Tady C[1] = 0: 0 klíčů je menších než 1.",
-        "Prefixové součty zaberou K - 1 = 1 krok:", "K - 1 = 1 součet,"}},
+        "Prefixové součty zaberou K - 1 = 1 krok:", "součty K - 1 = 1,"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(languageCode(c.language)) +
@@ -534,7 +547,7 @@ TEST(TraceWords, SayTheOverviewAndTheWrapUpInEachLanguagesForms) {
     for (const std::string& part : c.parts) {
       EXPECT_NE(flowing.find(part), std::string::npos) << part << "\n" << said;
     }
-    // Five sentences and two: each a paragraph on the page.
+    // Five sentences and three: each a paragraph on the page.
     const TraceWords page = traceWords(trace, Medium::page, c.language);
     const auto paragraphs = [](const std::string& words) {
       std::size_t count = 1;
@@ -545,7 +558,7 @@ TEST(TraceWords, SayTheOverviewAndTheWrapUpInEachLanguagesForms) {
       return count;
     };
     EXPECT_EQ(paragraphs(page.overview), 5u) << page.overview;
-    EXPECT_EQ(paragraphs(page.wrapUp), 2u) << page.wrapUp;
+    EXPECT_EQ(paragraphs(page.wrapUp), 3u) << page.wrapUp;
     EXPECT_EQ(paragraphs(text.overview + text.wrapUp), 1u);
   }
 }

@@ -74,13 +74,9 @@ enum class Message {
   stepPlaceUp,
   placeStartBecause,
   forwardStartWrapUp,
-  overviewLeadStarts,
   overviewStarts,
   overviewPlaceForward,
   wrapUpCountsStarts,
-  wrapUpCostStarts,
-  whyStepsLinearStarts,
-  whyStepsBecauseStarts,
   // Which forward placement keeps equal keys in order: a question about
   // why, its choices and reason.
   whyForwardQuestion,
@@ -105,12 +101,19 @@ enum class Message {
   whyBackwardStable,  // right
   whyBackwardEmpty,
   whyBackwardBecause,
-  whyStepsQuestion,
-  whyStepsLinear,  // right
-  whyStepsProduct,
-  whyStepsSquare,
-  whyStepsSum,
-  whyStepsBecause,
+  whyWorkQuestion,  // the counters and keys written
+  whyWorkLinear,    // right: the trace's formula and its value
+  whyWorkProduct,
+  whyWorkSquare,
+  whyWorkSum,
+  whyWorkBecause,
+  whyWorkStartsPart,  // ", K start positions": in the reason, with them
+  whyGrowthQuestion,  // how that work grows
+  whyGrowthSum,       // right
+  whyGrowthProduct,
+  whyGrowthSquare,
+  whyGrowthLog,
+  whyGrowthBecause,
   choiceAnswer,  // "Answer {0}: {1}." before the reason
   notAChoice,    // "Answer with the number of a choice, 1 to {0}."
   choicePrompt,  // "Your choice, 1 to {0}?": the console's
@@ -190,8 +193,16 @@ enum class Message {
   overviewSumsNone,  // K = 1
   overviewPlace,
   overviewCopy,
+  pageStepsPart,  // the page's: " (on this page, steps 2 to 31)"
   wrapUpCounts,
   wrapUpCost,
+  wrapUpStartsPart,  // "K = 6 start positions, ": in the cost, with them
+  // The work beside the n log2 n comparisons of a comparison sort: more
+  // work with K large beside n (when not to use it), more for so few keys,
+  // or less.
+  wrapUpCompareLargeK,
+  wrapUpCompareFewKeys,
+  wrapUpCompareFewer,
   typeAKey,
   oneK,
   practiceNotInPage,
@@ -227,6 +238,7 @@ enum class Message {
   pageCodeStartsLoop,
   pagePhasesStarts,
   pageBarStarts,
+  pageNotToUse,
   pageCodeUpJ,
   pageNext,
   pageNextLabel,

@@ -155,22 +155,15 @@ const char* czechText(Message key) {
              "týmiž koncovými pozicemi stejné klíče vyšly v obráceném pořadí; "
              "dopředu s počátečními pozicemi, které stoupají, si pořadí "
              "zachovají také.";
-    case Message::whyStepsQuestion:
-      return "Umisťování je hotové. Kolik kroků zabere celé třídění pro n = "
-             "{0} a K = {1}?";
-    case Message::whyStepsLinear:
-      return "3n + K = {0}";
-    case Message::whyStepsProduct:
+    case Message::whyWorkQuestion:
+      return "Umisťování je hotové. Kolik čítačů a klíčů zapíše celé třídění "
+             "pro n = {0} a K = {1}?";
+    case Message::whyWorkProduct:
       return "n × K = {0}";
-    case Message::whyStepsSquare:
+    case Message::whyWorkSquare:
       return "n² = {0}";
-    case Message::whyStepsSum:
+    case Message::whyWorkSum:
       return "n + K = {0}";
-    case Message::whyStepsBecause:
-      return "Jedno nulování, {0} přičtení, {1} {1:součet|součty|součtů}, {0} "
-             "umístění a {0} kopírování: {2} {2:krok|kroky|kroků}, 3n + K, a "
-             "žádné dva klíče se neporovnaly. n + K říká, jak to roste, ne "
-             "kolik je kroků.";
     case Message::choiceAnswer:
       return "Správná odpověď je {0}, {1}.";
     case Message::notAChoice:
@@ -248,9 +241,6 @@ const char* czechText(Message key) {
              "pozicemi, které stoupají, si stejné klíče zachovaly pořadí, "
              "stejně jako při umisťování od posledního k prvnímu s koncovými "
              "pozicemi, které klesají.";
-    case Message::overviewLeadStarts:
-      return "Odtud zabere třídění 3n + 2K = {0} {0:krok|kroky|kroků}: jeden "
-             "na vynulování C, pak:\n";
     case Message::overviewStarts:
       return "Počáteční pozice zaberou K = {0} {0:krok|kroky|kroků}: shora "
              "dolů se každý čítač\n"
@@ -265,24 +255,6 @@ const char* czechText(Message key) {
              "zvýšilo každý čítač o jedničku za každý klíč jeho hodnoty.\n"
              "Tady C[{0}] = {1}: {2} {2:klíč má|klíče mají|klíčů má} hodnotu "
              "nejvýše {0}.\n";
-    case Message::wrapUpCostStarts:
-      return "Třídění zabralo 3n + 2K = {0} {0:krok|kroky|kroků}: 1 nulování, "
-             "n = {1} přičtení,\n"
-             "K - 1 = {2} {2:součet|součty|součtů}, K = {3} "
-             "{3:počáteční pozici|počáteční pozice|počátečních pozic}, "
-             "n = {1} umístění\n"
-             "a n = {1} kopírování. Čas roste s n + K. Kromě klíčů "
-             "potřebovalo\n"
-             "K = {3} {3:čítač|čítače|čítačů} v C a n + 1 = {4} "
-             "{4:pozici|pozice|pozic} v B.\n";
-    case Message::whyStepsLinearStarts:
-      return "3n + 2K = {0}";
-    case Message::whyStepsBecauseStarts:
-      return "Jedno nulování, {0} přičtení, {1} {1:součet|součty|součtů}, "
-             "{3} {3:počáteční pozice|počáteční pozice|počátečních pozic}, {0} "
-             "umístění a {0} kopírování: {2} {2:krok|kroky|kroků}, 3n + 2K, a "
-             "žádné dva klíče se neporovnaly. n + K říká, jak to roste, ne "
-             "kolik je kroků.";
     case Message::whyForwardQuestion:
       return "Které pozice zachovají pořadí stejných klíčů při umisťování od "
              "prvního klíče k poslednímu?";
@@ -308,15 +280,58 @@ const char* czechText(Message key) {
     case Message::pagePlaceBackward:
       return "odzadu";
     case Message::pagePlaceForwardEnd:
-      return "odpředu, od konců";
+      return "odpředu, konce";
     case Message::pagePlaceForwardStart:
-      return "odpředu, od začátků";
+      return "odpředu, začátky";
     case Message::pageCodeStartsLoop:
       return "pro v = K − 1 až 0 sestupně, C[−1] = 0:";
     case Message::pagePhasesStarts:
       return "Počáteční pozice";
     case Message::pageBarStarts:
       return "začátky";
+    case Message::wrapUpStartsPart:
+      return "počáteční pozice K = {0}, ";
+    case Message::wrapUpCompareLargeK:
+      return "Třídění slučováním porovná asi n log2 n = {0}krát pro n = {1}: "
+             "mnohem méně než {2}\n"
+             "zápisů. S K = {3}, velkým proti n, jde většina práce na čítače, "
+             "které žádný klíč\n"
+             "nepotřebuje: tady je třídění počítáním špatná volba.\n";
+    case Message::wrapUpCompareFewer:
+      return "Třídění slučováním porovná asi n log2 n = {0}krát pro n = {1}: "
+             "více než {2} zápisů\n"
+             "tady, a čím víc klíčů při stejném K, tím víc.\n";
+    case Message::pageStepsPart:
+      return " (zde kroky 2 až {0})";
+    case Message::whyWorkLinear:
+      return "{1} = {0}";
+    case Message::whyWorkBecause:
+      return "Nulování zapíše všech {3} čítačů, počítání {0}, součty {1}{4}, "
+             "umisťování {0} klíčů a kopírování {0}: celkem {2}, {5}, a žádné "
+             "dva klíče se neporovnaly.";
+    case Message::whyWorkStartsPart:
+      return ", počáteční pozice {0}";
+    case Message::whyGrowthQuestion:
+      return "A jak ta práce roste, když rostou n a K?";
+    case Message::whyGrowthSum:
+      return "jako n + K";
+    case Message::whyGrowthProduct:
+      return "jako n × K";
+    case Message::whyGrowthSquare:
+      return "jako n²";
+    case Message::whyGrowthLog:
+      return "jako n log2 n, jako třídění porovnáváním";
+    case Message::whyGrowthBecause:
+      return "Každá fáze projde jednou n klíčů nebo K čítačů, takže práce je "
+             "několikrát n plus několikrát K: roste jako n + K, O(n + K). "
+             "Klíče neporovnává, takže ji nesvazuje n log2 n tříděných "
+             "porovnáváním; velké K ji ale stojí hodně, ať je n jakékoli.";
+    case Message::wrapUpCompareFewKeys:
+      return "Třídění slučováním porovná asi n log2 n = {0}krát pro n = {1}: "
+             "méně než {2} zápisů\n"
+             "tady; s více klíči při stejném K poroste n log2 n rychleji.\n";
+    case Message::pageNotToUse:
+      return "Kdy ho nepoužít ▸";
     case Message::keyOrdinal1:
       return "první";
     case Message::keyOrdinal2:
@@ -445,7 +460,7 @@ const char* czechText(Message key) {
       return "Obrázek stále ukazuje {0} naposledy "
              "{0:setříděný klíč|setříděné klíče|setříděných klíčů} (K = {2}).";
     case Message::overviewLead:
-      return "Odtud zabere třídění 3n + K = {0} {0:krok|kroky|kroků}: jeden na "
+      return "Odtud zabere třídění {1} = {0} {0:krok|kroky|kroků}{2}: jeden na "
              "vynulování C, pak:\n";
     case Message::overviewCount:
       return "Počítání zabere n = {0} {0:krok|kroky|kroků}: každý klíč zvýší "
@@ -468,13 +483,15 @@ const char* czechText(Message key) {
              "Tady C[{0}] = {1}: {1} "
              "{1:klíč je menší|klíče jsou menší|klíčů je menších} než {0}.\n";
     case Message::wrapUpCost:
-      return "Třídění zabralo 3n + K = {0} {0:krok|kroky|kroků}: 1 nulování, "
-             "n = {1} přičtení,\n"
-             "K - 1 = {2} {2:součet|součty|součtů}, n = {1} umístění a n = {1} "
-             "kopírování.\n"
-             "Čas roste s n + K. Kromě klíčů potřebovalo K = {3} "
-             "{3:čítač|čítače|čítačů} v C\n"
-             "a n + 1 = {4} {4:pozici|pozice|pozic} v B.\n";
+      return "Třídění zabralo {5} = {0} {0:krok|kroky|kroků}{9} a zapsalo "
+             "{7} = {6}\n"
+             "čítačů a klíčů: nulování K = {3}, počítání n = {1}, součty "
+             "K - 1 = {2}, {8}umisťování\n"
+             "n = {1}, kopírování n = {1}. Každá fáze projde jednou klíče nebo "
+             "čítače a nic\n"
+             "neporovná: vše roste jako O(n + K), s K = {3} "
+             "{3:čítačem|čítači|čítači} a n + 1 = {4}\n"
+             "{4:pozicí|pozicemi|pozicemi} v B vedle klíčů.\n";
     case Message::typeAKey:
       return "zadejte aspoň jeden klíč";
     case Message::oneK:

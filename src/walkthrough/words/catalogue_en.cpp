@@ -158,21 +158,16 @@ const char* englishText(Message key) {
              "end "
              "positions, equal keys would come out reversed; forwards from "
              "start positions counted up, they keep their order too.";
-    case Message::whyStepsQuestion:
-      return "Placement is done. How many steps does the whole sort take, "
-             "for n = {0} keys and K = {1}?";
-    case Message::whyStepsLinear:
-      return "3n + K = {0}";
-    case Message::whyStepsProduct:
+    case Message::whyWorkQuestion:
+      return "Placement is done. How many counters and keys does the whole "
+             "sort "
+             "write, for n = {0} keys and K = {1}?";
+    case Message::whyWorkProduct:
       return "n × K = {0}";
-    case Message::whyStepsSquare:
+    case Message::whyWorkSquare:
       return "n² = {0}";
-    case Message::whyStepsSum:
+    case Message::whyWorkSum:
       return "n + K = {0}";
-    case Message::whyStepsBecause:
-      return "One clearing, {0} counts, {1} sums, {0} placements and {0} "
-             "copies: {2} steps, 3n + K, and no key compared with another. "
-             "n + K is how that grows, not how many steps it takes.";
     case Message::choiceAnswer:
       return "The answer is {0}, {1}.";
     case Message::notAChoice:
@@ -252,9 +247,6 @@ const char* englishText(Message key) {
       return "Placed from the first key to the last with start positions "
              "counted up, equal keys kept their order, as they do placed from "
              "the last to the first with end positions counted down.";
-    case Message::overviewLeadStarts:
-      return "From here the sort takes 3n + 2K = {0} {0:step|steps}: one to "
-             "clear C, then:\n";
     case Message::overviewStarts:
       return "Start positions take K = {0} {0:step|steps}: from the top down, "
              "each counter becomes\n"
@@ -269,22 +261,6 @@ const char* englishText(Message key) {
              "placement\n"
              "counted each counter up once for every key of its value.\n"
              "Here C[{0}] = {1}: {2} {2:key is|keys are} {0} or less.\n";
-    case Message::wrapUpCostStarts:
-      return "The sort took 3n + 2K = {0} {0:step|steps}: 1 clearing, n = {1} "
-             "{1:count|counts},\n"
-             "K - 1 = {2} {2:sum|sums}, K = {3} start "
-             "{3:position|positions}, n = {1} {1:placement|placements}\n"
-             "and n = {1} {1:copy|copies}. Its time grows as n + K; besides "
-             "the keys, it used\n"
-             "K = {3} {3:counter|counters} in C and n + 1 = {4} "
-             "{4:place|places} in B.\n";
-    case Message::whyStepsLinearStarts:
-      return "3n + 2K = {0}";
-    case Message::whyStepsBecauseStarts:
-      return "One clearing, {0} counts, {1} sums, {3} start positions, {0} "
-             "placements and {0} copies: {2} steps, 3n + 2K, and no key "
-             "compared with another. n + K is how that grows, not how many "
-             "steps it takes.";
     case Message::whyForwardQuestion:
       return "Placing from the first key to the last, which positions keep "
              "equal keys in their order?";
@@ -318,6 +294,54 @@ const char* englishText(Message key) {
       return "Start positions";
     case Message::pageBarStarts:
       return "starts";
+    case Message::wrapUpStartsPart:
+      return "start positions K = {0}, ";
+    case Message::wrapUpCompareLargeK:
+      return "Merge sort compares about n log2 n = {0} {0:time|times} for n = "
+             "{1}: "
+             "far fewer than {2}\n"
+             "writes. With K = {3} large beside n, most of the work is "
+             "counters "
+             "that no key\n"
+             "uses: here counting sort is the wrong choice.\n";
+    case Message::wrapUpCompareFewer:
+      return "Merge sort compares about n log2 n = {0} {0:time|times} for n = "
+             "{1}: "
+             "more than {2} writes\n"
+             "here, and the more keys of the same K, the more.\n";
+    case Message::pageStepsPart:
+      return " (on this page, steps 2 to {0})";
+    case Message::whyWorkLinear:
+      return "{1} = {0}";
+    case Message::whyWorkBecause:
+      return "Clearing writes all {3} counters, counting {0}, the sums {1}{4}, "
+             "placement {0} keys and copying {0}: {2} in all, {5}, and no key "
+             "compared with another.";
+    case Message::whyWorkStartsPart:
+      return ", the start positions {0}";
+    case Message::whyGrowthQuestion:
+      return "And as n and K grow, how does that work grow?";
+    case Message::whyGrowthSum:
+      return "as n + K";
+    case Message::whyGrowthProduct:
+      return "as n × K";
+    case Message::whyGrowthSquare:
+      return "as n²";
+    case Message::whyGrowthLog:
+      return "as n log2 n, as a comparison sort";
+    case Message::whyGrowthBecause:
+      return "Each phase goes once over the n keys or the K counters, so the "
+             "work is a few times n plus a few times K: it grows as n + K, "
+             "O(n + K). It compares no keys, so the n log2 n that binds "
+             "comparison sorts does not bind it; but a large K costs it, "
+             "whatever n.";
+    case Message::wrapUpCompareFewKeys:
+      return "Merge sort compares about n log2 n = {0} {0:time|times} for n = "
+             "{1}: "
+             "fewer than {2} writes\n"
+             "here; with more keys of the same K, n log2 n outgrows them.\n";
+    case Message::pageNotToUse:
+      return "When not to use it ▸";
     case Message::keyOrdinal1:
     case Message::valueOrdinal1:
       return "first";
@@ -435,8 +459,9 @@ const char* englishText(Message key) {
       return "The figure still shows the last {0} {0:key|keys} that "
              "{0:was|were} sorted (K = {2}).";
     case Message::overviewLead:
-      return "From here the sort takes 3n + K = {0} {0:step|steps}: one to "
-             "clear C, then:\n";
+      return "From here the sort takes {1} = {0} {0:step|steps}{2}: one to "
+             "clear "
+             "C, then:\n";
     case Message::overviewCount:
       return "Counting takes n = {0} {0:step|steps}: each key adds one to its "
              "value's counter.\n";
@@ -452,18 +477,19 @@ const char* englishText(Message key) {
     case Message::overviewCopy:
       return "Copying B back into A takes n = {0} {0:step|steps}.\n";
     case Message::wrapUpCounts:
-      return "C[v] now holds the number of keys less than v: placement counted "
-             "each\n"
-             "counter down once for every key of its value.\n"
+      return "C[v] now holds the number of keys less than v: placement "
+             "counted\n"
+             "each counter down once per key of its value.\n"
              "Here C[{0}] = {1}: {1} {1:key is|keys are} less than {0}.\n";
     case Message::wrapUpCost:
-      return "The sort took 3n + K = {0} {0:step|steps}: 1 clearing, n = {1} "
-             "{1:count|counts},\n"
-             "K - 1 = {2} {2:sum|sums}, n = {1} {1:placement|placements} and "
-             "n = {1} {1:copy|copies}.\n"
-             "Its time grows as n + K; besides the keys, it used K = {3} "
-             "{3:counter|counters} in C\n"
-             "and n + 1 = {4} {4:place|places} in B.\n";
+      return "The sort took {5} = {0} {0:step|steps}{9} and wrote {7} = {6}\n"
+             "counters and keys: clearing K = {3}, counting n = {1}, sums "
+             "K - 1 = {2}, {8}placement\n"
+             "n = {1}, copying n = {1}. Each phase goes once over the keys or "
+             "the counters\n"
+             "and compares none: all grows as O(n + K), with K = {3} "
+             "{3:counter|counters} and\n"
+             "n + 1 = {4} {4:place|places} of B beside the keys.\n";
     case Message::typeAKey:
       return "type at least one key";
     case Message::oneK:

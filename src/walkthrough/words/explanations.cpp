@@ -1,5 +1,6 @@
 #include "walkthrough/words/explanations.h"
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -9,6 +10,21 @@
 namespace walkthrough {
 
 namespace {
+
+// The steps and the work (counters and keys written) of a run, in n and K:
+// clearing is one step that writes K counters, and start positions, where
+// there are any, K steps more.
+const char* stepsFormula(Placement placement) {
+  return placement == Placement::forwardStart ? "3n + 2K" : "3n + K";
+}
+const char* workFormula(Placement placement) {
+  return placement == Placement::forwardStart ? "3n + 3K - 1" : "3n + 2K - 1";
+}
+std::uint64_t workOf(const Trace& trace) {
+  const std::uint64_t n = trace.keys.size(), k = trace.range;
+  return 3 * n + 2 * k - 1 +
+         (trace.placement == Placement::forwardStart ? k : 0);
+}
 
 // A phase's text without its lead-in ("Phase 1, counting: "), which the
 // page shows as the phase's heading, starting with a capital. Every
@@ -121,14 +137,15 @@ TraceWords traceWords(const Trace& trace, Medium medium, Language language) {
 
   // The steps as the trace took them: one clearing, n counts, K - 1 sums,
   // with start positions K more, n placements and n copies: 3n + K in all,
-  // or 3n + 2K.
+  // or 3n + 2K. The page shows the keys alone as its step 1 before them.
   const std::size_t steps = trace.steps.size();
   const std::uint32_t k = trace.range;
   const bool starts = placement == Placement::forwardStart;
   const std::string paragraph = text ? "" : "\n";
+  const std::string pageSteps =
+      text ? "" : say(Message::pageStepsPart, {steps + 1});
   words.overview =
-      say(starts ? Message::overviewLeadStarts : Message::overviewLead,
-          {steps}) +
+      say(Message::overviewLead, {steps, stepsFormula(placement), pageSteps}) +
       paragraph + say(Message::overviewCount, {n}) + paragraph +
       (k == 1 ? say(Message::overviewSumsNone)
               : say(Message::overviewSums, {k - 1})) +
@@ -139,12 +156,24 @@ TraceWords traceWords(const Trace& trace, Medium medium, Language language) {
           {n}) +
       paragraph + say(Message::overviewCopy, {n});
   const std::uint32_t last = trace.steps.back().counts[k - 1];
+  // The work beside the comparisons a comparison sort makes for n keys,
+  // about n log2 n, rounded.
+  const std::uint64_t work = workOf(trace);
+  const auto comparisons = static_cast<std::uint64_t>(
+      std::llround(static_cast<double>(n) * std::log2(static_cast<double>(n))));
   words.wrapUp =
       (starts ? say(Message::wrapUpCountsStarts, {k - 1, last, last - 1})
               : say(Message::wrapUpCounts, {k - 1, last})) +
       paragraph +
-      say(starts ? Message::wrapUpCostStarts : Message::wrapUpCost,
-          {steps, n, k - 1, k, n + 1});
+      say(Message::wrapUpCost,
+          {steps, n, k - 1, k, n + 1, stepsFormula(placement), work,
+           workFormula(placement),
+           starts ? say(Message::wrapUpStartsPart, {k}) : "", pageSteps}) +
+      paragraph +
+      say(comparisons >= work ? Message::wrapUpCompareFewer
+          : k > n             ? Message::wrapUpCompareLargeK
+                              : Message::wrapUpCompareFewKeys,
+          {comparisons, n, work, k});
   // The keys named while a line holds them, else counted.
   constexpr std::size_t kNamed = 12;
   std::string named;
@@ -298,7 +327,7 @@ std::vector<ChoiceQuestion> choiceQuestions(const Trace& trace,
   const std::int32_t v = trace.steps[firstPlace].key;
   const std::uint32_t sum = trace.sums[static_cast<std::size_t>(v)];
   const std::uint64_t n = trace.keys.size(), k = trace.range;
-  const std::uint64_t steps = trace.steps.size();  // 3n + K, or 3n + 2K
+  const std::uint64_t work = workOf(trace);
   const bool starts = trace.placement == Placement::forwardStart;
   return {
       question(afterSums, Message::whySumsQuestion,
@@ -315,17 +344,21 @@ std::vector<ChoiceQuestion> choiceQuestions(const Trace& trace,
            say(Message::whyBackwardStable), say(Message::whyBackwardEmpty)},
           3, say(Message::whyBackwardBecause)),
       question(
-          firstCopy, Message::whyStepsQuestion,
-          {say(starts ? Message::whyStepsLinearStarts : Message::whyStepsLinear,
-               {steps}),
-           say(Message::whyStepsProduct, {n * k}),
-           say(Message::whyStepsSquare, {n * n}),
-           say(Message::whyStepsSum, {n + k})},
+          firstCopy, Message::whyWorkQuestion,
+          {say(Message::whyWorkLinear, {work, workFormula(trace.placement)}),
+           say(Message::whyWorkProduct, {n * k}),
+           say(Message::whyWorkSquare, {n * n}),
+           say(Message::whyWorkSum, {n + k})},
           1,
-          say(starts ? Message::whyStepsBecauseStarts
-                     : Message::whyStepsBecause,
-              {n, k - 1, steps, k}),
+          say(Message::whyWorkBecause,
+              {n, k - 1, work, k,
+               starts ? say(Message::whyWorkStartsPart, {k}) : "",
+               workFormula(trace.placement)}),
           {n, k}),
+      question(firstCopy, Message::whyGrowthQuestion,
+               {say(Message::whyGrowthProduct), say(Message::whyGrowthSum),
+                say(Message::whyGrowthSquare), say(Message::whyGrowthLog)},
+               2, say(Message::whyGrowthBecause)),
   };
 }
 

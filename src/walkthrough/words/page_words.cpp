@@ -33,6 +33,7 @@ constexpr std::pair<const char*, Message> kPageMessages[] = {
     {"codeStartsLoop", Message::pageCodeStartsLoop},
     {"phases.starts", Message::pagePhasesStarts},
     {"bar.starts", Message::pageBarStarts},
+    {"notToUse", Message::pageNotToUse},
     {"codeUpJ", Message::pageCodeUpJ},
     {"next", Message::pageNext},
     {"nextLabel", Message::pageNextLabel},

@@ -585,7 +585,7 @@ class Classroom(PageTest):
                 return [...document.querySelectorAll('#phase-text p')].filter((p) =>
                   p.getClientRects().length).map((p) => { const r = p.getBoundingClientRect();
                     return [p.className, p.textContent, r.top >= 0 && r.bottom <= innerHeight]; });""")
-            self.assertEqual([c for c, _, _ in wrap], ["wrap-up", "wrap-up"], lang)
+            self.assertEqual([c for c, _, _ in wrap], ["wrap-up"] * 3, lang)
             self.assertTrue(all(ok for _, _, ok in wrap), (lang, wrap))
             self.assertIn("3n + K = %d" % len(self.steps[1:]), wrap[1][1], lang)
             self.assert_in_view(self.parts(), ("status", "rows", "code"), lang + " last step")

@@ -94,13 +94,16 @@ class Practice(PageTest):
         """The number of the waiting question's right choice, by the test's
         own reckoning: after the sums C[v] counts the keys up to v,
         forwards start positions keep the order, placement walks backwards
-        for stability at end positions, the sort takes 3n + K steps."""
+        for stability at end positions, the sort writes 3n + 2K - 1
+        counters and keys, which grows as n + K."""
         question = self.practice()["question"]
         right = ("how many keys are v or smaller" if question.startswith("The prefix")
                  else "start positions, the keys less than v plus one, counted up"
                  if question.startswith("Placing from the first")
                  else "so that equal keys keep their order, at end positions that count down"
-                 if question.startswith("Why") else "3n + K = %d" % (3 * len(KEYS) + max(KEYS) + 1))
+                 if question.startswith("Why") else "as n + K"
+                 if question.startswith("And as n and K grow")
+                 else "3n + 2K - 1 = %d" % (3 * len(KEYS) + 2 * (max(KEYS) + 1) - 1))
         listed = [text.split(". ", 1)[1] for text in self.choices()]
         self.assertIn(right, listed, question)
         return listed.index(right) + 1
@@ -147,12 +150,12 @@ class Practice(PageTest):
             self.check_step(self.steps, number, self.FRAGMENT)
         got = self.practice()
         counts = [len([s for s in self.steps if s["phase"] == p]) for p in ("count", "sum", "place")]
-        self.assertEqual(whys, 4)
-        self.assertEqual(got["score"], "%d of %d right" % (len(answers) + 4, len(answers) + 4))
+        self.assertEqual(whys, 5)
+        self.assertEqual(got["score"], "%d of %d right" % (len(answers) + 5, len(answers) + 5))
         self.assertEqual(got["phases"], ["counting: %d of %d" % (counts[0], counts[0]),
                                          "prefix sums: %d of %d" % (counts[1], counts[1]),
                                          "placement: %d of %d" % (counts[2], counts[2]),
-                                         "why: 4 of 4"])
+                                         "why: 5 of 5"])
         self.assertTrue(got["summary"])
         # Back and forward again: nothing is asked twice.
         for _ in range(6):
@@ -307,13 +310,13 @@ class Practice(PageTest):
         # The slider to the end: every question passed by is skipped, and named.
         self.browser.switch_to.active_element.send_keys(Keys.END)  # the slider
         got = self.practice()
-        skipped = len(numbers) - 4 + 4  # and the four questions about why
+        skipped = len(numbers) - 4 + 5  # and the five questions about why
         self.assertEqual(got["score"], score_text(1, 4, skipped, shown=3))
         self.assertEqual(got["phases"], [
             "counting: 1 of %d, 3 shown, %d skipped" % (counts["count"], counts["count"] - 4),
             "prefix sums: 0 of %d, %d skipped" % (counts["sum"], counts["sum"]),
             "placement: 0 of %d, %d skipped" % (counts["place"], counts["place"]),
-            "why: 0 of 4, 4 skipped"])
+            "why: 0 of 5, 5 skipped"])
         # Back to the step that a skipped question comes before: it is asked.
         # First the one about why before copying, then the last placement's
         # but one, the figure at the placement before it.

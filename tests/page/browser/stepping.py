@@ -7,6 +7,7 @@ network, and the screenshot that --screenshot saves. Links with typed keys:
 they reopen the keys at their step, a refused link keeps its keys and its
 address, and a link may put any character in either field.
 """
+import math
 import json
 import re
 import time
@@ -41,25 +42,40 @@ class OwnKeys(PageTest):
             counted[step["phase"]] = counted.get(step["phase"], 0) + 1
         total, n, k = len(self.steps) - 1, len(KEYS), len(self.steps[-1]["C"])
         last_c = self.steps[-1]["C"][k - 1]
+        # The work: each step's writes, clearing every counter; a comparison
+        # sort's n log2 n beside it; the page's own step 1, the keys alone.
+        work, comparisons = total - 1 + k, round(n * math.log2(n))
         cases = [  # language, what the first step's explanation says, the last's
-            ("en", ["From here the sort takes 3n + K = %d steps: one to clear C, then:" % total,
+            ("en", ["From here the sort takes 3n + K = %d steps (on this page, steps 2 to %d): "
+                    "one to clear C, then:" % (total, total + 1),
                     "Counting takes n = %d steps:" % counted["count"],
                     "Prefix sums take K - 1 = %d steps:" % counted["sum"],
                     "Placement takes n = %d steps:" % counted["place"],
                     "Copying B back into A takes n = %d steps." % counted["copy"]],
              ["Here C[%d] = %d: %d keys are less than %d." % (k - 1, last_c, last_c, k - 1),
-              "The sort took 3n + K = %d steps: 1 clearing, n = %d counts, K - 1 = %d sums, "
-              "n = %d placements and n = %d copies." % (total, n, k - 1, n, n),
-              "it used K = %d counters in C and n + 1 = %d places in B." % (k, n + 1)]),
-            ("cs", ["Odtud zabere třídění 3n + K = %d kroků: jeden na vynulování C, pak:" % total,
+              "The sort took 3n + K = %d steps (on this page, steps 2 to %d) and wrote "
+              "3n + 2K - 1 = %d counters and keys: clearing K = %d, counting n = %d, sums "
+              "K - 1 = %d, placement n = %d, copying n = %d." % (total, total + 1, work, k, n,
+                                                                 k - 1, n, n),
+              "all grows as O(n + K), with K = %d counters and n + 1 = %d places of B beside "
+              "the keys." % (k, n + 1),
+              "compares about n log2 n = %d times for n = %d: fewer than %d writes"
+              % (comparisons, n, work)]),
+            ("cs", ["Odtud zabere třídění 3n + K = %d kroků (zde kroky 2 až %d): "
+                    "jeden na vynulování C, pak:" % (total, total + 1),
                     "Počítání zabere n = %d kroků:" % counted["count"],
                     "Prefixové součty zaberou K - 1 = %d kroků:" % counted["sum"],
                     "Umisťování zabere n = %d kroků:" % counted["place"],
                     "Kopírování B zpět do A zabere n = %d kroků." % counted["copy"]],
              ["Tady C[%d] = %d: %d klíčů je menších než %d." % (k - 1, last_c, last_c, k - 1),
-              "Třídění zabralo 3n + K = %d kroků: 1 nulování, n = %d přičtení, K - 1 = %d "
-              "součtů, n = %d umístění a n = %d kopírování." % (total, n, k - 1, n, n),
-              "potřebovalo K = %d čítačů v C a n + 1 = %d pozic v B." % (k, n + 1)]),
+              "Třídění zabralo 3n + K = %d kroků (zde kroky 2 až %d) a zapsalo "
+              "3n + 2K - 1 = %d čítačů a klíčů: nulování K = %d, počítání n = %d, součty "
+              "K - 1 = %d, umisťování n = %d, kopírování n = %d." % (total, total + 1, work, k,
+                                                                    n, k - 1, n, n),
+              "vše roste jako O(n + K), s K = %d čítači a n + 1 = %d pozicemi v B vedle klíčů."
+              % (k, n + 1),
+              "porovná asi n log2 n = %dkrát pro n = %d: méně než %d zápisů"
+              % (comparisons, n, work)]),
         ]
         paragraphs = "return [...document.querySelectorAll('#phase-text p')].map((p) => p.textContent)"
         for lang, first, last in cases:
@@ -76,6 +92,26 @@ class OwnKeys(PageTest):
             said = " ".join(self.browser.execute_script(paragraphs))
             for part in last:
                 self.assertIn(part, said, lang)
+
+    def test_the_end_links_the_example_of_when_not_to_use_it(self):
+        """At the last step, and only there, one click opens 5 keys with
+        K = 100 at their own last step, whose wrap-up says why counting sort
+        is the wrong choice there; that example offers itself no more."""
+        self.open(self.url, "#step=%d" % (len(self.steps) - 1))
+        button = self.browser.find_element(By.ID, "not-to-use")
+        self.assertFalse(button.is_displayed())
+        self.press(Keys.ARROW_RIGHT)
+        self.assertTrue(button.is_displayed())
+        button.click()
+        fragment = "#keys=3,1,4,1,5&range=100&step=116"
+        self.assertEqual(self.address(self.browser.execute_script("return location.hash"),
+                                      fragment), fragment)
+        self.assertEqual(self.shown()["counter"], "Step 116 of 116")
+        said = self.browser.execute_script(
+            "return document.getElementById('phase-text').textContent")
+        self.assertIn("3n + 2K - 1 = 214", said)
+        self.assertIn("here counting sort is the wrong choice", said)
+        self.assertFalse(button.is_displayed())
 
     def test_b_shows_equal_keys_in_their_input_order(self):
         self.open(self.url, "#step=%d" % len(self.steps))

@@ -220,6 +220,11 @@ $("choices").addEventListener("click", (event) => {
   if (button) dispatch({ type: "answer", text: button.dataset.choice });
 });
 $("again").addEventListener("click", () => dispatch({ type: "again" }));
+// The example of when not to use counting sort, opened at its last step,
+// where its wrap-up says why: as a link to it would.
+$("not-to-use").addEventListener("click", () => {
+  location.hash = "#keys=3,1,4,1,5&range=100&step=116";
+});
 $("again-missed").addEventListener("click", () => dispatch({ type: "againMissed" }));
 $("practice-random").addEventListener("click", () => $("random-keys").click());
 $("speed").addEventListener("change", (event) =>

@@ -168,13 +168,14 @@ function phaseWords(w, phase) {
 }
 
 // What the explanation says at step `index` in `lang`: {text, wrapUp}, its
-// phase's words, with the run's overview at the first step; and at the
-// last, the run's wrap-up (else "").
+// phase's words, with the run's overview at the first step; at the last,
+// the run's wrap-up in their place, the copying's words having been said at
+// every copy before it (else wrapUp is "").
 function explanationOf(trace, lang, index) {
   const w = trace.words[lang];
+  if (index === trace.steps.length - 1) return { text: "", wrapUp: w.wrapUp };
   const text = phaseWords(w, trace.steps[index].phase);
-  return { text: index === 0 ? text + "\n\n" + w.overview : text,
-           wrapUp: index === trace.steps.length - 1 ? w.wrapUp : "" };
+  return { text: index === 0 ? text + "\n\n" + w.overview : text, wrapUp: "" };
 }
 
 // A practice answer as typed, read as the console reads one: a whole
