@@ -72,3 +72,44 @@ function jsonValues(line) {
   for (let found; (found = value.exec(line));) values.push(found[1]);
   return values;
 }
+
+// tests/cases/mistakes.txt: `KEYS K PLACEMENT PHASE AT ANSWER MISTAKE`:
+// practice, answering the step so, records the mistake the console names
+// (or none), and in every language the verdict's reason is that mistake's
+// sentence, which says the step's own number.
+test("a wrong answer is named by the known mistake that the console names", () => {
+  const lines = caseLines("mistakes.txt");
+  assert.ok(lines.length > 10, "mistakes.txt has its cases");
+  const placed = { backward: [], forwardEnd: ["--forward"], forwardStart: ["--forward=start"] };
+  for (const line of lines) {
+    const [keys, range, placement, phase, at, said, mistake] = line.split(/\s+/);
+    const trace = page.prepare(traceJson(...placed[placement], "--range", range,
+                                         ...keys.split(",")));
+    const index = trace.steps.findIndex((s) => s.phase === phase && s.at === Number(at));
+    assert.ok(index > 0, line);
+    const m = page.initialModel(1200, { keys: "", range: "" });
+    page.update(m, { type: "started", own: trace, module: { loaded: true, problem: null },
+                     lang: "en", fragment: "#step=" + index + "&practice=1" +
+                       { backward: "", forwardEnd: "&forward=1", forwardStart: "&forward=start" }[placement] });
+    page.update(m, { type: "next" });
+    while (m.choosing !== null) { // the questions about why before it, answered
+      page.update(m, { type: "answer", text: "1" });
+      page.update(m, { type: "next" });
+    }
+    assert.equal(m.asking, index, line);
+    page.update(m, { type: "answer", text: " " + said + " " });
+    assert.deepEqual([m.verdict, m.mistakes.get(index)],
+                     ["wrong", mistake === "none" ? undefined : mistake], line);
+    for (const lang of Object.keys(page.WORDS)) {
+      const known = page.questionOf(trace, lang, index)[3].find(([answer]) => answer === Number(said));
+      assert.equal(known ? known[1] : "none", mistake, line + " " + lang);
+      if (known) assert.ok(known[2].includes(String(trace.steps[index].answer)), known[2]);
+    }
+  }
+  // The mistakes made most: the most first, a tie in the order of the list.
+  const m = page.initialModel(1200, { keys: "", range: "" });
+  m.mistakes = new Map([[3, "placeOneAbove"], [5, "sumCountAlone"], [7, "placeOneAbove"],
+                        [9, "countFromNothing"], [11, "placeAtCount"]]);
+  assert.deepEqual(plain(page.mistakesMost(m)),
+                   [["placeOneAbove", 2], ["countFromNothing", 1], ["sumCountAlone", 1]]);
+});

@@ -67,7 +67,7 @@ test("play starts over from the last step, ticks step on and stop at the end", (
 // The right choice of the question about why that waits, by the test's own
 // reckoning: after the sums C[v] counts the keys up to v, forwards start
 // positions keep the order, placement walks backwards for stability at end
-// positions, and the sort writes 3n + 2K - 1 counters and keys (3n + 3K - 1
+// positions, and the sort writes 4n + 2K - 1 counters and keys (4n + 3K - 1
 // with start positions), which grows as n + K.
 function rightChoice(m) {
   const [, question, listed] = m.trace.choices.en[m.choosing];
@@ -77,8 +77,8 @@ function rightChoice(m) {
       ? "start positions, the keys less than v plus one, counted up"
       : question.startsWith("Why") ? "so that equal keys keep their order, at end positions that count down"
         : question.startsWith("And as n and K grow") ? "as n + K"
-          : placement === "forwardStart" ? "3n + 3K - 1 = " + (3 * keys.length + 3 * range - 1)
-            : "3n + 2K - 1 = " + (3 * keys.length + 2 * range - 1);
+          : placement === "forwardStart" ? "4n + 3K - 1 = " + (4 * keys.length + 3 * range - 1)
+            : "4n + 2K - 1 = " + (4 * keys.length + 2 * range - 1);
   assert.ok(listed.includes(right), question);
   return listed.indexOf(right) + 1;
 }
@@ -257,6 +257,9 @@ test("placement forwards: the module traces the keys shown either forward way, k
   const kept = started("#step=20");
   answerAll(kept.m, page.update(kept.m, { type: "placement", placement: "forwardStart" }));
   assert.ok(kept.m.trace.sentences.en.every((s) => !s.includes("lands before")));
+  // KEYS has no 4: its start position is where none starts.
+  assert.ok(kept.m.trace.sentences.en.includes(
+    "C[4] becomes C[3] + 1 = 8: no key has value 4, so no key starts at B[8] for it."));
   // Back to the sort's own: the page's own trace, as the link without forward.
   assert.deepEqual(plain(page.update(kept.m, { type: "placement", placement: "backward" })), []);
   assert.deepEqual([kept.m.trace === kept.m.own, kept.m.trace.placement, kept.m.step],
@@ -324,9 +327,9 @@ test("questions about why: choices by number, the reason after each, skipped and
   assert.equal(m.choosing, 4);
   page.update(m, { type: "answer", text: String(rightChoice(m)) });
   assert.deepEqual(plain(page.scoreOf(m)).why, [2, 5, 2, 0]);
-  // In Czech too, with the same numbers: the work, 3n + 2K - 1 = 35.
+  // In Czech too, with the same numbers: the work, 4n + 2K - 1 = 43.
   assert.match(m.trace.choices.cs[3][1], /n = 8 a K = 6\?$/);
-  assert.ok(m.trace.choices.cs[3][2].includes("3n + 2K - 1 = 35"));
+  assert.ok(m.trace.choices.cs[3][2].includes("4n + 2K - 1 = 43"));
 });
 
 test("again where it went wrong: a run that asks only the phase missed most", () => {
@@ -628,14 +631,14 @@ test("a phone's menu opens and closes by its button, and closes when the page st
 
 test("the model before the page starts: paused, in English, asking nothing", () => {
   const m = page.initialModel(600, { keys: "1 2", range: "5" });
-  const plainModel = { ...m, answered: [...m.answered], chosen: [...m.chosen] };
+  const plainModel = { ...m, answered: [...m.answered], mistakes: [...m.mistakes], chosen: [...m.chosen] };
   assert.deepEqual(plain(plainModel), {
     started: false, own: null, trace: null, step: 0, playing: false, speed: 600,
     fields: { keys: "1 2", range: "5" }, error: null,
     module: { loaded: false, problem: ["withoutModule"] }, lang: "en", defaultLang: "en",
     kept: false, focus: 0, folded: false, present: false, why: false, menu: false, blank: null,
     practice: false, placement: "backward",
-    only: null, answered: [], asking: null, chosen: [], choosing: null, chose: null,
+    only: null, answered: [], mistakes: [], asking: null, chosen: [], choosing: null, chose: null,
     verdict: "", said: "", focusAnswer: 0,
   });
 });

@@ -27,7 +27,8 @@ function loadPage() {
   return vm.runInContext(`({ WORDS, wordsIn, spoken, speaks, pageLanguage, keyText, prepare, stateAt,
     marksOf, variablesOf, keyParts, questionOf, phaseWords, explanationOf, readAnswer, answerText,
     asksToBeShown, verdictOf, fill, initialModel,
-    fragmentOf, parseFragment, scoreOf, scoreTexts, mostMissed, practiceRecord, restorePractice,
+    fragmentOf, parseFragment, scoreOf, scoreTexts, mostMissed, mistakesMost, practiceRecord,
+    restorePractice,
     update })`, context);
 }
 

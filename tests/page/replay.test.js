@@ -150,13 +150,14 @@ test("the explanation opens with the run's overview and closes with its cost", (
       const end = page.explanationOf(trace, lang, last);
       assert.equal(end.text, "", where); // the copying's words said before it
       // The work: what each step writes, clearing every counter; beside
-      // it a comparison sort's n log2 n, and K again as the reason where it
-      // is large beside n and the writes outnumber the comparisons.
-      const work = range + last - 1;
+      // it merge sort's n log2 n comparisons and as many moves, and K again
+      // as the reason where it is large beside n and the writes outnumber
+      // those.
+      const work = range + last - 1 + n; // a placement writes a counter and a key
       const comparisons = Math.round(n * Math.log2(n));
       assert.deepEqual(numbers(end.wrapUp), [want[last].C[range - 1], last, work, range, n,
-                                             range - 1, n, n, range, n + 1, comparisons, n]
-        .concat(comparisons < work && range > n ? [range] : []), where);
+                                             range - 1, 2 * n, n, range, n + 1, comparisons, n]
+        .concat(2 * comparisons < work && range > n ? [range] : []), where);
       // The page's own steps: step 1 is the keys alone.
       assert.ok(end.wrapUp.includes(" 2 " + (lang === "en" ? "to" : "až") + " " + (last + 1)),
                 where);

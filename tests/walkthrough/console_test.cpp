@@ -245,10 +245,10 @@ TEST(Walkthrough, PlacesForwardFromStartPositionsAndKeepsTheOrder) {
   EXPECT_EQ(walk(args).out, walk(plainForward).out);
 }
 
-// The wrap-up weighs the work against a comparison sort's n log2 n: for 5
-// keys with K = 100, 214 writes against about 12 comparisons, and says that
-// counting sort is the wrong choice there; for 100 keys with K = 100, 499
-// writes against about 664, the other way. In each language.
+// The wrap-up weighs the work against merge sort's n log2 n comparisons and
+// as many moves: for 5 keys with K = 100, 219 writes against about 24, and
+// says that counting sort is the wrong choice there; for 100 keys with
+// K = 100, 599 writes against about 1328, the other way. In each language.
 TEST(Walkthrough, SaysWhenNotToUseIt) {
   std::vector<std::string> hundred{"--range", "100"};
   for (int key = 0; key < 100; ++key) hundred.push_back(std::to_string(key));
@@ -259,16 +259,18 @@ TEST(Walkthrough, SaysWhenNotToUseIt) {
   } cases[] = {
       {{"--range", "100", "3", "1", "4", "1", "5"},
        Language::en,
-       {"3n + 2K - 1 = 214",
-        "n log2 n = 12 times for n = 5: far fewer than 214",
+       {"4n + 2K - 1 = 219",
+        "n log2 n = 12 comparisons and as many moves for n = 5: 24 in all, "
+        "far fewer than these 219 writes.",
         "here counting sort is the wrong choice."}},
       {{"--range", "100", "3", "1", "4", "1", "5"},
        Language::cs,
-       {"n log2 n = 12krát pro n = 5: mnohem méně než 214",
+       {"n log2 n = 12krát a stejněkrát přesune klíč pro n = 5: celkem 24, "
+        "mnohem méně než těchto 219 zápisů.",
         "tady je třídění počítáním špatná volba."}},
       {hundred,
        Language::en,
-       {"n log2 n = 664 times for n = 100: more than 499"}},
+       {"for n = 100: 1328 in all, more than these 599 writes"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args.size());
@@ -396,7 +398,7 @@ class Practice : public ::testing::Test {
   // (2, "v or smaller"), which forward placement keeps the order (2, "start
   // positions") and why placement walks backwards (3, "so that equal keys
   // keep their order"); after the 6 placements, how much the sort writes
-  // (1, "3n + 2K - 1") and how that grows (2, "as n + K").
+  // (1, "4n + 2K - 1") and how that grows (2, "as n + K").
   static std::string lines(const std::vector<std::uint32_t>& answers,
                            std::size_t from = 0) {
     std::string text;
@@ -466,12 +468,14 @@ TEST_F(Practice, AWrongAnswerIsToldWhatWasRightAndWhy) {
   // marks, as in a Windows console, the words alone.
   std::string typed = lines(answers);
   typed.replace(typed.find("\n9\n"), 3, "\n +09\t\n");
+  // The first and the last name the known mistake that gives them.
   const std::string verdicts[] = {
-      "Wrong: you said 1. C[1] becomes 2: this is the second key of value 1.",
+      "Wrong: you said 1. That counts from nothing: C[1] already held 1, so it "
+      "counts up to 2.",
       "Wrong: you said +09. C[2] becomes 4: it adds C[1] = 3 to its own 1, so "
       "4 keys are 2 or less.",
-      "Wrong: you said 2. Key 1 (the second 1) goes to B[3]: C[1] is 3, the "
-      "last free position for a key of value 1."};
+      "Wrong: you said 2. That is C[1] - 1: B here counts from 1, so the "
+      "position is C[1] = 3 itself."};
   for (const bool marks : {true, false}) {
     SCOPED_TRACE(marks);
     std::istringstream in(typed);
@@ -484,6 +488,9 @@ TEST_F(Practice, AWrongAnswerIsToldWhatWasRightAndWhy) {
       const std::string line = (marks ? "\u2717 " : "") + verdict + "\n";
       EXPECT_NE(out.str().find("? " + line), std::string::npos) << line;
     }
+    EXPECT_NE(out.str().find("Mistakes made most: counting from nothing (1), "
+                             "C[v] - 1, as if B began at 0 (1).\n"),
+              std::string::npos);
     EXPECT_EQ(count(out.str(), "Wrong: you said"), 3u);
     EXPECT_EQ(count(out.str(), "\u2713"), marks ? 18u : 0u);
     EXPECT_EQ(count(out.str(), "\u2717"), marks ? 3u : 0u);
@@ -574,12 +581,12 @@ TEST_F(Practice, AsksWhyWithChoicesAndGivesTheReason) {
         "  2. start positions, the keys less than v plus one, counted up\n",
         "How many counters and keys does the whole sort write, for n = 6 keys "
         "and K = 5?\n"
-        "  1. 3n + 2K - 1 = 27\n  2. n \u00d7 K = 30\n  3. n\u00b2 = 36\n"
+        "  1. 4n + 2K - 1 = 33\n  2. n \u00d7 K = 30\n  3. n\u00b2 = 36\n"
         "  4. n + K = 11\n"
-        "Your choice, 1 to 4? \u2713 Right. The answer is 1, 3n + 2K - 1 = 27. "
-        "Clearing writes all 5 counters, counting 6, the sums 4, placement 6 "
-        "keys and copying 6: 27 in all, 3n + 2K - 1, and no key compared with "
-        "another.\n",
+        "Your choice, 1 to 4? \u2713 Right. The answer is 1, 4n + 2K - 1 = 33. "
+        "Clearing writes all 5 counters, counting 6, the sums 4, placement 12, "
+        "a counter and a key each, and copying 6: 33 in all, 4n + 2K - 1, and "
+        "no key compared with another.\n",
         "And as n and K grow, how does that work grow?\n  1. as n \u00d7 K\n"
         "  2. as n + K\n",
         "19 of 21 right, 1 shown (counting: 6 of 6; prefix sums: 4 of 4; "
@@ -592,9 +599,9 @@ TEST_F(Practice, AsksWhyWithChoicesAndGivesTheReason) {
         "odpověď je 2, kolik klíčů má hodnotu nejvýše v. Každý čítač "
         "přičetl ten před sebou, takže C[2] = 4: 4 klíče mají hodnotu "
         "nejvýše 2 a poslední klíč s hodnotou 2 půjde na B[4].\n",
-        "Nulování zapíše všech 5 čítačů, počítání 6, součty 4, umisťování 6 "
-        "klíčů a kopírování 6: celkem 27, 3n + 2K - 1, a žádné dva klíče se "
-        "neporovnaly.\n",
+        "Nulování zapíše všech 5 čítačů, počítání 6, součty 4, umisťování 12, "
+        "po čítači a klíči, a kopírování 6: celkem 33, 4n + 2K - 1, a žádné "
+        "dva klíče se neporovnaly.\n",
         "proč: 3 z 5, ukázáno: 1)."}},
   };
   for (const auto& c : cases) {
@@ -717,10 +724,9 @@ TEST_F(Practice, AsksAndJudgesInCzech) {
   ASSERT_EQ(wrong.status, 0) << wrong.err;
   EXPECT_EQ(count(wrong.out, "Odpovězte celým číslem."), 1u);
   for (const char* because : {
-           "\u2717 Špatně: odpověděli jste 1. C[1] bude 2: je to druhý klíč "
-           "s hodnotou 1.\n",
+           "\u2717 Špatně: odpověděli jste 1. To je počítání od nuly: C[1] už "
+           "mělo 1, takže se zvýší na 2.\n",
            "\u2717 Špatně: odpověděli jste 99. C[4] bude 6:",
-           "C[1] bude 2: je to druhý klíč s hodnotou 1.",
            "C[1] bude 3: přičte C[0] = 1 ke své hodnotě 2, takže 3 klíče mají "
            "hodnotu nejvýše 1.",
            "C[2] bude 4: přičte C[1] = 3 ke své hodnotě 1, takže 4 klíče mají "
@@ -729,8 +735,11 @@ TEST_F(Practice, AsksAndJudgesInCzech) {
            "hodnotu nejvýše 3.",
            "C[4] bude 6: přičte C[3] = 5 ke své hodnotě 1, takže 6 klíčů má "
            "hodnotu nejvýše 4.",
-           "Klíč 1 (druhá 1) jde na B[3]: C[1] je 3, poslední volná pozice "
-           "pro klíč s hodnotou 1.",
+           "\u2717 Špatně: odpověděli jste 2. To je C[1] - 1: B tu počítá od "
+           "1, "
+           "takže pozice je přímo C[1] = 3.",
+           "Nejčastější chyby: počítání od nuly (1), C[v] - 1, jako by B "
+           "začínalo 0 (1).",
        }) {
     EXPECT_NE(wrong.out.find(because), std::string::npos) << because;
   }

@@ -326,14 +326,15 @@ TEST(TraceJson, CarriesEachAnswerEachSentenceAndTheDefaultRange) {
   for (std::size_t j = keys.size(); j-- > 0;) {
     expected.push_back(counts[at(keys[j])]--);
   }
-  // The English questions: [question, because, answer] or null, in order.
+  // The English questions: [question, because, answer, [mistakes]] or
+  // null, in order.
   const std::size_t en = json.find("\"questions\":{\"en\":[");
   const std::size_t cs = json.find("\"cs\":[", en);
   ASSERT_NE(en, std::string::npos);
   ASSERT_NE(cs, std::string::npos);
   const std::string english = json.substr(en, cs - en);
   static const std::regex kQuestion(
-      R"(\["(?:[^"\\]|\\.)*","(?:[^"\\]|\\.)*",(-?\d+)\])");
+      R"(\["(?:[^"\\]|\\.)*","(?:[^"\\]|\\.)*",(-?\d+),\[)");
   std::vector<std::int64_t> answers;
   for (auto m = std::sregex_iterator(english.begin(), english.end(), kQuestion);
        m != std::sregex_iterator(); ++m) {
@@ -348,11 +349,10 @@ TEST(TraceJson, CarriesEachAnswerEachSentenceAndTheDefaultRange) {
        {"\"overview\":\"From here the sort takes 3n + K = 31 steps (on this "
         "page, steps 2 to 32): one to clear C, then:\\u000a\\u000aCounting "
         "takes n = 8 steps:",
-        "\"wrapUp\":\"C[v] now holds the number of keys less than v:",
-        "Here C[6] = 8: 8 keys are less than 6.\\u000a\\u000aThe sort took "
-        "3n + K = 31 steps (on this page, steps 2 to 32) and wrote 3n + 2K - 1 "
-        "= "
-        "37",
+        "\"wrapUp\":\"C[v] now holds the number of keys less than v, as",
+        "here C[6] = 8.\\u000a\\u000aThe sort took "
+        "3n + K = 31 steps (on this page, steps 2 to 32) and wrote "
+        "4n + 2K - 1 = 45",
         "\"stillShown\":\"The figure still shows the last keys that were "
         "sorted: 2 5 3 0 2 3 0 3 (K = 7).\"",
         "\"overview\":\"Odtud zabere třídění 3n + K = 31 kroků (zde kroky 2 "

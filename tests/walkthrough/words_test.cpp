@@ -320,6 +320,63 @@ std::vector<std::vector<std::string>> caseLines(const char* const pieces[],
   return cases;
 }
 
+// A wrong answer is named by the known wrong version that gives it, in
+// every language, by the table of cases that the page's tests read too.
+TEST(Mistakes, AreNamedByTheTableThatThePageNamesThemBy) {
+  const auto cases = caseLines(kMistakeCases, std::size(kMistakeCases));
+  ASSERT_GT(cases.size(), 10u);
+  const std::map<std::string, Placement> ways{
+      {"backward", Placement::backward},
+      {"forwardEnd", Placement::forwardEnd},
+      {"forwardStart", Placement::forwardStart}};
+  const std::map<std::string, Phase> phases{
+      {"count", Phase::count}, {"sum", Phase::sum}, {"place", Phase::place}};
+  std::set<std::string> named;
+  for (const auto& words : cases) {
+    ASSERT_EQ(words.size(), 7u);
+    SCOPED_TRACE(words[0] + " " + words[2] + " " + words[3] + " " + words[4] +
+                 ": " + words[5]);
+    std::vector<std::int32_t> keys;
+    std::stringstream list(words[0]);
+    for (std::string key; std::getline(list, key, ',');) {
+      keys.push_back(std::stoi(key));
+    }
+    const Trace trace = traceCountingSort(
+        keys, static_cast<std::uint32_t>(std::stoul(words[1])),
+        ways.at(words[2]));
+    std::size_t index = 0;
+    while (trace.steps[index].phase != phases.at(words[3]) ||
+           trace.steps[index].at != std::stoul(words[4])) {
+      ++index;
+    }
+    const std::int64_t said = std::stoll(words[5]);
+    ASSERT_NE(said, stepAnswer(trace.steps[index]));
+    for (const Language language : kLanguages) {
+      std::string found = "none", sentence;
+      for (const StepMistake& known : stepMistakes(trace, index, language)) {
+        EXPECT_NE(known.answer, stepAnswer(trace.steps[index]));
+        if (known.answer == said) {
+          found = mistakeKey(known.mistake);
+          sentence = known.sentence;
+        }
+      }
+      EXPECT_EQ(found, words[6]) << languageCode(language);
+      // Its sentence says what is right: the step's own number.
+      if (found != "none") {
+        EXPECT_NE(sentence.find(std::to_string(stepAnswer(trace.steps[index]))),
+                  std::string::npos)
+            << sentence;
+      }
+    }
+    named.insert(words[6]);
+  }
+  // Every known mistake has a case.
+  for (std::size_t kind = 0; kind < kMistakes; ++kind) {
+    EXPECT_EQ(named.count(mistakeKey(static_cast<Mistake>(kind))), 1u)
+        << mistakeKey(static_cast<Mistake>(kind));
+  }
+}
+
 // The console reads practice answers as the page does: both run the same
 // table of cases.
 TEST(Answers, AreReadByTheTableThatThePageReadsThemBy) {
@@ -456,8 +513,11 @@ TEST(TraceWords, CountTheStepsOfEachPhaseAndSayWhatCHolds) {
     for (const auto key : c.keys) {
       below += static_cast<std::uint64_t>(key) < k - 1 ? 1 : 0;
     }
-    std::uint64_t work = k;  // clearing writes every counter
+    // Clearing writes every counter, a placement a counter and a key, every
+    // other step one cell.
+    std::uint64_t work = k;
     for (std::uint64_t step = 1; step < steps; ++step) ++work;
+    work += n;
     const auto comparisons = static_cast<std::uint64_t>(std::llround(
         static_cast<double>(n) * std::log2(static_cast<double>(n))));
     for (const Language language : kLanguages) {
@@ -470,9 +530,10 @@ TEST(TraceWords, CountTheStepsOfEachPhaseAndSayWhatCHolds) {
             << words.overview;
         // Where K is large beside n and the writes outnumber the
         // comparisons, the wrap-up names K once more, as the reason.
-        std::vector<std::uint64_t> said{
-            below, steps, work, k, n, k - 1, n, n, k, n + 1, comparisons, n};
-        if (comparisons < work && k > n) said.push_back(k);
+        std::vector<std::uint64_t> said{below, steps, work,        k,
+                                        n,     k - 1, 2 * n,       n,
+                                        k,     n + 1, comparisons, n};
+        if (2 * comparisons < work && k > n) said.push_back(k);
         EXPECT_EQ(numbersAfterEquals(words.wrapUp), said) << words.wrapUp;
       }
       EXPECT_EQ(trace.steps.size(), steps);
@@ -494,45 +555,44 @@ TEST(TraceWords, SayTheOverviewAndTheWrapUpInEachLanguagesForms) {
        Language::en,
        {"takes 3n + K = 4 steps:", "Counting takes n = 1 step:",
         "Prefix sums take K - 1 = 0 steps: C has only one counter.",
-        "Copying B back into A takes n = 1 step.",
-        "Here C[0] = 0: 0 keys are less than 0.",
-        "The sort took 3n + K = 4 steps and wrote 3n + 2K - 1 = 4 counters and "
-        "keys: clearing K = 1, counting n = 1, sums K - 1 = 0, placement n = "
-        "1, "
+        "Copying B back into A takes n = 1 step.", "here C[0] = 0.",
+        "The sort took 3n + K = 4 steps and wrote 4n + 2K - 1 = 5 counters and "
+        "keys: clearing K = 1, counting n = 1, sums K - 1 = 0, placement 2n = "
+        "2, "
         "copying n = 1.",
-        "with K = 1 counter and n + 1 = 2 places of B",
-        "about n log2 n = 0 times for n = 1: fewer than 4 writes"}},
+        "using K = 1 counter and n + 1 = 2 places of B.",
+        "about n log2 n = 0 comparisons and as many moves for n = 1: 0 in all, "
+        "fewer than these 5 writes"}},
       {{1, 0},
        2,
        Language::en,
        {"Prefix sums take K - 1 = 1 step: each counter adds the one before",
-        "Here C[1] = 1: 1 key is less than 1.", "sums K - 1 = 1,",
-        "about n log2 n = 2 times for n = 2: fewer than 9 writes"}},
+        "here C[1] = 1.", "sums K - 1 = 1,",
+        "about n log2 n = 2 comparisons and as many moves for n = 2: 4 in all, "
+        "fewer than these 11 writes"}},
       {{0},
        1,
        Language::cs,
        {"zabere třídění 3n + K = 4 kroky:", "Počítání zabere n = 1 krok:",
         "Prefixové součty zaberou K - 1 = 0 kroků: C má jediný čítač.",
-        "Tady C[0] = 0: 0 klíčů je menších než 0.",
-        "součty K - 1 = 0, umisťování n = 1, kopírování n = 1.",
+        "tady C[0] = 0.",
+        "součty K - 1 = 0, umisťování 2n = 2, kopírování n = 1.",
         "s K = 1 čítačem a n + 1 = 2 pozicemi v B"}},
       {{2, 1, 0},
        3,
        Language::cs,
        {"3n + K = 12 kroků:", "Počítání zabere n = 3 kroky:",
-        "Prefixové součty zaberou K - 1 = 2 kroky:",
-        "Tady C[2] = 2: 2 klíče jsou menší než 2.", "součty K - 1 = 2,",
-        "s K = 3 čítači a n + 1 = 4 pozicemi v B"}},
+        "Prefixové součty zaberou K - 1 = 2 kroky:", "tady C[2] = 2.",
+        "součty K - 1 = 2,", "s K = 3 čítači a n + 1 = 4 pozicemi v B"}},
       {{5, 0, 5, 1, 5, 2, 5},
        6,
        Language::cs,
-       {"Umisťování zabere n = 7 kroků:",
-        "Tady C[5] = 3: 3 klíče jsou menší než 5.", "součty K - 1 = 5,",
+       {"Umisťování zabere n = 7 kroků:", "tady C[5] = 3.", "součty K - 1 = 5,",
         "s K = 6 čítači a n + 1 = 8 pozicemi v B"}},
       {{1, 1},
        2,
        Language::cs,
-       {"Tady C[1] = 0: 0 klíčů je menších než 1.",
+       {"tady C[1] = 0.",
         "Prefixové součty zaberou K - 1 = 1 krok:", "součty K - 1 = 1,"}},
   };
   for (const auto& c : cases) {

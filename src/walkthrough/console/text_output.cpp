@@ -1,6 +1,7 @@
 #include "walkthrough/console/text_output.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <istream>
 #include <optional>
@@ -176,6 +177,27 @@ LineRead readLine(std::istream& in, std::string& line) {
   return tooLong ? LineRead::tooLong : LineRead::line;
 }
 
+// The mistakes made most, named with how often: up to three, the most
+// first; "" when none was made.
+std::string mistakesMostText(const std::array<std::size_t, kMistakes>& made,
+                             const TraceWords& words, Language language) {
+  std::vector<std::size_t> order;
+  for (std::size_t kind = 0; kind < kMistakes; ++kind) {
+    if (made[kind] > 0) order.push_back(kind);
+  }
+  std::stable_sort(
+      order.begin(), order.end(),
+      [&made](std::size_t a, std::size_t b) { return made[a] > made[b]; });
+  if (order.size() > 3) order.resize(3);
+  std::string named;
+  for (const std::size_t kind : order) {
+    named += (named.empty() ? "" : ", ") +
+             mistakeName(static_cast<Mistake>(kind), language) + " (" +
+             std::to_string(made[kind]) + ")";
+  }
+  return named.empty() ? "" : renderText(language, words.mistakesMost, {named});
+}
+
 // How both the text and practice end: B, with where each key came from,
 // then the keys copied back.
 void writeOutput(Printer& print, const TraceWords& words, const Trace& trace,
@@ -257,6 +279,7 @@ bool writePracticeText(const Trace& trace, std::istream& in, std::ostream& out,
                row(language, Message::keyLabel, trace.keys)});
 
   Tallies tallies;
+  std::array<std::size_t, kMistakes> mistakes{};  // made, by Mistake
   bool ended = false, failed = false;
   // Asks `prompt` until `takes` accepts a line, saying `again` after each
   // line it does not; false at the end of input (`ended`) or when reading
@@ -276,17 +299,19 @@ bool writePracticeText(const Trace& trace, std::istream& in, std::ostream& out,
       out << again << '\n';
     }
   };
-  // An answer as judged (verdictOf), and the text as given.
+  // An answer as judged (verdictOf), the text as given and its number.
   struct Answer {
     Verdict verdict = Verdict::notAnAnswer;
     std::string given;
+    std::optional<std::int64_t> number;
   };
   // What takes a line as the answer to a question that expects `expected`,
   // of `count` choices (0: a step's), keeping it in `answer`.
   const auto answering = [](Answer& answer, std::int64_t expected,
                             std::size_t count) {
     return [&answer, expected, count](const std::string& line) {
-      answer = {verdictOf(line, expected, count), answerAsGiven(line)};
+      answer = {verdictOf(line, expected, count), answerAsGiven(line),
+                readAnswer(line)};
       return answer.verdict != Verdict::notAnAnswer;
     };
   };
@@ -358,7 +383,17 @@ bool writePracticeText(const Trace& trace, std::istream& in, std::ostream& out,
              answering(answer, stepAnswer(step), 0))) {
       break;
     }
-    judge(scoredPhaseOf(step.phase), answer, question->because, false);
+    // A wrong answer that a known wrong version gives is named.
+    std::string because = question->because;
+    if (answer.verdict == Verdict::wrong) {
+      for (const StepMistake& known : stepMistakes(trace, i, language)) {
+        if (answer.number != known.answer) continue;
+        because = known.sentence;
+        ++mistakes[static_cast<std::size_t>(known.mistake)];
+        break;
+      }
+    }
+    judge(scoredPhaseOf(step.phase), answer, because, false);
     if (step.phase == Phase::place) {
       print.table({values, placementRow(step, language)});
     } else {
@@ -378,6 +413,8 @@ bool writePracticeText(const Trace& trace, std::istream& in, std::ostream& out,
     phases += (phases.empty() ? "" : "; ") + text;  // a text may hold ", "
   }
   print.prose(score + " (" + phases + ").\n");
+  const std::string most = mistakesMostText(mistakes, words, language);
+  if (!most.empty()) print.prose(most + "\n");
   return true;
 }
 

@@ -49,17 +49,28 @@ std::string byLanguage(Language language, Write write) {
   return json;
 }
 
-// Practice's question, its reason and the number it expects, for each step
+// Practice's question, its reason, the number it expects and what known
+// wrong versions answer, [answer, mistake, sentence] each, for each step
 // that asks one: for steps[i] at [i], null for the others.
 std::string questionsJson(const Trace& trace, Language language) {
   std::string json = "[";
   for (std::size_t i = 0; i < trace.steps.size(); ++i) {
     json += i == 0 ? "" : ",\n";
     const auto question = stepQuestion(trace, i, Medium::page, language);
-    json += question ? "[" + jsonString(question->question) + "," +
-                           jsonString(question->because) + "," +
-                           std::to_string(stepAnswer(trace.steps[i])) + "]"
-                     : "null";
+    if (!question) {
+      json += "null";
+      continue;
+    }
+    std::string mistakes;
+    for (const StepMistake& known : stepMistakes(trace, i, language)) {
+      mistakes += std::string(mistakes.empty() ? "" : ",") + "[" +
+                  std::to_string(known.answer) + ",\"" +
+                  mistakeKey(known.mistake) + "\"," +
+                  jsonString(known.sentence) + "]";
+    }
+    json += "[" + jsonString(question->question) + "," +
+            jsonString(question->because) + "," +
+            std::to_string(stepAnswer(trace.steps[i])) + ",[" + mistakes + "]]";
   }
   return json + ']';
 }
@@ -99,7 +110,15 @@ std::string wordsJson(const Trace& trace, Language language) {
     json += (json.empty() ? "{\"" : ",\"") + std::string(name) +
             "\":" + jsonString(words.*field);
   }
-  return json + '}';
+  // Each mistake's name, for the list of the mistakes made most.
+  std::string names;
+  for (std::size_t kind = 0; kind < kMistakes; ++kind) {
+    const auto mistake = static_cast<Mistake>(kind);
+    names += std::string(names.empty() ? "" : ",") + "\"" +
+             mistakeKey(mistake) +
+             "\":" + jsonString(mistakeName(mistake, language));
+  }
+  return json + ",\"mistakeNames\":{" + names + "}}";
 }
 
 // The subscript of each occurrence number from 0 to the largest of

@@ -71,6 +71,7 @@ enum class Message {
   placementForwardStart,  // in place of placement, lead-in and all
   stepStartsFirst,        // C[0] becomes 1
   stepStartsAt,
+  stepStartsNone,  // for a value that no key has
   stepPlaceUp,
   placeStartBecause,
   forwardStartWrapUp,
@@ -114,6 +115,26 @@ enum class Message {
   whyGrowthSquare,
   whyGrowthLog,
   whyGrowthBecause,
+  // What a known wrong version answers, named, with what is right and why
+  // (see Mistake, in its order), each name as the list of the mistakes made
+  // most says it (likewise), and that list's lead.
+  mistakeCountFromNothing,
+  mistakeSumCountAlone,
+  mistakeSumNextCounter,
+  mistakePlaceZeroBased,
+  mistakePlaceOneAbove,
+  mistakePlaceAtCount,
+  mistakePlaceNoCountDown,
+  mistakePlaceForwardEnd,
+  nameCountFromNothing,
+  nameSumCountAlone,
+  nameSumNextCounter,
+  namePlaceZeroBased,
+  namePlaceOneAbove,
+  namePlaceAtCount,
+  namePlaceNoCountDown,
+  namePlaceForwardEnd,
+  mistakesMost,
   choiceAnswer,  // "Answer {0}: {1}." before the reason
   notAChoice,    // "Answer with the number of a choice, 1 to {0}."
   choicePrompt,  // "Your choice, 1 to {0}?": the console's

@@ -292,23 +292,26 @@ const char* czechText(Message key) {
     case Message::wrapUpStartsPart:
       return "počáteční pozice K = {0}, ";
     case Message::wrapUpCompareLargeK:
-      return "Třídění slučováním porovná asi n log2 n = {0}krát pro n = {1}: "
-             "mnohem méně než {2}\n"
-             "zápisů. S K = {3}, velkým proti n, jde většina práce na čítače, "
-             "které žádný klíč\n"
-             "nepotřebuje: tady je třídění počítáním špatná volba.\n";
+      return "Třídění slučováním porovná asi n log2 n = {0}krát a stejněkrát "
+             "přesune klíč\n"
+             "pro n = {1}: celkem {4}, mnohem méně než těchto {2} zápisů. S "
+             "K = {3}, velkým\n"
+             "proti n, jde většina práce na čítače, které žádný klíč "
+             "nepotřebuje: tady je\n"
+             "třídění počítáním špatná volba.\n";
     case Message::wrapUpCompareFewer:
-      return "Třídění slučováním porovná asi n log2 n = {0}krát pro n = {1}: "
-             "více než {2} zápisů\n"
-             "tady, a čím víc klíčů při stejném K, tím víc.\n";
+      return "Třídění slučováním porovná asi n log2 n = {0}krát a stejněkrát "
+             "přesune klíč\n"
+             "pro n = {1}: celkem {4}, více než těchto {2} zápisů, a s více "
+             "klíči tím víc.\n";
     case Message::pageStepsPart:
       return " (zde kroky 2 až {0})";
     case Message::whyWorkLinear:
       return "{1} = {0}";
     case Message::whyWorkBecause:
       return "Nulování zapíše všech {3} čítačů, počítání {0}, součty {1}{4}, "
-             "umisťování {0} klíčů a kopírování {0}: celkem {2}, {5}, a žádné "
-             "dva klíče se neporovnaly.";
+             "umisťování {6}, po čítači a klíči, a kopírování {0}: celkem {2}, "
+             "{5}, a žádné dva klíče se neporovnaly.";
     case Message::whyWorkStartsPart:
       return ", počáteční pozice {0}";
     case Message::whyGrowthQuestion:
@@ -327,11 +330,62 @@ const char* czechText(Message key) {
              "Klíče neporovnává, takže ji nesvazuje n log2 n tříděných "
              "porovnáváním; velké K ji ale stojí hodně, ať je n jakékoli.";
     case Message::wrapUpCompareFewKeys:
-      return "Třídění slučováním porovná asi n log2 n = {0}krát pro n = {1}: "
-             "méně než {2} zápisů\n"
-             "tady; s více klíči při stejném K poroste n log2 n rychleji.\n";
+      return "Třídění slučováním porovná asi n log2 n = {0}krát a stejněkrát "
+             "přesune klíč\n"
+             "pro n = {1}: celkem {4}, méně než těchto {2} zápisů; s více "
+             "klíči "
+             "při stejném K\n"
+             "poroste n log2 n rychleji.\n";
     case Message::pageNotToUse:
       return "Kdy ho nepoužít ▸";
+    case Message::mistakeCountFromNothing:
+      return "To je počítání od nuly: C[{0}] už mělo {1}, takže se zvýší na "
+             "{2}.";
+    case Message::mistakeSumCountAlone:
+      return "To je jen C[{0}]: součet k němu přičte C[{1}] = {2}, takže bude "
+             "{3}.";
+    case Message::mistakeSumNextCounter:
+      return "To přičítá C[{0}], čítač za ním: C[{4}] přičte ten před sebou, "
+             "C[{1}] = {2}, a bude {3}.";
+    case Message::mistakePlaceZeroBased:
+      return "To je C[{0}] - 1: B tu počítá od 1, takže pozice je přímo "
+             "C[{0}] = {1}.";
+    case Message::mistakePlaceOneAbove:
+      return "To je C[{0}] + 1: čítač udává pozici přímo, C[{0}] = {1}.";
+    case Message::mistakePlaceAtCount:
+      return "To počítá jen klíče s hodnotou {0}: prefixový součet počítá i "
+             "{2} {2:menší klíč|menší klíče|menších klíčů}, takže pozice je "
+             "C[{0}] = {1}.";
+    case Message::mistakePlaceNoCountDown:
+      return "Tam šel předchozí klíč s hodnotou {0}: jeho umístění posunulo "
+             "C[{0}], takže tento jde na B[{1}].";
+    case Message::mistakePlaceForwardEnd:
+      return "Tam by ho dal průchod od prvního klíče k poslednímu: při "
+             "průchodu "
+             "od posledního jde tento klíč s hodnotou {0} na B[{1}], nad "
+             "stejné "
+             "klíče, které jsou v A před ním.";
+    case Message::nameCountFromNothing:
+      return "počítání od nuly";
+    case Message::nameSumCountAlone:
+      return "součet jen z počtu";
+    case Message::nameSumNextCounter:
+      return "součet s čítačem za ním";
+    case Message::namePlaceZeroBased:
+      return "C[v] - 1, jako by B začínalo 0";
+    case Message::namePlaceOneAbove:
+      return "C[v] + 1";
+    case Message::namePlaceAtCount:
+      return "počet místo součtu";
+    case Message::namePlaceNoCountDown:
+      return "bez snižování čítače";
+    case Message::namePlaceForwardEnd:
+      return "umístění jako při průchodu dopředu";
+    case Message::mistakesMost:
+      return "Nejčastější chyby: {0}.";
+    case Message::stepStartsNone:
+      return "C[{0}] bude C[{1}] + 1 = {2}: žádný klíč nemá hodnotu {0}, "
+             "takže pro ni na B[{2}] žádný nezačíná.";
     case Message::keyOrdinal1:
       return "první";
     case Message::keyOrdinal2:
@@ -477,21 +531,21 @@ const char* czechText(Message key) {
     case Message::overviewCopy:
       return "Kopírování B zpět do A zabere n = {0} {0:krok|kroky|kroků}.\n";
     case Message::wrapUpCounts:
-      return "C[v] teď udává počet klíčů menších než v: umisťování snížilo "
-             "každý čítač\n"
-             "o jedničku za každý klíč jeho hodnoty.\n"
-             "Tady C[{0}] = {1}: {1} "
-             "{1:klíč je menší|klíče jsou menší|klíčů je menších} než {0}.\n";
+      return "C[v] teď udává počet klíčů menších než v, protože umisťování "
+             "snížilo každý\n"
+             "čítač o jedničku za každý klíč jeho hodnoty: tady C[{0}] = "
+             "{1}.\n";
     case Message::wrapUpCost:
       return "Třídění zabralo {5} = {0} {0:krok|kroky|kroků}{9} a zapsalo "
              "{7} = {6}\n"
              "čítačů a klíčů: nulování K = {3}, počítání n = {1}, součty "
              "K - 1 = {2}, {8}umisťování\n"
-             "n = {1}, kopírování n = {1}. Každá fáze projde jednou klíče nebo "
+             "2n = {10}, kopírování n = {1}. Každá fáze projde jednou klíče "
+             "nebo "
              "čítače a nic\n"
              "neporovná: vše roste jako O(n + K), s K = {3} "
              "{3:čítačem|čítači|čítači} a n + 1 = {4}\n"
-             "{4:pozicí|pozicemi|pozicemi} v B vedle klíčů.\n";
+             "{4:pozicí|pozicemi|pozicemi} v B.\n";
     case Message::typeAKey:
       return "zadejte aspoň jeden klíč";
     case Message::oneK:

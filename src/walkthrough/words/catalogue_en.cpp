@@ -297,26 +297,27 @@ const char* englishText(Message key) {
     case Message::wrapUpStartsPart:
       return "start positions K = {0}, ";
     case Message::wrapUpCompareLargeK:
-      return "Merge sort compares about n log2 n = {0} {0:time|times} for n = "
-             "{1}: "
-             "far fewer than {2}\n"
-             "writes. With K = {3} large beside n, most of the work is "
-             "counters "
-             "that no key\n"
-             "uses: here counting sort is the wrong choice.\n";
+      return "Merge sort makes about n log2 n = {0} {0:comparison|comparisons} "
+             "and as many moves\n"
+             "for n = {1}: {4} in all, far fewer than these {2} writes. With "
+             "K = {3} large beside n,\n"
+             "most of the work is counters that no key uses: here counting "
+             "sort "
+             "is the wrong\n"
+             "choice.\n";
     case Message::wrapUpCompareFewer:
-      return "Merge sort compares about n log2 n = {0} {0:time|times} for n = "
-             "{1}: "
-             "more than {2} writes\n"
-             "here, and the more keys of the same K, the more.\n";
+      return "Merge sort makes about n log2 n = {0} {0:comparison|comparisons} "
+             "and as many moves\n"
+             "for n = {1}: {4} in all, more than these {2} writes, and more so "
+             "with more keys.\n";
     case Message::pageStepsPart:
       return " (on this page, steps 2 to {0})";
     case Message::whyWorkLinear:
       return "{1} = {0}";
     case Message::whyWorkBecause:
       return "Clearing writes all {3} counters, counting {0}, the sums {1}{4}, "
-             "placement {0} keys and copying {0}: {2} in all, {5}, and no key "
-             "compared with another.";
+             "placement {6}, a counter and a key each, and copying {0}: {2} in "
+             "all, {5}, and no key compared with another.";
     case Message::whyWorkStartsPart:
       return ", the start positions {0}";
     case Message::whyGrowthQuestion:
@@ -336,12 +337,64 @@ const char* englishText(Message key) {
              "comparison sorts does not bind it; but a large K costs it, "
              "whatever n.";
     case Message::wrapUpCompareFewKeys:
-      return "Merge sort compares about n log2 n = {0} {0:time|times} for n = "
-             "{1}: "
-             "fewer than {2} writes\n"
-             "here; with more keys of the same K, n log2 n outgrows them.\n";
+      return "Merge sort makes about n log2 n = {0} {0:comparison|comparisons} "
+             "and as many moves\n"
+             "for n = {1}: {4} in all, fewer than these {2} writes; with more "
+             "keys of the same K,\n"
+             "n log2 n outgrows them.\n";
     case Message::pageNotToUse:
       return "When not to use it ▸";
+    case Message::mistakeCountFromNothing:
+      return "That counts from nothing: C[{0}] already held {1}, so it counts "
+             "up to {2}.";
+    case Message::mistakeSumCountAlone:
+      return "That is C[{0}] alone: the sum adds C[{1}] = {2} to it, so it "
+             "becomes {3}.";
+    case Message::mistakeSumNextCounter:
+      return "That adds C[{0}], the counter after it: C[{4}] adds the one "
+             "before "
+             "it, C[{1}] = {2}, and becomes {3}.";
+    case Message::mistakePlaceZeroBased:
+      return "That is C[{0}] - 1: B here counts from 1, so the position is "
+             "C[{0}] = {1} itself.";
+    case Message::mistakePlaceOneAbove:
+      return "That is C[{0}] + 1: the counter names the position itself, "
+             "C[{0}] = {1}.";
+    case Message::mistakePlaceAtCount:
+      return "That counts only the keys of value {0}: the prefix sum counts "
+             "the "
+             "{2} smaller {2:key|keys} too, so the position is C[{0}] = {1}.";
+    case Message::mistakePlaceNoCountDown:
+      return "That is where the key of value {0} before it went: placing that "
+             "one "
+             "moved C[{0}] on, so this one goes to B[{1}].";
+    case Message::mistakePlaceForwardEnd:
+      return "That is where a walk from the first key to the last would put "
+             "it: "
+             "walking from the last, this key of value {0} goes to B[{1}], "
+             "above "
+             "the equal keys before it in A.";
+    case Message::nameCountFromNothing:
+      return "counting from nothing";
+    case Message::nameSumCountAlone:
+      return "a sum of the count alone";
+    case Message::nameSumNextCounter:
+      return "a sum with the counter after it";
+    case Message::namePlaceZeroBased:
+      return "C[v] - 1, as if B began at 0";
+    case Message::namePlaceOneAbove:
+      return "C[v] + 1";
+    case Message::namePlaceAtCount:
+      return "the count in place of the sum";
+    case Message::namePlaceNoCountDown:
+      return "no counting down";
+    case Message::namePlaceForwardEnd:
+      return "placing as a forward walk would";
+    case Message::mistakesMost:
+      return "Mistakes made most: {0}.";
+    case Message::stepStartsNone:
+      return "C[{0}] becomes C[{1}] + 1 = {2}: no key has value {0}, so no "
+             "key starts at B[{2}] for it.";
     case Message::keyOrdinal1:
     case Message::valueOrdinal1:
       return "first";
@@ -477,19 +530,18 @@ const char* englishText(Message key) {
     case Message::overviewCopy:
       return "Copying B back into A takes n = {0} {0:step|steps}.\n";
     case Message::wrapUpCounts:
-      return "C[v] now holds the number of keys less than v: placement "
-             "counted\n"
-             "each counter down once per key of its value.\n"
-             "Here C[{0}] = {1}: {1} {1:key is|keys are} less than {0}.\n";
+      return "C[v] now holds the number of keys less than v, as placement "
+             "counted each\n"
+             "counter down once per key of its value: here C[{0}] = {1}.\n";
     case Message::wrapUpCost:
       return "The sort took {5} = {0} {0:step|steps}{9} and wrote {7} = {6}\n"
              "counters and keys: clearing K = {3}, counting n = {1}, sums "
              "K - 1 = {2}, {8}placement\n"
-             "n = {1}, copying n = {1}. Each phase goes once over the keys or "
-             "the counters\n"
-             "and compares none: all grows as O(n + K), with K = {3} "
-             "{3:counter|counters} and\n"
-             "n + 1 = {4} {4:place|places} of B beside the keys.\n";
+             "2n = {10}, copying n = {1}. Each phase passes once over the keys "
+             "or counters and\n"
+             "compares none: all grows as O(n + K), using K = {3} "
+             "{3:counter|counters} and n + 1 = {4}\n"
+             "{4:place|places} of B.\n";
     case Message::typeAKey:
       return "type at least one key";
     case Message::oneK:

@@ -12,17 +12,17 @@ namespace walkthrough {
 namespace {
 
 // The steps and the work (counters and keys written) of a run, in n and K:
-// clearing is one step that writes K counters, and start positions, where
-// there are any, K steps more.
+// clearing is one step that writes K counters, a placement writes a counter
+// and a key, and start positions, where there are any, are K steps more.
 const char* stepsFormula(Placement placement) {
   return placement == Placement::forwardStart ? "3n + 2K" : "3n + K";
 }
 const char* workFormula(Placement placement) {
-  return placement == Placement::forwardStart ? "3n + 3K - 1" : "3n + 2K - 1";
+  return placement == Placement::forwardStart ? "4n + 3K - 1" : "4n + 2K - 1";
 }
 std::uint64_t workOf(const Trace& trace) {
   const std::uint64_t n = trace.keys.size(), k = trace.range;
-  return 3 * n + 2 * k - 1 +
+  return 4 * n + 2 * k - 1 +
          (trace.placement == Placement::forwardStart ? k : 0);
 }
 
@@ -156,11 +156,12 @@ TraceWords traceWords(const Trace& trace, Medium medium, Language language) {
           {n}) +
       paragraph + say(Message::overviewCopy, {n});
   const std::uint32_t last = trace.steps.back().counts[k - 1];
-  // The work beside the comparisons a comparison sort makes for n keys,
-  // about n log2 n, rounded.
+  // The work beside a comparison sort's for n keys: merge sort's about
+  // n log2 n comparisons, rounded, and as many moves.
   const std::uint64_t work = workOf(trace);
   const auto comparisons = static_cast<std::uint64_t>(
       std::llround(static_cast<double>(n) * std::log2(static_cast<double>(n))));
+  const std::uint64_t merge = 2 * comparisons;
   words.wrapUp =
       (starts ? say(Message::wrapUpCountsStarts, {k - 1, last, last - 1})
               : say(Message::wrapUpCounts, {k - 1, last})) +
@@ -168,12 +169,13 @@ TraceWords traceWords(const Trace& trace, Medium medium, Language language) {
       say(Message::wrapUpCost,
           {steps, n, k - 1, k, n + 1, stepsFormula(placement), work,
            workFormula(placement),
-           starts ? say(Message::wrapUpStartsPart, {k}) : "", pageSteps}) +
+           starts ? say(Message::wrapUpStartsPart, {k}) : "", pageSteps,
+           2 * n}) +
       paragraph +
-      say(comparisons >= work ? Message::wrapUpCompareFewer
-          : k > n             ? Message::wrapUpCompareLargeK
-                              : Message::wrapUpCompareFewKeys,
-          {comparisons, n, work, k});
+      say(merge >= work ? Message::wrapUpCompareFewer
+          : k > n       ? Message::wrapUpCompareLargeK
+                        : Message::wrapUpCompareFewKeys,
+          {comparisons, n, work, k, merge});
   // The keys named while a line holds them, else counted.
   constexpr std::size_t kNamed = 12;
   std::string named;
@@ -184,6 +186,7 @@ TraceWords traceWords(const Trace& trace, Medium medium, Language language) {
       say(n <= kNamed ? Message::stillShownKeys : Message::stillShownCount,
           {n, named, k});
   words.whyName = say(Message::whyName);
+  words.mistakesMost = say(Message::mistakesMost);
   return words;
 }
 
@@ -262,10 +265,13 @@ std::string stepSentence(const Trace& trace, std::size_t index,
                                {step.at, step.at - 1, sum});
     }
     case Phase::starts:
-      return step.at == 0 ? render(language, Message::stepStartsFirst)
-                          : render(language, Message::stepStartsAt,
-                                   {step.at, step.at - 1, step.counts[step.at],
-                                    step.counts[step.at] - 1});
+      return step.at == 0
+                 ? render(language, Message::stepStartsFirst)
+                 : render(language,
+                          trace.counts[step.at] == 0 ? Message::stepStartsNone
+                                                     : Message::stepStartsAt,
+                          {step.at, step.at - 1, step.counts[step.at],
+                           step.counts[step.at] - 1});
     case Phase::place: {
       std::string sentence = render(
           language,
@@ -353,13 +359,105 @@ std::vector<ChoiceQuestion> choiceQuestions(const Trace& trace,
           say(Message::whyWorkBecause,
               {n, k - 1, work, k,
                starts ? say(Message::whyWorkStartsPart, {k}) : "",
-               workFormula(trace.placement)}),
+               workFormula(trace.placement), 2 * n}),
           {n, k}),
       question(firstCopy, Message::whyGrowthQuestion,
                {say(Message::whyGrowthProduct), say(Message::whyGrowthSum),
                 say(Message::whyGrowthSquare), say(Message::whyGrowthLog)},
                2, say(Message::whyGrowthBecause)),
   };
+}
+
+const char* mistakeKey(Mistake mistake) {
+  static const char* const kKeys[kMistakes] = {
+      "countFromNothing", "sumCountAlone",  "sumNextCounter",
+      "placeZeroBased",   "placeOneAbove",  "placeAtCount",
+      "placeNoCountDown", "placeForwardEnd"};
+  return kKeys[static_cast<std::size_t>(mistake)];
+}
+
+std::string mistakeName(Mistake mistake, Language language) {
+  return render(language, static_cast<Message>(
+                              static_cast<int>(Message::nameCountFromNothing) +
+                              static_cast<int>(mistake)));
+}
+
+std::vector<StepMistake> stepMistakes(const Trace& trace, std::size_t index,
+                                      Language language) {
+  const TraceStep& step = trace.steps[index];
+  std::vector<StepMistake> found;
+  if (!stepQuestion(trace, index, Medium::text, language)) return found;
+  const std::int64_t right = stepAnswer(step);
+  const auto add = [&](Mistake mistake, std::int64_t answer, Message said,
+                       std::initializer_list<MessageArg> args) {
+    if (answer == right) return;
+    for (const StepMistake& before : found) {
+      if (before.answer == answer) return;
+    }
+    found.push_back({mistake, answer, render(language, said, args)});
+  };
+  // The table before the step, as stepQuestion reads it.
+  const std::vector<std::uint32_t>& before = trace.steps[index - 1].counts;
+  const std::uint32_t k = trace.range;
+  switch (step.phase) {
+    case Phase::count: {
+      const auto v = static_cast<std::size_t>(step.key);
+      add(Mistake::countFromNothing, 1, Message::mistakeCountFromNothing,
+          {step.key, before[v], right});
+      break;
+    }
+    case Phase::sum: {
+      const std::uint32_t v = step.at;
+      add(Mistake::sumCountAlone, before[v], Message::mistakeSumCountAlone,
+          {v, v - 1, before[v - 1], right});
+      if (v + 1 < k) {
+        add(Mistake::sumNextCounter, std::int64_t{before[v]} + before[v + 1],
+            Message::mistakeSumNextCounter,
+            {v + 1, v - 1, before[v - 1], right, v});
+      }
+      break;
+    }
+    case Phase::place: {
+      const auto v = static_cast<std::size_t>(step.key);
+      // The keys of value v placed before this one, and where the last went.
+      std::uint32_t placedBefore = 0, lastAt = 0;
+      for (std::size_t i = 0; i < index; ++i) {
+        const TraceStep& earlier = trace.steps[i];
+        if (earlier.phase == Phase::place && earlier.key == step.key) {
+          ++placedBefore;
+          lastAt = earlier.position;
+        }
+      }
+      // The likelier first, where two give the same number: for a key
+      // with an equal key placed before it, that key's position again.
+      if (placedBefore > 0) {
+        add(Mistake::placeNoCountDown, lastAt, Message::mistakePlaceNoCountDown,
+            {v, right});
+      }
+      add(Mistake::placeZeroBased, right - 1, Message::mistakePlaceZeroBased,
+          {v, right});
+      const bool backward = trace.placement == Placement::backward;
+      if (backward && trace.counts[v] > placedBefore) {
+        add(Mistake::placeAtCount, trace.counts[v] - placedBefore,
+            Message::mistakePlaceAtCount,
+            {v, right, trace.sums[v] - trace.counts[v]});
+      }
+      if (backward) {
+        // Forwards from the same end positions, the first key of value v
+        // takes C[v], the next one below it: this one, the o-th from the
+        // front, goes o - 1 below.
+        const std::uint32_t o = trace.counts[v] - placedBefore;
+        add(Mistake::placeForwardEnd, std::int64_t{trace.sums[v]} - (o - 1),
+            Message::mistakePlaceForwardEnd, {v, right});
+      }
+      add(Mistake::placeOneAbove, right + 1, Message::mistakePlaceOneAbove,
+          {v, right});
+      break;
+    }
+    default:
+      break;
+  }
+  return found;
 }
 
 std::int64_t stepAnswer(const TraceStep& step) {

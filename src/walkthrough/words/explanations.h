@@ -46,7 +46,8 @@ struct TraceWords {
   std::string score;         // "{0} of {1} right": right, asked
   std::string phaseScore;    // "{2}: {0} of {1}": right, asked, the phase
   std::string countingName, sumsName, placementName;  // for the score
-  std::string whyName;  // the questions about why, likewise
+  std::string whyName;       // the questions about why, likewise
+  std::string mistakesMost;  // "Mistakes made most: {0}.", names and counts
   // What the sort will do, a sentence a phase with its steps in n and K (on
   // the page a paragraph each), and what it did: what C holds and the cost.
   std::string overview;
@@ -88,6 +89,7 @@ inline constexpr std::pair<const char*, std::string TraceWords::*>
         {"wrapUp", &TraceWords::wrapUp},
         {"stillShown", &TraceWords::stillShown},
         {"whyName", &TraceWords::whyName},
+        {"mistakesMost", &TraceWords::mistakesMost},
 };
 
 TraceWords traceWords(const Trace& trace, Medium medium, Language language);
@@ -132,6 +134,45 @@ struct ChoiceQuestion {
 // The trace's questions about why, in the order they are asked. O(n + K).
 std::vector<ChoiceQuestion> choiceQuestions(const Trace& trace,
                                             Language language);
+
+// A known wrong version of the routine, by what it gets wrong: a count
+// that forgets the counter's earlier value; a prefix sum that takes the
+// count alone or adds the counter after it; a placement one below the
+// position (0-based) or one above it, at the count of its value alone, at
+// the position of the equal key before it (no counting down), or where a
+// walk from the first key to the last would put it.
+enum class Mistake {
+  countFromNothing,
+  sumCountAlone,
+  sumNextCounter,
+  placeZeroBased,
+  placeOneAbove,
+  placeAtCount,
+  placeNoCountDown,
+  placeForwardEnd,
+};
+inline constexpr std::size_t kMistakes = 8;
+
+// A mistake's name in the page's data and the tests' tables:
+// "countFromNothing", ...
+const char* mistakeKey(Mistake mistake);
+
+// What one known wrong version answers at a step, and the sentence that
+// names it, what is right and why ("That is C[2] - 1: ...").
+struct StepMistake {
+  Mistake mistake;
+  std::int64_t answer;
+  std::string sentence;
+};
+
+// The known wrong versions' answers to trace.steps[index]'s question, each
+// other than the right answer and than the ones before it, the likelier
+// first where two give one number; none for a step that asks nothing.
+std::vector<StepMistake> stepMistakes(const Trace& trace, std::size_t index,
+                                      Language language);
+
+// How practice names a mistake in its list of the mistakes made most.
+std::string mistakeName(Mistake mistake, Language language);
 
 // The number that answers a step's question: the counter's new value after a
 // count, a sum or a start position, the position in B after a placement.

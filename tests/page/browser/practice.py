@@ -94,7 +94,7 @@ class Practice(PageTest):
         """The number of the waiting question's right choice, by the test's
         own reckoning: after the sums C[v] counts the keys up to v,
         forwards start positions keep the order, placement walks backwards
-        for stability at end positions, the sort writes 3n + 2K - 1
+        for stability at end positions, the sort writes 4n + 2K - 1
         counters and keys, which grows as n + K."""
         question = self.practice()["question"]
         right = ("how many keys are v or smaller" if question.startswith("The prefix")
@@ -103,7 +103,7 @@ class Practice(PageTest):
                  else "so that equal keys keep their order, at end positions that count down"
                  if question.startswith("Why") else "as n + K"
                  if question.startswith("And as n and K grow")
-                 else "3n + 2K - 1 = %d" % (3 * len(KEYS) + 2 * (max(KEYS) + 1) - 1))
+                 else "4n + 2K - 1 = %d" % (4 * len(KEYS) + 2 * (max(KEYS) + 1) - 1))
         listed = [text.split(". ", 1)[1] for text in self.choices()]
         self.assertIn(right, listed, question)
         return listed.index(right) + 1
@@ -192,10 +192,11 @@ class Practice(PageTest):
             got = self.practice()
             self.assertEqual([got["question"], got["focused"]], [question, "answer"], number)
             self.check_step(self.steps, number - 1, self.FRAGMENT)
-            self.answer(str(answers[number] + 1))
+            # An answer that no known wrong version gives: the step's own reason.
+            self.answer(str(answers[number] + 10))
             got = self.practice()
             self.assertEqual([got["question"], got["verdict"], got["score"], got["field"]],
-                             [question, "✗ Wrong: you said %d. %s" % (answers[number] + 1, because),
+                             [question, "✗ Wrong: you said %d. %s" % (answers[number] + 10, because),
                               score_text(0, 1), False], number)
             self.assertIn(right, because)
             self.check_step(self.steps, number, self.FRAGMENT)
@@ -364,6 +365,29 @@ class Practice(PageTest):
                          [score_text(counts["count"], counts["count"]),
                           ["counting: %d of %d" % (counts["count"], counts["count"])]])
         self.assertFalse(missed.is_displayed())  # nothing missed
+
+    def test_a_known_mistake_is_named_and_the_end_lists_it(self):
+        """A wrong answer that a known wrong version gives is named, with
+        what is right and why; the end of practice lists the mistakes made
+        most; an answer no known version gives gets the step's own reason."""
+        # A[4] = 2 is the second key of value 2: C[2] counts up to 2; 1 is
+        # counting from nothing. The question comes after step 6.
+        self.open(self.url, "#step=6&practice=1")
+        self.step_on()
+        self.answer("1")
+        self.assertEqual(self.practice()["verdict"],
+                         "✗ Wrong: you said 1. That counts from nothing: C[2] already held 1, "
+                         "so it counts up to 2.")
+        self.step_on()
+        self.answer("7")  # A[5] = 3: C[3] becomes 2; no known version says 7
+        self.assertEqual(self.practice()["verdict"],
+                         "✗ Wrong: you said 7. C[3] becomes 2: this is the second key of value 3.")
+        self.browser.switch_to.active_element.send_keys(Keys.END)
+        most = self.browser.find_element(By.ID, "mistakes-most")
+        self.assertTrue(most.is_displayed())
+        self.assertEqual(most.text, "Mistakes made most: counting from nothing (1).")
+        self.open(self.url, "#step=%d&practice=1&lang=cs" % len(self.steps))
+        self.assertFalse(self.browser.find_element(By.ID, "mistakes-most").is_displayed())
 
     def test_placement_each_way(self):
         """The choice traces the keys shown with the module, each step as the

@@ -44,7 +44,8 @@ class OwnKeys(PageTest):
         last_c = self.steps[-1]["C"][k - 1]
         # The work: each step's writes, clearing every counter; a comparison
         # sort's n log2 n beside it; the page's own step 1, the keys alone.
-        work, comparisons = total - 1 + k, round(n * math.log2(n))
+        # A placement writes a counter and a key.
+        work, comparisons = total - 1 + k + n, round(n * math.log2(n))
         cases = [  # language, what the first step's explanation says, the last's
             ("en", ["From here the sort takes 3n + K = %d steps (on this page, steps 2 to %d): "
                     "one to clear C, then:" % (total, total + 1),
@@ -52,30 +53,30 @@ class OwnKeys(PageTest):
                     "Prefix sums take K - 1 = %d steps:" % counted["sum"],
                     "Placement takes n = %d steps:" % counted["place"],
                     "Copying B back into A takes n = %d steps." % counted["copy"]],
-             ["Here C[%d] = %d: %d keys are less than %d." % (k - 1, last_c, last_c, k - 1),
+             ["here C[%d] = %d." % (k - 1, last_c),
               "The sort took 3n + K = %d steps (on this page, steps 2 to %d) and wrote "
-              "3n + 2K - 1 = %d counters and keys: clearing K = %d, counting n = %d, sums "
-              "K - 1 = %d, placement n = %d, copying n = %d." % (total, total + 1, work, k, n,
-                                                                 k - 1, n, n),
-              "all grows as O(n + K), with K = %d counters and n + 1 = %d places of B beside "
-              "the keys." % (k, n + 1),
-              "compares about n log2 n = %d times for n = %d: fewer than %d writes"
-              % (comparisons, n, work)]),
+              "4n + 2K - 1 = %d counters and keys: clearing K = %d, counting n = %d, sums "
+              "K - 1 = %d, placement 2n = %d, copying n = %d."
+              % (total, total + 1, work, k, n, k - 1, 2 * n, n),
+              "all grows as O(n + K), using K = %d counters and n + 1 = %d places of B."
+              % (k, n + 1),
+              "makes about n log2 n = %d comparisons and as many moves for n = %d: %d in all, "
+              "more than these %d writes" % (comparisons, n, 2 * comparisons, work)]),
             ("cs", ["Odtud zabere třídění 3n + K = %d kroků (zde kroky 2 až %d): "
                     "jeden na vynulování C, pak:" % (total, total + 1),
                     "Počítání zabere n = %d kroků:" % counted["count"],
                     "Prefixové součty zaberou K - 1 = %d kroků:" % counted["sum"],
                     "Umisťování zabere n = %d kroků:" % counted["place"],
                     "Kopírování B zpět do A zabere n = %d kroků." % counted["copy"]],
-             ["Tady C[%d] = %d: %d klíčů je menších než %d." % (k - 1, last_c, last_c, k - 1),
+             ["tady C[%d] = %d." % (k - 1, last_c),
               "Třídění zabralo 3n + K = %d kroků (zde kroky 2 až %d) a zapsalo "
-              "3n + 2K - 1 = %d čítačů a klíčů: nulování K = %d, počítání n = %d, součty "
-              "K - 1 = %d, umisťování n = %d, kopírování n = %d." % (total, total + 1, work, k,
-                                                                    n, k - 1, n, n),
-              "vše roste jako O(n + K), s K = %d čítači a n + 1 = %d pozicemi v B vedle klíčů."
+              "4n + 2K - 1 = %d čítačů a klíčů: nulování K = %d, počítání n = %d, součty "
+              "K - 1 = %d, umisťování 2n = %d, kopírování n = %d."
+              % (total, total + 1, work, k, n, k - 1, 2 * n, n),
+              "vše roste jako O(n + K), s K = %d čítači a n + 1 = %d pozicemi v B."
               % (k, n + 1),
-              "porovná asi n log2 n = %dkrát pro n = %d: méně než %d zápisů"
-              % (comparisons, n, work)]),
+              "porovná asi n log2 n = %dkrát a stejněkrát přesune klíč pro n = %d: celkem %d, "
+              "více než těchto %d zápisů" % (comparisons, n, 2 * comparisons, work)]),
         ]
         paragraphs = "return [...document.querySelectorAll('#phase-text p')].map((p) => p.textContent)"
         for lang, first, last in cases:
@@ -109,9 +110,16 @@ class OwnKeys(PageTest):
         self.assertEqual(self.shown()["counter"], "Step 116 of 116")
         said = self.browser.execute_script(
             "return document.getElementById('phase-text').textContent")
-        self.assertIn("3n + 2K - 1 = 214", said)
+        self.assertIn("4n + 2K - 1 = 219", said)
         self.assertIn("here counting sort is the wrong choice", said)
         self.assertFalse(button.is_displayed())
+        # In the language and the view shown: Czech, presenting with the why.
+        self.open(self.url, "#step=%d&lang=cs&present=1&why=1" % len(self.steps))
+        self.browser.find_element(By.ID, "not-to-use").click()
+        fragment = "#keys=3,1,4,1,5&range=100&step=116&present=1&why=1&lang=cs"
+        self.assertEqual(self.address(self.browser.execute_script("return location.hash"),
+                                      fragment), fragment)
+        self.assertEqual(self.shown()["counter"], "Krok 116 z 116")
 
     def test_b_shows_equal_keys_in_their_input_order(self):
         self.open(self.url, "#step=%d" % len(self.steps))

@@ -221,9 +221,15 @@ $("choices").addEventListener("click", (event) => {
 });
 $("again").addEventListener("click", () => dispatch({ type: "again" }));
 // The example of when not to use counting sort, opened at its last step,
-// where its wrap-up says why: as a link to it would.
+// where its wrap-up says why: as a link to it would, in the language and
+// the view shown.
 $("not-to-use").addEventListener("click", () => {
-  location.hash = "#keys=3,1,4,1,5&range=100&step=116";
+  const now = new URLSearchParams((fragmentOf(model) || "#").slice(1));
+  const example = new URLSearchParams("keys=3,1,4,1,5&range=100&step=116");
+  for (const name of ["present", "why", "lang"]) {
+    if (now.has(name)) example.set(name, now.get(name));
+  }
+  location.hash = "#" + example.toString().replace(/%2C/g, ",");
 });
 $("again-missed").addEventListener("click", () => dispatch({ type: "againMissed" }));
 $("practice-random").addEventListener("click", () => $("random-keys").click());

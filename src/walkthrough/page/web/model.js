@@ -34,6 +34,7 @@ function initialModel(speed, fields) {
     // Practice, this trace: step index -> "right", "wrong", "shown" (Show me:
     // neither) or "skipped" (passed by a jump, the slider or a link).
     answered: new Map(),
+    mistakes: new Map(), // step index -> the known mistake a wrong answer made
     asking: null, // the step whose question waits; the figure shows the one before
     // The questions about why, this trace: their index in the trace's list
     // -> as `answered` holds; the one that waits (the figure shows the step
@@ -158,6 +159,7 @@ function load(m, trace, index) {
   m.playing = false;
   if (m.trace !== trace) {
     m.answered = new Map();
+    m.mistakes = new Map();
     m.chosen = new Map();
   }
   m.choosing = m.chose = null;
@@ -217,6 +219,11 @@ function answer(m, text) {
     return;
   }
   m.answered.set(m.asking, verdict);
+  // A wrong answer that a known wrong version gives is named by it.
+  const known = verdict === "wrong" &&
+    questionOf(m.trace, m.lang, m.asking)[3].find(([said]) => said === readAnswer(text));
+  if (known) m.mistakes.set(m.asking, known[1]);
+  else m.mistakes.delete(m.asking);
   m.step = m.asking;
   m.asking = null;
   m.verdict = verdict;
@@ -266,6 +273,18 @@ function scoreTexts(score, w) {
   };
 }
 
+// The known mistakes made most, as the console lists them: [mistake,
+// times] for up to three, the most first, a tie in the order the trace's
+// questions name them.
+function mistakesMost(m) {
+  const made = new Map();
+  for (const kind of m.mistakes.values()) made.set(kind, (made.get(kind) || 0) + 1);
+  const order = ["countFromNothing", "sumCountAlone", "sumNextCounter", "placeZeroBased",
+                 "placeOneAbove", "placeAtCount", "placeNoCountDown", "placeForwardEnd"];
+  return [...made].sort((a, b) => b[1] - a[1] || order.indexOf(a[0]) - order.indexOf(b[0]))
+    .slice(0, 3);
+}
+
 // The phase with the most questions not answered right (wrong, shown or
 // skipped), the first of them on a tie; null when none was missed.
 function mostMissed(m) {
@@ -282,6 +301,7 @@ function mostMissed(m) {
 // (null: every question).
 function practiseAgain(m, only) {
   m.answered = new Map();
+  m.mistakes = new Map();
   m.chosen = new Map();
   m.choosing = m.chose = null;
   m.only = only;
@@ -300,7 +320,7 @@ function practiceRecord(m) {
   const t = m.trace;
   return { key: t.keys.join(",") + "/" + t.range +
              (t.placement === "backward" ? "" : "/" + t.placement),
-           answered: [...m.answered], chosen: [...m.chosen] };
+           answered: [...m.answered], mistakes: [...m.mistakes], chosen: [...m.chosen] };
 }
 
 // Takes back the answers that practiceRecord() kept, where they are the
@@ -314,6 +334,10 @@ function restorePractice(m, record) {
     m.trace.steps[index].answer !== null && valid(got)));
   m.chosen = new Map(record.chosen.filter(([k, got]) =>
     Number.isInteger(k) && k >= 0 && k < m.trace.choiceList.length && valid(got)));
+  // A mistake is taken back where its step was answered wrong with it.
+  m.mistakes = new Map((Array.isArray(record.mistakes) ? record.mistakes : []).filter(([index, kind]) =>
+    m.answered.get(index) === "wrong" && (questionOf(m.trace, "en", index)[3] || [])
+      .some(([, known]) => known === kind)));
 }
 
 // What a link to typed keys that cannot be traced opens instead; the

@@ -4,6 +4,7 @@ const quiz = {
   panel: $("practice-panel"), toggle: $("practice"), intro: $("practice-intro"),
   question: $("question"), row: $("answer-row"), answer: $("answer"), verdict: $("verdict"),
   score: $("score"), summary: $("summary"), phases: $("phase-scores"), missed: $("again-missed"),
+  mistakes: $("mistakes-most"),
   choices: $("choices"),
 };
 
@@ -54,9 +55,12 @@ function renderPractice(m) {
   }
   // A choice's reason comes after every verdict, a step's when not right.
   const right = w.rightMark + " " + w.right;
+  // A wrong answer that a known wrong version gives: that mistake named.
+  const mistake = !choice && asked && m.mistakes.get(askedAt);
+  const because = mistake ? asked[3].find(([, kind]) => kind === mistake)[2] : asked && asked[1];
   const verdicts = { right: choice ? right + " " + choice[4] : right, invalid: w.notANumber,
                      invalidChoice: choice ? fill(w.notAChoice, [choice[2].length]) : "",
-                     wrong: asked ? [w.wrongMark, fill(w.wrong, [m.said]), asked[1]].join(" ") : "",
+                     wrong: asked ? [w.wrongMark, fill(w.wrong, [m.said]), because].join(" ") : "",
                      shown: asked ? w.shown + " " + asked[1] : "" };
   setText(quiz.verdict, verdicts[m.verdict] || "");
   setAttribute(quiz.verdict, "class", "verdict " + m.verdict);
@@ -68,6 +72,11 @@ function renderPractice(m) {
   const missed = end ? mostMissed(m) : null;
   setAttribute(quiz.missed, "hidden", missed ? null : "");
   setText(quiz.missed, missed ? fill(m.trace.say[m.lang].againMissed, [phaseNames(w)[missed]]) : "");
+  // The known mistakes made most, named, with how often.
+  const most = end ? mistakesMost(m) : [];
+  setAttribute(quiz.mistakes, "hidden", most.length ? null : "");
+  setText(quiz.mistakes, most.length ? fill(w.mistakesMost, [most.map(([kind, times]) =>
+    w.mistakeNames[kind] + " (" + times + ")").join(", ")]) : "");
   const lines = end ? texts.phases : [];
   const key = lines.join("\n");
   if (shown.phaseScores !== key) {
