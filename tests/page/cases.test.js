@@ -108,6 +108,7 @@ test("a wrong answer is named by the known mistake that the console names", () =
   }
   // The mistakes made most: the most first, a tie in the order of the list.
   const m = page.initialModel(1200, { keys: "", range: "" });
+  m.trace = page.prepare(traceJson("1", "0"));
   m.mistakes = new Map([[3, "placeOneAbove"], [5, "sumCountAlone"], [7, "placeOneAbove"],
                         [9, "countFromNothing"], [11, "placeAtCount"]]);
   assert.deepEqual(plain(page.mistakesMost(m)),

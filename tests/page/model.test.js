@@ -803,3 +803,18 @@ test("only answers that could have been given are taken back, for the trace they
   assert.deepEqual(plain([...m.answered]), good);
   assert.deepEqual(plain([...m.chosen]), [[0, "wrong"], [1, "shown"]]);
 });
+
+test("the example of when not to use it: its own last step, the language and the view kept", () => {
+  for (const [fragment, example] of [
+    ["#step=31", "#keys=3,1,4,1,5&range=100&step=116"],
+    ["#step=31&present=1&why=1&lang=cs",
+     "#keys=3,1,4,1,5&range=100&step=116&present=1&why=1&lang=cs"]]) {
+    const { m } = started(fragment);
+    assert.equal(page.notToUseFragment(m), example, fragment);
+    assert.equal(page.isNotToUse(m.trace), false);
+    const opened = started(example);
+    answerAll(opened.m, opened.requests);
+    assert.equal(opened.m.step, opened.m.trace.steps.length - 1, "its last step");
+    assert.equal(page.isNotToUse(opened.m.trace), true);
+  }
+});

@@ -28,7 +28,7 @@ function loadPage() {
     marksOf, variablesOf, keyParts, questionOf, phaseWords, explanationOf, readAnswer, answerText,
     asksToBeShown, verdictOf, fill, initialModel,
     fragmentOf, parseFragment, scoreOf, scoreTexts, mostMissed, mistakesMost, practiceRecord,
-    restorePractice,
+    restorePractice, notToUseFragment, isNotToUse,
     update })`, context);
 }
 

@@ -223,14 +223,7 @@ $("again").addEventListener("click", () => dispatch({ type: "again" }));
 // The example of when not to use counting sort, opened at its last step,
 // where its wrap-up says why: as a link to it would, in the language and
 // the view shown.
-$("not-to-use").addEventListener("click", () => {
-  const now = new URLSearchParams((fragmentOf(model) || "#").slice(1));
-  const example = new URLSearchParams("keys=3,1,4,1,5&range=100&step=116");
-  for (const name of ["present", "why", "lang"]) {
-    if (now.has(name)) example.set(name, now.get(name));
-  }
-  location.hash = "#" + example.toString().replace(/%2C/g, ",");
-});
+$("not-to-use").addEventListener("click", () => { location.hash = notToUseFragment(model); });
 $("again-missed").addEventListener("click", () => dispatch({ type: "againMissed" }));
 $("practice-random").addEventListener("click", () => $("random-keys").click());
 $("speed").addEventListener("change", (event) =>

@@ -61,6 +61,26 @@ function fragmentOf(m) {
   return "#keys=" + m.trace.keys.join(",") + "&range=" + m.trace.range + "&" + step;
 }
 
+// The example of when not to use counting sort: few keys, a large K.
+const NOT_TO_USE = { keys: [3, 1, 4, 1, 5], range: 100 };
+
+// Whether `trace` is that example.
+function isNotToUse(trace) {
+  return trace.range === NOT_TO_USE.range && trace.keys.join(",") === NOT_TO_USE.keys.join(",");
+}
+
+// The link to that example at its last step (3n + K steps after the keys
+// alone), where its wrap-up says why, in the language and the view shown.
+function notToUseFragment(m) {
+  const now = new URLSearchParams((fragmentOf(m) || "#").slice(1));
+  const { keys, range } = NOT_TO_USE;
+  let fragment = "#keys=" + keys.join(",") + "&range=" + range + "&step=" + (3 * keys.length + range + 1);
+  for (const name of ["present", "why", "lang"]) {
+    if (now.has(name)) fragment += "&" + name + "=" + now.get(name);
+  }
+  return fragment;
+}
+
 // How a link names a forward placement; the sort's own needs no word.
 const PLACEMENT_LINKS = { forwardEnd: "&forward=1", forwardStart: "&forward=start" };
 
@@ -274,13 +294,12 @@ function scoreTexts(score, w) {
 }
 
 // The known mistakes made most, as the console lists them: [mistake,
-// times] for up to three, the most first, a tie in the order the trace's
-// questions name them.
+// times] for up to three, the most first, a tie in the order the trace
+// names them.
 function mistakesMost(m) {
   const made = new Map();
   for (const kind of m.mistakes.values()) made.set(kind, (made.get(kind) || 0) + 1);
-  const order = ["countFromNothing", "sumCountAlone", "sumNextCounter", "placeZeroBased",
-                 "placeOneAbove", "placeAtCount", "placeNoCountDown", "placeForwardEnd"];
+  const order = Object.keys(m.trace.words.en.mistakeNames);
   return [...made].sort((a, b) => b[1] - a[1] || order.indexOf(a[0]) - order.indexOf(b[0]))
     .slice(0, 3);
 }

@@ -114,8 +114,7 @@ function renderStep(m) {
   }
   setAttribute($("phase-text").parentNode, "data-wrap-up", wrapUp ? "" : null);
   // At the end, the example of when not to use it, but on that example.
-  const example = trace.range === 100 && trace.keys.join(" ") === "3 1 4 1 5";
-  setAttribute($("not-to-use").parentNode, "hidden", wrapUp && !example ? null : "");
+  setAttribute($("not-to-use").parentNode, "hidden", wrapUp && !isNotToUse(trace) ? null : "");
   showVariables(trace, variablesOf(trace, m.step, state));
   const counter = fill(say.counter, [m.step + 1, trace.steps.length]);
   setText($("counter"), counter);
