@@ -802,6 +802,24 @@ test("only answers that could have been given are taken back, for the trace they
              [0.5, "right"], [2, "bogus"]] } });
   assert.deepEqual(plain([...m.answered]), good);
   assert.deepEqual(plain([...m.chosen]), [[0, "wrong"], [1, "shown"]]);
+  // A mistake comes back only on a step answered wrong, and only one that
+  // a known wrong version gives there: step 7 counts A[5] = 3, the second
+  // 3, which counting from nothing gets wrong; step 3 counts A[1] = 5, the
+  // first 5, which it gets right; step 8 was answered right.
+  const sevenWrong = [[3, "wrong"], [7, "wrong"], [8, "right"]];
+  const again = started("#step=1&practice=1").m;
+  page.update(again, { type: "restore", record: { key: record.key, answered: sevenWrong,
+    mistakes: [[7, "countFromNothing"], [3, "countFromNothing"], [8, "countFromNothing"],
+               [7, "placeOneAbove"]], chosen: [] } });
+  assert.deepEqual(plain([...again.mistakes]), [[7, "countFromNothing"]]);
+  for (const mistakes of [undefined, "bogus", { 7: "countFromNothing" }]) {
+    const other = started("#step=1&practice=1").m;
+    page.update(other, { type: "restore", record: { key: record.key, answered: sevenWrong,
+                                                    mistakes, chosen: [] } });
+    assert.deepEqual(plain([...other.mistakes]), [], String(mistakes));
+  }
+  // And it is kept with the answers.
+  assert.deepEqual(plain(page.practiceRecord(again).mistakes), [[7, "countFromNothing"]]);
 });
 
 test("the example of when not to use it: its own last step, the language and the view kept", () => {
