@@ -835,4 +835,10 @@ test("the example of when not to use it: its own last step, the language and the
     assert.equal(opened.m.step, opened.m.trace.steps.length - 1, "its last step");
     assert.equal(page.isNotToUse(opened.m.trace), true);
   }
+  // Nor the same keys with another K, nor other keys with K = 100.
+  for (const fragment of ["#keys=3,1,4,1,5&range=99", "#keys=3,1,4,1&range=100"]) {
+    const { m, requests } = started(fragment);
+    answerAll(m, requests);
+    assert.equal(page.isNotToUse(m.trace), false, fragment);
+  }
 });
