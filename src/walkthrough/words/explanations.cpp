@@ -386,7 +386,12 @@ std::vector<StepMistake> stepMistakes(const Trace& trace, std::size_t index,
                                       Language language) {
   const TraceStep& step = trace.steps[index];
   std::vector<StepMistake> found;
-  if (!stepQuestion(trace, index, Medium::text, language)) return found;
+  // The steps that ask: a count, a sum or a placement, each after the
+  // clearing, so that the table before it exists.
+  if (step.phase != Phase::count && step.phase != Phase::sum &&
+      step.phase != Phase::place) {
+    return found;
+  }
   const std::int64_t right = stepAnswer(step);
   const auto add = [&](Mistake mistake, std::int64_t answer, Message said,
                        std::initializer_list<MessageArg> args) {

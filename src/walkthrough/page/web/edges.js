@@ -28,8 +28,7 @@ async function loadModule() {
 function traceTyped(keys, range, lang, placement) {
   const encoder = new TextEncoder();
   const parts = [keys, range, lang].map((text) => encoder.encode(text));
-  const way = placement === "forwardEnd" ? 1 : placement === "forwardStart" ? 2 : 0;
-  let at = wasm.input(...parts.map((bytes) => bytes.length), way);
+  let at = wasm.input(...parts.map((bytes) => bytes.length), Math.max(0, PLACEMENTS.indexOf(placement)));
   for (const bytes of parts) {
     new Uint8Array(wasm.memory.buffer, at, bytes.length).set(bytes);
     at += bytes.length;

@@ -81,6 +81,9 @@ function notToUseFragment(m) {
   return fragment;
 }
 
+// The ways placement walks, in the order the module numbers them.
+const PLACEMENTS = ["backward", "forwardEnd", "forwardStart"];
+
 // How a link names a forward placement; the sort's own needs no word.
 const PLACEMENT_LINKS = { forwardEnd: "&forward=1", forwardStart: "&forward=start" };
 
@@ -355,7 +358,7 @@ function restorePractice(m, record) {
     Number.isInteger(k) && k >= 0 && k < m.trace.choiceList.length && valid(got)));
   // A mistake is taken back where its step was answered wrong with it.
   m.mistakes = new Map((Array.isArray(record.mistakes) ? record.mistakes : []).filter(([index, kind]) =>
-    m.answered.get(index) === "wrong" && (questionOf(m.trace, "en", index)[3] || [])
+    m.answered.get(index) === "wrong" && (questionOf(m.trace, m.lang, index)[3] || [])
       .some(([, known]) => known === kind)));
 }
 
@@ -477,8 +480,7 @@ function update(m, msg) {
       answer(m, msg.text);
       return [];
     case "placement":
-      return ["backward", "forwardEnd", "forwardStart"].includes(msg.placement)
-        ? placeAs(m, msg.placement) : [];
+      return PLACEMENTS.includes(msg.placement) ? placeAs(m, msg.placement) : [];
     case "again":
       practiseAgain(m, null);
       return [];

@@ -94,6 +94,11 @@ function renderPractice(m) {
   }
 }
 
+// The placement's lines of code that its way rewrites, found once.
+const placementCode = { loop: document.querySelector('#code li[data-phase="place-loop"]'),
+                        calls: Array.from(document.querySelectorAll("#code .call")),
+                        by: document.querySelector("#code .by") };
+
 // How placement walks: its choice, and the code as it runs: the placement
 // loop's direction, and from start positions, their loop and a placement
 // that counts up.
@@ -101,13 +106,10 @@ function renderPlacement(m) {
   const choice = $("placement");
   const placement = m.trace ? m.trace.placement : m.placement;
   if (choice.value !== placement) choice.value = placement;
-  const loop = document.querySelector('#code li[data-phase="place-loop"]');
   const say = wordsIn(m.trace || m.own, m.lang);
-  setText(loop, say[placement === "backward" ? "codeDownJ" : "codeUpJ"] || "");
+  setText(placementCode.loop, say[placement === "backward" ? "codeDownJ" : "codeUpJ"] || "");
   const up = placement === "forwardStart";
   setAttribute($("code"), "data-placement", placement);
-  for (const call of document.querySelectorAll("#code .call")) {
-    setText(call, up ? "placeKeyAtStart" : "placeKey");
-  }
-  setText(document.querySelector("#code .by"), up ? "+= 1" : "−= 1");
+  for (const call of placementCode.calls) setText(call, up ? "placeKeyAtStart" : "placeKey");
+  setText(placementCode.by, up ? "+= 1" : "−= 1");
 }
