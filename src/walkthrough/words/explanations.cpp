@@ -20,6 +20,12 @@ const char* stepsFormula(Placement placement) {
 const char* workFormula(Placement placement) {
   return placement == Placement::forwardStart ? "4n + 3K - 1" : "4n + 2K - 1";
 }
+// What a forward run says at its end of the order equal keys came out in.
+Message forwardWrapUpOf(Placement placement) {
+  return placement == Placement::forwardEnd ? Message::forwardWrapUp
+                                            : Message::forwardStartWrapUp;
+}
+
 std::uint64_t workOf(const Trace& trace) {
   const std::uint64_t n = trace.keys.size(), k = trace.range;
   return 4 * n + 2 * k - 1 +
@@ -115,9 +121,7 @@ TraceWords traceWords(const Trace& trace, Medium medium, Language language) {
   words.output = say(text ? Message::outputText : Message::outputPage, {n});
   words.copy = say(text ? Message::copyText : Message::copyPage, {n});
   if (walksForward(placement)) {
-    words.forwardWrapUp =
-        say(reversed ? Message::forwardWrapUp : Message::forwardStartWrapUp) +
-        "\n";
+    words.forwardWrapUp = say(forwardWrapUpOf(placement)) + "\n";
   }
   words.practice = say(Message::practice);
   words.right = say(Message::right);
@@ -297,10 +301,7 @@ std::string stepSentence(const Trace& trace, std::size_t index,
                  {step.at, step.position,
                   name(step.key, trace.origins[step.position - 1])}) +
              (step.at + 1 == n && walksForward(trace.placement)
-                  ? " " + render(language,
-                                 trace.placement == Placement::forwardEnd
-                                     ? Message::forwardWrapUp
-                                     : Message::forwardStartWrapUp)
+                  ? " " + render(language, forwardWrapUpOf(trace.placement))
                   : "");
   }
   return {};
