@@ -123,13 +123,23 @@ ChildProcess::ChildProcess(const std::string& program,
   startup.hStdOutput = childOut;
   startup.hStdError = childErr;
   PROCESS_INFORMATION info{};
-  const BOOL started =
-      CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0,
-                     nullptr, nullptr, &startup, &info);
+  // wine, with many tests starting programs at once, now and then fails a
+  // start that succeeds a moment later: a few tries before giving up.
+  BOOL started = FALSE;
+  DWORD error = 0;
+  for (int attempt = 0; attempt < 3 && !started; ++attempt) {
+    if (attempt > 0) Sleep(200);
+    started = CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr,
+                             TRUE, 0, nullptr, nullptr, &startup, &info);
+    if (!started) error = GetLastError();
+  }
   closeHandle(childIn);
   closeHandle(childOut);
   closeHandle(childErr);
-  if (!started) throw std::runtime_error("cannot start " + program);
+  if (!started) {
+    throw std::runtime_error("cannot start " + program + " (error " +
+                             std::to_string(error) + ")");
+  }
   CloseHandle(info.hThread);
   impl_->process = info.hProcess;
 }
