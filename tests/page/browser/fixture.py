@@ -203,9 +203,12 @@ SHOWN = """
     // Its lines end a little inside the box's corners.
     const covers = (r) => !!stale && stale.width > 0 && stale.left <= r.left + 1 &&
       r.right - 1 <= stale.right && stale.top <= r.top + 4 && r.bottom - 4 <= stale.bottom;
+    // A box that its row leaves undrawn, far from its view, has no lines to look at.
     const old = [...document.querySelectorAll('#row-A .slot')].map((s) => {
       const cell = s.querySelector('.cell');
-      return [cell.classList.contains('old'), covers(cell.getBoundingClientRect()),
+      const drawn = cell.getClientRects().length > 0;
+      return [cell.classList.contains('old'),
+              drawn ? covers(cell.getBoundingClientRect()) : cell.classList.contains('old'),
               /\\bold\\b/.test(s.getAttribute('aria-label'))];
     });
     const vars = [...document.querySelectorAll('#vars li:not([hidden])')].map((li) => li.getAttribute('aria-label'));

@@ -26,6 +26,8 @@ PHONE = """
     const width = Math.min(...rows.map((r) => r.length));
     const columns = [];
     for (let i = 0; i < width; i++) {
+      // A column that a row leaves undrawn, far from its view, has no box.
+      if (!rows.every((r) => r[i].getClientRects().length)) continue;
       columns.push(rows.map((r) => box(r[i]).left).concat(rows.map((r) => box(r[i]).width)
         .map((w, k) => rows.map((q) => box(q[i]).left)[k] + w)));
     }
@@ -39,11 +41,42 @@ PHONE = """
       code: current ? box(current).bottom : Infinity,
       text: box(document.getElementById('phase-text')).top,
     };
-    lanes[2].scrollLeft = lanes[2].scrollWidth;
-    const port = box(lanes[2]);
-    result.port = [port.left, port.right];
-    result.lastB = [box(rows[2][rows[2].length - 1]).left, box(rows[2][rows[2].length - 1]).right];
+    result.drawn = columns.length;
     return result;
+"""
+
+# Whether every lane draws all it shows, the frame after now: its drawn
+# columns one run of them, from the view's left edge (or the row's first
+# column) to its right edge (or the row's last).
+LANES_DRAWN = """
+    const done = arguments[arguments.length - 1];
+    requestAnimationFrame(() => requestAnimationFrame(() => done(['A', 'C', 'B'].map((name) => {
+      const port = document.getElementById('lane-' + name).getBoundingClientRect();
+      const slots = [...document.querySelectorAll('#row-' + name + ' .slot')];
+      const drawn = slots.map((s, i) => [i, s.getBoundingClientRect()])
+        .filter(([, box]) => box.width > 0);
+      if (!drawn.length) return name + ' draws nothing';
+      const [first, left] = drawn[0];
+      const [last, right] = drawn[drawn.length - 1];
+      if (last - first + 1 !== drawn.length) return name + ' draws apart';
+      if (first > 0 && left.left > port.left + 1) return name + ' draws from ' + first;
+      if (last < slots.length - 1 && right.right < port.right - 1) return name + ' draws to ' + last;
+      return '';
+    }).filter(Boolean))));
+"""
+
+# B scrolled to its end, as a reader swipes it, and the frame after: where
+# B's last cell is, and the lane's view.
+PHONE_END = """
+    const done = arguments[arguments.length - 1];
+    const lane = document.getElementById('lane-B');
+    lane.scrollLeft = lane.scrollWidth;
+    requestAnimationFrame(() => requestAnimationFrame(() => {
+      const cells = document.querySelectorAll('#row-B .cell');
+      const last = cells[cells.length - 1].getBoundingClientRect();
+      const port = lane.getBoundingClientRect();
+      done({port: [port.left, port.right], lastB: [last.left, last.right]});
+    }));
 """
 
 # The arrow's line and head, sampled every pixel along them, in the
@@ -407,6 +440,7 @@ class Reading(PageTest):
                 # Index i is one column in A, C and B where the step's cells
                 # fit one view (here the copy): same x, same width.
                 if step == 350:
+                    self.assertGreater(got["drawn"], 5, where)
                     for i, lefts in enumerate(got["columns"]):
                         self.assertLess(max(lefts) - min(lefts), 0.5,
                                         "%s, column %d: %r" % (where, i, lefts))
@@ -416,7 +450,12 @@ class Reading(PageTest):
                 self.assertLess(got["code"], got["text"], where)
                 self.assertLess(got["text"], got["vars"], where)
                 # Scrolled to its end, B's last cell shows.
+                got.update(self.browser.execute_async_script(PHONE_END))
                 self.assertLessEqual(got["lastB"][1], got["port"][1] + 1, where)
                 self.assertGreaterEqual(got["lastB"][0], got["port"][0] - 1, where)
+                self.assertEqual(self.browser.execute_async_script(LANES_DRAWN), [], where)
+            # Turned: wider lanes, each drawing all it shows.
+            self.browser.set_window_size(844, 390)
+            self.assertEqual(self.browser.execute_async_script(LANES_DRAWN), [], "turned")
         finally:
             self.browser.set_window_size(1280, 900)

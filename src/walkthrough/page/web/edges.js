@@ -173,14 +173,39 @@ document.addEventListener("change", (event) => {
   if (byPointer && event.target.closest(".controls, #lang")) dispatch({ type: "stepper" });
 });
 // Whether a row took the focus from a click or a touch, not from Tab; and
-// the arrow kept on its cells while the reader scrolls a row.
+// while the reader scrolls a row, its columns drawn near what it shows and
+// the arrow kept on its cells.
 let rowsByPointer = false;
 let arrowFrame = 0;
-for (const lane of Object.values(lanes)) {
+for (const [name, lane] of Object.entries(lanes)) {
   lane.addEventListener("focus", () => { rowsByPointer = byPointer; });
   lane.addEventListener("scroll", () => {
+    // Not where a step scrolled it to, which drew its columns and the arrow.
+    if (!shown.columns || Math.abs(lane.scrollLeft - shown.columns.at[name]) < 1) return;
+    drawNear(name, shown.columns.at[name] = lane.scrollLeft);
     if (!arrowFrame) arrowFrame = requestAnimationFrame(() => { arrowFrame = 0; drawArrow(); });
   }, { passive: true });
+}
+// When a lane or a row changes size (a window resized or a phone turned,
+// presenting, the figure's type), the columns measured again; where they
+// changed, the lanes scrolled to the cells they were scrolled to last; each
+// row drawing the columns near its view. Once the layout is done, before it
+// is painted.
+const columnsResized = new ResizeObserver(() => {
+  if (!shown.columns) return;
+  const { col, port } = shown.columns;
+  measureColumns();
+  for (const name of Object.keys(lanes)) drawNear(name, shown.columns.at[name]);
+  const changed = Math.abs(shown.columns.col - col) + Math.abs(shown.columns.port - port) >= 0.5;
+  if (changed && shown.placed.length) {
+    scrollLanes(shown.placed);
+    measureColumns();
+  }
+  drawArrow();
+});
+for (const name of Object.keys(lanes)) {
+  columnsResized.observe(lanes[name]);
+  columnsResized.observe(rows[name], { box: "border-box" });
 }
 for (const [field, input] of Object.entries(inputs)) {
   for (const kind of ["input", "change"]) {

@@ -5,45 +5,70 @@
 // lane's, then the sentence, the cells with their index and "j=", and the
 // current code line into the window; then points the arrow. While a
 // question waits, the cells it asks about, though not marked yet; not
-// where a key lands, which a placement's question asks for.
+// where a key lands, which a placement's question asks for. The step's
+// writes are laid out once, when the lanes scroll: the columns were
+// measured at the step before, and are measured again for the next while
+// that layout holds.
 function placeMarks(m) {
   const cells = m.asking === null ? shown.marked
     : Object.entries(marksOf(m.trace.steps[m.asking]))
       .filter(([mark]) => mark !== "dst" || m.trace.steps[m.asking].phase !== "place")
       .map(([, [row, index]]) => shown.cells[row][index].cell);
+  shown.placed = cells;
   if (cells.length) scrollLanes(cells);
   keepInView(cells);
+  measureColumns();
   drawArrow();
 }
 
+// Where the columns lie, as laid out now: a column's width, where column 0
+// begins in a lane's content (every row has the same columns), the width a
+// lane shows, and where each lane is scrolled to. From a column that B
+// draws: B has one at least.
+function measureColumns() {
+  const lane = lanes.B;
+  const first = shown.drawn.B.first;
+  const box = shown.cells.B[first].slot.getBoundingClientRect();
+  const origin = lane.getBoundingClientRect().left + lane.clientLeft - lane.scrollLeft;
+  const at = {};
+  for (const [name, each] of Object.entries(lanes)) at[name] = each.scrollLeft;
+  shown.columns = { col: box.width, start: box.left - origin - first * box.width,
+                    port: lane.clientWidth, at };
+}
+
 // Each lane scrolled to show its marked cells, a column to spare where there
-// is room, moving as little as it can. While all the marked cells fit one
-// view, the three lanes scroll as one, so that index i stays one column in
-// all; otherwise each to its own cells, and a lane with none beside A.
+// is room, moving as little as it can, and drawing the columns near what it
+// shows. While all the marked cells fit one view, the three lanes scroll as
+// one, so that index i stays one column in all; otherwise each to its own
+// cells, and a lane with none beside A. Worked out from the columns as
+// measured, not from the cells' boxes: so the step is laid out once, and a
+// marked cell need not be drawn yet.
 function scrollLanes(cells) {
-  const port = lanes.A.clientWidth;
+  if (!shown.columns) measureColumns();
+  const { col, start, port, at: scrolled } = shown.columns;
   const spans = new Map(); // lane -> the left and right of its marked columns
-  let column = 0;
   for (const cell of cells) {
-    const lane = lanes[cell.dataset.row];
-    const box = cell.parentNode.getBoundingClientRect();
-    const origin = lane.getBoundingClientRect().left + lane.clientLeft - lane.scrollLeft;
-    const span = spans.get(lane) || { left: Infinity, right: -Infinity };
-    span.left = Math.min(span.left, box.left - origin);
-    span.right = Math.max(span.right, box.right - origin);
-    spans.set(lane, span);
-    column = box.width;
+    const name = cell.dataset.row;
+    const left = start + Number(cell.dataset.index) * col;
+    const span = spans.get(name) || { left: Infinity, right: -Infinity };
+    span.left = Math.min(span.left, left);
+    span.right = Math.max(span.right, left + col);
+    spans.set(name, span);
   }
   const all = Array.from(spans.values()).reduce((a, b) => ({
     left: Math.min(a.left, b.left), right: Math.max(a.right, b.right) }));
   const together = all.right - all.left <= port;
-  const first = lanes.A.scrollLeft;
-  const at = together ? scrollFor(all, first, port, column)
-    : spans.has(lanes.A) ? scrollFor(spans.get(lanes.A), first, port, column) : first;
-  for (const lane of Object.values(lanes)) {
-    const to = !together && spans.has(lane) && lane !== lanes.A
-      ? scrollFor(spans.get(lane), lane.scrollLeft, port, column) : at;
-    if (Math.abs(lane.scrollLeft - to) >= 1) lane.scrollLeft = to;
+  const at = together ? scrollFor(all, scrolled.A, port, col)
+    : spans.has("A") ? scrollFor(spans.get("A"), scrolled.A, port, col) : scrolled.A;
+  const to = {};
+  for (const name of Object.keys(lanes)) {
+    to[name] = !together && spans.has(name) && name !== "A"
+      ? scrollFor(spans.get(name), scrolled[name], port, col) : at;
+    drawNear(name, to[name]);
+  }
+  // Each write lays out what is not yet: the columns drawn first, then all three.
+  for (const [name, lane] of Object.entries(lanes)) {
+    if (Math.abs(scrolled[name] - to[name]) >= 1) lane.scrollLeft = to[name];
   }
 }
 
@@ -113,11 +138,14 @@ function drawArrow() {
   const half = gap / 2;
   // The ways along the rows: under A's boxes, over C's index numbers; under
   // C's boxes, over B's index numbers.
-  const c0 = rel(shown.cells.C[0].slot.getBoundingClientRect());
-  const aBottom = rel(shown.cells.A[0].cell.getBoundingClientRect()).bottom;
-  const cTop = rel(shown.cells.C[0].slot.firstChild.getBoundingClientRect()).top;
-  const cBottom = rel(shown.cells.C[0].cell.getBoundingClientRect()).bottom;
-  const bTop = rel(shown.cells.B[0].slot.firstChild.getBoundingClientRect()).top;
+  // Of a column each row draws: the first.
+  const drawnIn = (name) => shown.cells[name][shown.drawn[name].first];
+  const c = drawnIn("C");
+  const c0 = rel(c.slot.getBoundingClientRect());
+  const aBottom = rel(drawnIn("A").cell.getBoundingClientRect()).bottom;
+  const cTop = rel(c.slot.firstChild.getBoundingClientRect()).top;
+  const cBottom = rel(c.cell.getBoundingClientRect()).bottom;
+  const bTop = rel(drawnIn("B").slot.firstChild.getBoundingClientRect()).top;
   const underA = (aBottom + cTop) / 2;
   const underC = (cBottom + bTop) / 2;
   const ay = (a.top + a.bottom) / 2;

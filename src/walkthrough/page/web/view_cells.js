@@ -21,10 +21,13 @@ function slotTemplate(withOrigin) {
 // Fills a row with `count` boxes and returns what each shows: nothing yet.
 function makeRow(name, count) {
   const template = slotTemplate(name === "B");
+  // Said as "item i of n", also while the row leaves some columns undrawn.
+  template.setAttribute("aria-setsize", String(count));
   const records = [];
   const boxes = document.createDocumentFragment();
   for (let i = 0; i < count; i++) {
     const slot = template.cloneNode(true);
+    slot.setAttribute("aria-posinset", String(i + 1));
     const [index, cell, origin] = slot.children;
     index.textContent = String(i);
     cell.dataset.row = name;
@@ -34,7 +37,41 @@ function makeRow(name, count) {
                    old: false, from: null });
   }
   rows[name].replaceChildren(boxes);
+  rows[name].style.removeProperty("--before");
+  rows[name].style.removeProperty("--after");
+  shown.drawn[name] = { first: 0, end: count };
   return records;
+}
+
+// The columns of row `name` drawn where its lane shows `at` (its scroll
+// position) and a view's width either side; the rest are left out, their
+// room kept. Drawn afresh only when the view comes within half a view of
+// a drawn edge, or the row draws far more than that: so a reader who
+// scrolls a row, or a step that moves along it, redraws a few columns
+// now and then, not at every frame. Needs the columns measured.
+function drawNear(name, at) {
+  const { col, start, port } = shown.columns;
+  const records = shown.cells[name];
+  const drawn = shown.drawn[name];
+  const column = (x) => Math.floor((x - start) / col);
+  const from = (x) => Math.max(0, column(x));
+  const to = (x) => Math.min(records.length, column(x) + 1);
+  const views = port / col; // columns in a view
+  if (drawn.first <= from(at - port / 2) && to(at + 1.5 * port) <= drawn.end &&
+      drawn.end - drawn.first <= 4 * views + 2) {
+    return;
+  }
+  const first = from(at - port);
+  const end = to(at + 2 * port);
+  for (let i = drawn.first; i < drawn.end; i++) {
+    if (i < first || i >= end) records[i].slot.classList.add("far");
+  }
+  for (let i = first; i < end; i++) {
+    if (i < drawn.first || i >= drawn.end) records[i].slot.classList.remove("far");
+  }
+  Object.assign(drawn, { first, end });
+  rows[name].style.setProperty("--before", String(first));
+  rows[name].style.setProperty("--after", String(records.length - end));
 }
 
 // Over row A's old boxes, the lines that cross them out: one element, set
@@ -76,6 +113,8 @@ function buildRows(trace, lang) {
   shown.src = shown.dst = null;
   shown.step = undefined;
   shown.variables = undefined;
+  shown.columns = null;
+  shown.placed = [];
   if (!trace) return;
   const n = trace.keys.length;
   shown.cells = { A: makeRow("A", n), C: makeRow("C", trace.range), B: makeRow("B", n + 1) };

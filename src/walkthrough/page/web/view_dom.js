@@ -41,6 +41,9 @@ const shown = {
   sentence: undefined, // the step's sentence shown
   menu: false, // a phone's menu open
   stale: null, // the lines that cross out A's old boxes
+  drawn: { A: null, C: null, B: null }, // per row: the columns it draws, {first, end}
+  columns: null, // where the columns lie: {col, start, port, at: each lane's scroll}, as measured last
+  placed: [], // the cells that the lanes were last scrolled to
   route: null, // the arrow's way for a travelling key: from the middle of its cell to the target's
   asking: null, // the question the answer field was emptied for
   choices: undefined, // the choices listed, by language
