@@ -284,7 +284,7 @@ const char* czechText(Message key) {
     case Message::pagePlaceForwardStart:
       return "odpředu, začátky";
     case Message::pageCodeStartsLoop:
-      return "pro v = K − 1 až 0 sestupně, C[−1] = 0:";
+      return "pro v = K − 1 až 0 sestupně (C[0]: 1):";
     case Message::pagePhasesStarts:
       return "Počáteční pozice";
     case Message::pageBarStarts:

@@ -289,7 +289,7 @@ const char* englishText(Message key) {
     case Message::pagePlaceForwardStart:
       return "front to back, start positions";
     case Message::pageCodeStartsLoop:
-      return "for v = K − 1 down to 0, C[−1] as 0:";
+      return "for v = K − 1 down to 0 (C[0]: 1):";
     case Message::pagePhasesStarts:
       return "Start positions";
     case Message::pageBarStarts:

@@ -120,6 +120,9 @@ class OwnKeys(PageTest):
         self.assertEqual(self.address(self.browser.execute_script("return location.hash"),
                                       fragment), fragment)
         self.assertEqual(self.shown()["counter"], "Krok 116 z 116")
+        # Presenting without the why, the wrap-up offers it too.
+        self.open(self.url, "#step=%d&present=1" % len(self.steps))
+        self.assertTrue(self.browser.find_element(By.ID, "not-to-use").is_displayed())
 
     def test_b_shows_equal_keys_in_their_input_order(self):
         self.open(self.url, "#step=%d" % len(self.steps))
