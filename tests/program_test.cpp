@@ -335,16 +335,16 @@ TEST(Walkthrough, PractisesWithAnswersOnStandardInput) {
   ChildOptions options;
   options.args = {"--practice", "1", "0", "1"};
   // C[1] becomes 1, C[0] 1, C[1] 2; C[1] sums to 3; then the end of input,
-  // or the three questions about why (choices 2, 2 and 3 are right), the
-  // placements at B[3], B[1], B[2], and the last two questions (choices 1
-  // and 2).
+  // or the question about the sums (choice 2 is right), the placements at
+  // B[3], B[1], B[2], and, the second 1 placed, the last four questions
+  // (choices 2, 3, 1 and 2).
   for (const auto& [answers, score] :
        {std::pair<std::string, std::string>{"1\nx\n1\n2\n3\n",
                                             "4 of 4 right (counting: 3 of 3; "
                                             "prefix sums: 1 of 1)."},
         {"1" + kLineEnd + "0" + kLineEnd + "2" + kLineEnd + "3" + kLineEnd +
-             "2" + kLineEnd + "2" + kLineEnd + "3" + kLineEnd + "3" + kLineEnd +
-             "1" + kLineEnd + "2" + kLineEnd + "1" + kLineEnd + "2" + kLineEnd,
+             "2" + kLineEnd + "3" + kLineEnd + "1" + kLineEnd + "2" + kLineEnd +
+             "2" + kLineEnd + "3" + kLineEnd + "1" + kLineEnd + "2" + kLineEnd,
          "11 of 12 right (counting: 2 of 3; prefix sums: 1 of 1; placement: 3 "
          "of 3; why: 5 of 5)."}}) {
     SCOPED_TRACE(answers);

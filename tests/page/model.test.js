@@ -90,7 +90,12 @@ function choiceSteps(keys, range, placement) {
   const steps = countingSortSteps(keys, range, placement);
   const first = (phase) => steps.findIndex((s) => s.phase === phase);
   const afterSums = steps.findIndex((s) => s.phase === "starts" || s.phase === "place");
-  return [afterSums, first("place"), first("place"), first("copy"), first("copy")];
+  // The step after the first key placed behind an equal key; with none, the first copy.
+  const placed = new Set();
+  const behind = steps.findIndex((s) => s.phase === "place" &&
+    (placed.has(keys[s.marks.src[1]]) || !placed.add(keys[s.marks.src[1]])));
+  const afterEqual = behind < 0 ? first("copy") : behind + 1;
+  return [afterSums, afterEqual, afterEqual, first("copy"), first("copy")];
 }
 
 test("practice asks before each count, sum and placement, and judges by the sort", () => {
@@ -303,9 +308,12 @@ test("questions about why: choices by number, the reason after each, skipped and
   // The reason names the right choice and the trace's numbers: A[7] = 3
   // is placed first, and C[3] = 7 after the sums.
   assert.match(m.trace.choices.en[0][4], /^The answer is \d, how many keys are v or smaller\. .*C\[3\] = 7: 7 keys are 3 or less/);
-  // The next is asked on Next; Next again shows it; the one after it is
-  // answered; then the step's own.
-  page.update(m, { type: "next" });
+  // The next two wait until a key has been placed behind an equal key: on
+  // the step after that, the first is asked; Next shows it; the one after
+  // it is answered; then the step's own.
+  const [, equal] = choiceSteps(KEYS, 6);
+  assert.ok(equal > sums + 1, "asked once placements have been seen");
+  page.update(m, { type: "go", step: equal });
   assert.equal(m.choosing, 1);
   page.update(m, { type: "next" });
   assert.deepEqual([m.verdict, m.chose, m.chosen.get(1)], ["shown", 1, "shown"]);
@@ -314,7 +322,7 @@ test("questions about why: choices by number, the reason after each, skipped and
   page.update(m, { type: "answer", text: String(rightChoice(m)) });
   assert.deepEqual([m.verdict, m.chosen.get(2)], ["right", "right"]);
   page.update(m, { type: "next" });
-  assert.deepEqual([m.choosing, m.asking], [null, sums]);
+  assert.deepEqual([m.choosing, m.asking], [null, equal]);
   // Jumped past: the last two questions about why are skipped; back onto
   // their step, asked; "?" shows the first, the second is answered.
   page.update(m, { type: "go", step: m.trace.steps.length - 1 });

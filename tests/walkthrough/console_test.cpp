@@ -395,15 +395,17 @@ class Practice : public ::testing::Test {
   // The answers as lines, the first of them the answer to question `from`
   // (0 the first count), with the right choices of the questions about why
   // where they are asked: after the 6 counts and 4 sums, what C[v] holds
-  // (2, "v or smaller"), which forward placement keeps the order (2, "start
-  // positions") and why placement walks backwards (3, "so that equal keys
-  // keep their order"); after the 6 placements, how much the sort writes
-  // (1, "4n + 2K - 1") and how that grows (2, "as n + K").
+  // (2, "v or smaller"); once the second 1 is placed (the fifth placement),
+  // which forward placement keeps the order (2, "start positions") and why
+  // placement walks backwards (3, "so that equal keys keep their order");
+  // after the 6 placements, how much the sort writes (1, "4n + 2K - 1") and
+  // how that grows (2, "as n + K").
   static std::string lines(const std::vector<std::uint32_t>& answers,
                            std::size_t from = 0) {
     std::string text;
     for (std::size_t i = from; i < from + answers.size(); ++i) {
-      if (i == 10) text += "2\n2\n3\n";
+      if (i == 10) text += "2\n";
+      if (i == 15) text += "2\n3\n";
       text += std::to_string(answers[i - from]) + "\n";
     }
     if (from + answers.size() == 16) text += "1\n2\n";
@@ -547,12 +549,12 @@ TEST_F(Practice, AsksWhyWithChoicesAndGivesTheReason) {
   for (const auto key : keys) sumOfFirstPlaced += key <= keys.back() ? 1u : 0u;
   ASSERT_EQ(sumOfFirstPlaced, 4u);
   const std::vector<std::uint32_t> answers = rightAnswers();
-  // What C[v] holds: 5, then 1, both wrong (5 asked again); which forward
-  // placement keeps the order: right; why backwards: "?"; how many steps:
-  // right.
-  std::string typed =
-      lines({answers.begin(), answers.begin() + 10}) + "5\n1\n2\n?\n";
+  // What C[v] holds: 5, then 1, both wrong (5 asked again); once the second
+  // 1 is placed, which forward placement keeps the order: right; why
+  // backwards: "?"; how many steps: right.
+  std::string typed = lines({answers.begin(), answers.begin() + 10}) + "5\n1\n";
   for (std::size_t i = 10; i < answers.size(); ++i) {
+    if (i == 15) typed += "2\n?\n";
     typed += std::to_string(answers[i]) + "\n";
   }
   typed += "1\n2\n";
@@ -754,11 +756,12 @@ TEST_F(Practice, AsksAndJudgesInCzech) {
 TEST_F(Practice, NamesEqualKeysByTheirOrdinals) {
   std::vector<std::string> args{"--practice"};
   args.insert(args.end(), 11, "1");
-  // 11 counts and 1 sum, three choices about why, 11 placements, two more.
+  // 11 counts and 1 sum, a choice about why, 2 placements, two more
+  // choices, 9 placements, two more.
   std::string answers;
   for (int i = 0; i < 12; ++i) answers += "0\n";
-  answers += "1\n1\n1\n";
-  for (int i = 0; i < 11; ++i) answers += "0\n";
+  answers += "1\n0\n0\n1\n1\n";
+  for (int i = 0; i < 9; ++i) answers += "0\n";
   answers += "1\n2\n";
   const struct {
     Language language;

@@ -321,6 +321,19 @@ std::vector<ChoiceQuestion> choiceQuestions(const Trace& trace,
     if (phase == Phase::place) firstPlace = i;
     if (phase == Phase::copy) firstCopy = i;
   }
+  // The step after the first placement of a key whose equal key is placed
+  // already, where the order of equal keys has just been seen; with no equal
+  // keys, the first copy.
+  std::size_t afterEqual = firstCopy;
+  std::vector<bool> placed(trace.range, false);
+  for (std::size_t i = firstPlace; i < firstCopy; ++i) {
+    const auto value = static_cast<std::size_t>(trace.steps[i].key);
+    if (placed[value]) {
+      afterEqual = i + 1;
+      break;
+    }
+    placed[value] = true;
+  }
   const auto question = [&](std::size_t before, Message asked,
                             std::vector<std::string> choices, std::size_t right,
                             const std::string& reason,
@@ -341,12 +354,12 @@ std::vector<ChoiceQuestion> choiceQuestions(const Trace& trace,
                {say(Message::whySumsEqual), say(Message::whySumsAtMost),
                 say(Message::whySumsLess), say(Message::whySumsIndex)},
                2, say(Message::whySumsBecause, {v, sum})),
-      question(firstPlace, Message::whyForwardQuestion,
+      question(afterEqual, Message::whyForwardQuestion,
                {say(Message::whyForwardEnd), say(Message::whyForwardStart),
                 say(Message::whyForwardAny), say(Message::whyForwardNone)},
                2, say(Message::whyForwardBecause)),
       question(
-          firstPlace, Message::whyBackwardQuestion,
+          afterEqual, Message::whyBackwardQuestion,
           {say(Message::whyBackwardFaster), say(Message::whyBackwardLargest),
            say(Message::whyBackwardStable), say(Message::whyBackwardEmpty)},
           3, say(Message::whyBackwardBecause)),

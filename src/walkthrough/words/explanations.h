@@ -119,10 +119,11 @@ std::optional<StepQuestion> stepQuestion(const Trace& trace, std::size_t index,
                                          Medium medium, Language language);
 
 // A question about why, with choices, asked before trace.steps[before]:
-// after the sums what C[v] holds, before the first placement why placement
-// walks backwards and which forward placement is stable, and once placement is
-// done (before the first copy) how many steps the sort takes. The numbers in
-// them are the trace's.
+// after the sums what C[v] holds; once a key has been placed after an equal
+// key (with no equal keys, before the first copy) which forward placement is
+// stable and why placement walks backwards; and once placement is done
+// (before the first copy) how much work the sort does and how it grows. The
+// numbers in them are the trace's.
 struct ChoiceQuestion {
   std::size_t before;
   std::string question;

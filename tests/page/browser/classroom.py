@@ -291,8 +291,8 @@ class Classroom(PageTest):
                 self.open("file://" + self.write_page("twenty.html", [], "--seed", "1"),
                           "#step=61&lang=" + lang)
                 self.assertEqual(self.browser.execute_script(CUT), [], where + ", 20 keys")
-                # Practice: the question's figure above the bar.
-                self.open(self.url, "#step=18&practice=1&lang=" + lang)
+                # Practice: a placement's question, its figure above the bar.
+                self.open(self.url, "#step=14&practice=1&lang=" + lang)
                 self.browser.find_element(By.ID, "next").click()
                 self.assertTrue(self.browser.find_element(By.ID, "answer").is_displayed(), where)
                 self.assertTrue(self.browser.execute_script("""
