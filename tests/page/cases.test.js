@@ -34,7 +34,7 @@ test("an answer gets the verdict that the console gives it", () => {
   }
 });
 
-// tests/cases/scores.txt: `LANG COUNT SUM PLACE WHY "TOTAL" "PHASE"...`,
+// tests/cases/scores.txt: `LANG COUNT SUM STARTS PLACE WHY "TOTAL" "PHASE"...`,
 // each tally RIGHT/ASKED/SHOWN/SKIPPED, the texts JSON strings.
 test("the score is said as the console says it, and only once there is one", () => {
   const lines = caseLines("scores.txt");
@@ -42,10 +42,10 @@ test("the score is said as the console says it, and only once there is one", () 
   const words = traceJson("1", "0").words;
   for (const line of lines) {
     const [lang, ...rest] = jsonValues(line);
-    const tallies = rest.slice(0, 4).map((t) => t.split("/").map(Number));
-    const [total, ...phases] = rest.slice(4).map((text) => JSON.parse(text));
+    const tallies = rest.slice(0, 5).map((t) => t.split("/").map(Number));
+    const [total, ...phases] = rest.slice(5).map((text) => JSON.parse(text));
     const score = { right: 0, asked: 0, shown: 0, skipped: 0 };
-    ["count", "sum", "place", "why"].forEach((phase, i) => {
+    ["count", "sum", "starts", "place", "why"].forEach((phase, i) => {
       score[phase] = tallies[i];
       ["right", "asked", "shown", "skipped"].forEach((name, at) => {
         score[name] += tallies[i][at];

@@ -135,7 +135,8 @@ test("practice asks before each count, sum and placement, and judges by the sort
   const score = plain(page.scoreOf(m));
   // KEYS: 8 counts, 5 sums, 8 placements, 5 questions about why.
   assert.deepEqual(score, { right: 26 - wrong, asked: 26, shown: 0, skipped: 0,
-                            count: [7, 8, 0, 0], sum: [4, 5, 0, 0], place: [7, 8, 0, 0],
+                            count: [7, 8, 0, 0], sum: [4, 5, 0, 0], starts: [0, 0, 0, 0],
+                            place: [7, 8, 0, 0],
                             why: [5, 5, 0, 0] });
   // Back and forth over answered steps asks nothing again.
   page.update(m, { type: "go", step: 3 });
@@ -169,7 +170,7 @@ test("questions passed by a jump, the slider or a link are skipped, and asked on
   assert.deepEqual(plain(page.scoreOf(m)), {
     right: 1, asked: asked.length + 5, shown: 0, skipped: asked.length + 4,
     count: [1, perPhase("count"), 0, perPhase("count") - 1],
-    sum: [0, perPhase("sum"), 0, perPhase("sum")],
+    sum: [0, perPhase("sum"), 0, perPhase("sum")], starts: [0, 0, 0, 0],
     place: [0, perPhase("place"), 0, perPhase("place")], why: [0, 5, 0, 5] });
   // Back onto a skipped question: it is asked, and then counts as answered.
   page.update(m, { type: "go", step: second[0] });
@@ -210,7 +211,7 @@ test("Show me, Next or \"?\" while a question waits shows its step, neither righ
   }
   page.update(m, { type: "answer", text: String(asked[3][2]) });
   assert.deepEqual(plain(page.scoreOf(m)), { right: 1, asked: 4, shown: 3, skipped: 0,
-                                             count: [1, 4, 3, 0], sum: [0, 0, 0, 0],
+                                             count: [1, 4, 3, 0], sum: [0, 0, 0, 0], starts: [0, 0, 0, 0],
                                              place: [0, 0, 0, 0], why: [0, 0, 0, 0] });
   // Without a question waiting, Show me does nothing and Next steps on.
   const step = m.step;
@@ -368,6 +369,7 @@ test("again where it went wrong: a run that asks only the phase missed most", ()
   assert.deepEqual(plain(page.scoreOf(m)), { right: sums.length, asked: sums.length, shown: 0,
                                              skipped: 0, count: [0, 0, 0, 0],
                                              sum: [sums.length, sums.length, 0, 0],
+                                             starts: [0, 0, 0, 0],
                                              place: [0, 0, 0, 0], why: [0, 0, 0, 0] });
   assert.equal(page.mostMissed(m), null); // nothing missed: no such run offered
   // A tie goes to the earlier phase; Try again asks every phase again.
@@ -849,4 +851,29 @@ test("the example of when not to use it: its own last step, the language and the
     answerAll(m, requests);
     assert.equal(page.isNotToUse(m.trace), false, fragment);
   }
+});
+
+test("placing from start positions, practice asks each one, scored on its own", () => {
+  const m = page.initialModel(1200, { keys: "", range: "" });
+  page.update(m, { type: "started", own: page.prepare(traceJson("--forward=start", ...KEYS)),
+                   module: LOADED, lang: "en",
+                   fragment: "#forward=start&practice=1&only=starts" });
+  assert.equal(m.only, "starts");
+  const reference = countingSortSteps(KEYS, 6, "forwardStart");
+  const starts = reference.flatMap((s, i) => (s.phase === "starts" ? [i] : []));
+  assert.equal(starts.length, 6);
+  for (const i of starts) {
+    page.update(m, { type: "go", step: i });
+    assert.deepEqual([m.asking, m.step], [i, i - 1]);
+    const right = reference[i].C[reference[i].marks.ctr[1]];
+    page.update(m, { type: "answer", text: String(i === starts[0] ? right + 1 : right) });
+    assert.equal(m.verdict, i === starts[0] ? "wrong" : "right");
+  }
+  // Asking only start positions: the other phases ask nothing.
+  page.update(m, { type: "go", step: m.trace.steps.length - 1 });
+  const score = plain(page.scoreOf(m));
+  assert.deepEqual([score.starts, score.count, score.place], [[5, 6, 0, 0], [0, 0, 0, 0],
+                                                              [0, 0, 0, 0]]);
+  assert.deepEqual(plain(page.scoreTexts(score, m.trace.words.en)).phases,
+                   ["start positions: 5 of 6"]);
 });

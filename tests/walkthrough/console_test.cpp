@@ -751,6 +751,40 @@ TEST_F(Practice, AsksAndJudgesInCzech) {
       << wrong.out;
 }
 
+// Placing forwards from start positions, each start position is asked as a
+// sum is, scored on its own, and told by the step's own sentence when wrong.
+TEST_F(Practice, AsksStartPositionsWhenPlacementStartsFromThem) {
+  // 3 1 4 1 0 2: counts and sums as ever (the question about the sums
+  // between them), then C[4] down to C[0] become 6 5 4 2 1; after the
+  // fourth placement (the second 1) and before the first copy, the four
+  // other questions about why.
+  std::string typed = "1\n1\n1\n2\n1\n1\n3\n4\n5\n6\n2\n6\n5\n4\n3\n1\n";
+  typed += "5\n2\n6\n3\n2\n3\n1\n4\n1\n2\n";
+  std::istringstream in(typed);
+  std::ostringstream out, err;
+  ASSERT_EQ(runWalkthrough(
+                {"--practice", "--forward=start", "3", "1", "4", "1", "0", "2"},
+                in, out, err, Terminal{}),
+            0)
+      << err.str();
+  const std::string said = oneLine(out.str());
+  EXPECT_NE(said.find("before each count, prefix sum, start position and "
+                      "placement"),
+            std::string::npos);
+  EXPECT_NE(said.find("What does C[4] become? \u2713 Right."),
+            std::string::npos);
+  EXPECT_NE(said.find("What does C[1] become? \u2717 Wrong: you said 3. C[1] "
+                      "becomes C[0] + 1 = 2: 1 key is less than 1, so a key of "
+                      "value 1 starts at B[2]."),
+            std::string::npos)
+      << said;
+  EXPECT_NE(said.find("25 of 26 right (counting: 6 of 6; prefix sums: 4 of 4; "
+                      "start positions: 4 of 5; placement: 6 of 6; why: 5 of "
+                      "5)."),
+            std::string::npos)
+      << said;
+}
+
 // Eleven equal keys: ordinals in words up to the tenth, of a key and of a
 // value, and then as numbers, in each language.
 TEST_F(Practice, NamesEqualKeysByTheirOrdinals) {

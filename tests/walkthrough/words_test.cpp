@@ -427,9 +427,9 @@ TEST(Score, IsSaidByTheTableThatThePageSaysItBy) {
   const auto cases = caseLines(kScoreCases, std::size(kScoreCases));
   ASSERT_GT(cases.size(), 8u);
   for (const auto& words : cases) {
-    ASSERT_GE(words.size(), 6u);
+    ASSERT_GE(words.size(), 1 + kScoredPhases + 1);
     SCOPED_TRACE(words[0] + " " + words[1] + " " + words[2] + " " + words[3] +
-                 " " + words[4]);
+                 " " + words[4] + " " + words[5]);
     const auto language = languageNamed(words[0]);
     ASSERT_TRUE(language.has_value());
     Tallies tallies;
@@ -441,9 +441,9 @@ TEST(Score, IsSaidByTheTableThatThePageSaysItBy) {
           slash >> tally.skipped;
       ASSERT_TRUE(in && in.peek() == EOF) << words[1 + phase];
     }
-    EXPECT_EQ(scoreText(totalOf(tallies), *language), words[5]);
+    EXPECT_EQ(scoreText(totalOf(tallies), *language), words[6]);
     EXPECT_EQ(phaseScoreTexts(tallies, *language),
-              std::vector<std::string>(words.begin() + 6, words.end()));
+              std::vector<std::string>(words.begin() + 7, words.end()));
   }
 }
 

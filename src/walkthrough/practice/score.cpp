@@ -18,9 +18,10 @@ std::string shownAndSkipped(const Tally& tally, Language language) {
 }  // namespace
 
 ScoredPhase scoredPhaseOf(Phase phase) {
-  return phase == Phase::count ? ScoredPhase::count
-         : phase == Phase::sum ? ScoredPhase::sum
-                               : ScoredPhase::place;
+  return phase == Phase::count    ? ScoredPhase::count
+         : phase == Phase::sum    ? ScoredPhase::sum
+         : phase == Phase::starts ? ScoredPhase::starts
+                                  : ScoredPhase::place;
 }
 
 Tally totalOf(const Tallies& tallies) {
@@ -43,8 +44,8 @@ std::string scoreText(const Tally& total, Language language) {
 std::vector<std::string> phaseScoreTexts(const Tallies& tallies,
                                          Language language) {
   static constexpr Message kNames[kScoredPhases] = {
-      Message::countingName, Message::sumsName, Message::placementName,
-      Message::whyName};
+      Message::countingName, Message::sumsName, Message::startsName,
+      Message::placementName, Message::whyName};
   std::vector<std::string> texts;
   for (std::size_t phase = 0; phase < kScoredPhases; ++phase) {
     const Tally& tally = tallies[phase];

@@ -19,14 +19,14 @@ struct Tally {
 };
 
 // The phases that practice scores, in the order the score names them: the
-// steps of counting, prefix sums and placement, then the questions about
-// why.
-enum class ScoredPhase { count, sum, place, why };
-constexpr std::size_t kScoredPhases = 4;
+// steps of counting, prefix sums, start positions (placed forwards from
+// them) and placement, then the questions about why.
+enum class ScoredPhase { count, sum, starts, place, why };
+constexpr std::size_t kScoredPhases = 5;
 using Tallies = std::array<Tally, kScoredPhases>;
 
 // Where a step's question is scored. Requires a phase that asks (count,
-// sum or place).
+// sum, starts or place).
 ScoredPhase scoredPhaseOf(Phase phase);
 
 // The tallies added up.

@@ -35,12 +35,14 @@ enum class Message {
   copyText,
   copyPage,
   practice,
+  practiceStarts,
   right,
   notANumber,
   score,       // right, asked: filled by the page too, so plain {N} only
   phaseScore,  // right, asked, the phase's name: likewise
   countingName,
   sumsName,
+  startsName,
   placementName,
   // Practice's questions, and what is right and why.
   countQuestion,

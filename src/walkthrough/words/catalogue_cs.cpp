@@ -80,6 +80,10 @@ const char* czechText(Message key) {
       return "Procvičování: před každým přičtením, prefixovým součtem a "
              "umístěním odpovězte celým číslem, co krok udělá; každou "
              "odpověď pak ověří skutečný krok třídění.\n";
+    case Message::practiceStarts:
+      return "Procvičování: před každým přičtením, prefixovým součtem, "
+             "počáteční pozicí a umístěním odpovězte celým číslem, co krok "
+             "udělá; každou odpověď pak ověří skutečný krok třídění.\n";
     case Message::right:
       return "Správně.";
     case Message::notANumber:
@@ -92,6 +96,8 @@ const char* czechText(Message key) {
       return "počítání";
     case Message::sumsName:
       return "prefixové součty";
+    case Message::startsName:
+      return "počáteční pozice";
     case Message::placementName:
       return "umisťování";
     case Message::countQuestion:

@@ -84,6 +84,10 @@ const char* englishText(Message key) {
       return "Practice: before each count, prefix sum and placement, say "
              "what it will do, as a whole number; the sort's own step then "
              "checks it.\n";
+    case Message::practiceStarts:
+      return "Practice: before each count, prefix sum, start position and "
+             "placement, say what it will do, as a whole number; the sort's "
+             "own step then checks it.\n";
     case Message::right:
       return "Right.";
     case Message::notANumber:
@@ -96,6 +100,8 @@ const char* englishText(Message key) {
       return "counting";
     case Message::sumsName:
       return "prefix sums";
+    case Message::startsName:
+      return "start positions";
     case Message::placementName:
       return "placement";
     case Message::countQuestion:

@@ -123,7 +123,9 @@ TraceWords traceWords(const Trace& trace, Medium medium, Language language) {
   if (walksForward(placement)) {
     words.forwardWrapUp = say(forwardWrapUpOf(placement)) + "\n";
   }
-  words.practice = say(Message::practice);
+  words.practice =
+      say(trace.placement == Placement::forwardStart ? Message::practiceStarts
+                                                     : Message::practice);
   words.right = say(Message::right);
   words.wrong = say(Message::wrongAnswer);
   words.rightMark = say(Message::rightMark);
@@ -137,6 +139,7 @@ TraceWords traceWords(const Trace& trace, Medium medium, Language language) {
   words.phaseScore = say(Message::phaseScore);
   words.countingName = say(Message::countingName);
   words.sumsName = say(Message::sumsName);
+  words.startsName = say(Message::startsName);
   words.placementName = say(Message::placementName);
 
   // The steps as the trace took them: one clearing, n counts, K - 1 sums,
@@ -197,9 +200,14 @@ TraceWords traceWords(const Trace& trace, Medium medium, Language language) {
 std::optional<StepQuestion> stepQuestion(const Trace& trace, std::size_t index,
                                          Medium medium, Language language) {
   const TraceStep& step = trace.steps[index];
-  if (step.phase == Phase::clear || step.phase == Phase::starts ||
-      step.phase == Phase::copy) {
+  if (step.phase == Phase::clear || step.phase == Phase::copy) {
     return std::nullopt;
+  }
+  // A start position: asked as a sum is, told as the step says it.
+  if (step.phase == Phase::starts) {
+    return StepQuestion{
+        render(language, Message::sumQuestion, {cell("C", step.at)}),
+        stepSentence(trace, index + 1, language)};
   }
   // The table before the step: the one after the step before it, which
   // exists, since clearing comes first.

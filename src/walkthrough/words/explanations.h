@@ -45,7 +45,7 @@ struct TraceWords {
   std::string notAChoice;    // "... 1 to {0}.": for a choice question
   std::string score;         // "{0} of {1} right": right, asked
   std::string phaseScore;    // "{2}: {0} of {1}": right, asked, the phase
-  std::string countingName, sumsName, placementName;  // for the score
+  std::string countingName, sumsName, startsName, placementName;  // for the score
   std::string whyName;       // the questions about why, likewise
   std::string mistakesMost;  // "Mistakes made most: {0}.", names and counts
   // What the sort will do, a sentence a phase with its steps in n and K (on
@@ -84,6 +84,7 @@ inline constexpr std::pair<const char*, std::string TraceWords::*>
         {"phaseScore", &TraceWords::phaseScore},
         {"countingName", &TraceWords::countingName},
         {"sumsName", &TraceWords::sumsName},
+        {"startsName", &TraceWords::startsName},
         {"placementName", &TraceWords::placementName},
         {"overview", &TraceWords::overview},
         {"wrapUp", &TraceWords::wrapUp},
@@ -112,8 +113,8 @@ struct StepQuestion {
   std::string because;   // "C[0] becomes 2: this is the second key of value 0."
 };
 
-// The question that trace.steps[index] answers: a count, a sum or a
-// placement; none for clearing, start positions and copying. Its words take the
+// The question that trace.steps[index] answers: a count, a sum, a start
+// position or a placement; none for clearing and copying. Its words take the
 // values from the step and the table before it.
 std::optional<StepQuestion> stepQuestion(const Trace& trace, std::size_t index,
                                          Medium medium, Language language);

@@ -65,6 +65,26 @@ LANES_DRAWN = """
     }).filter(Boolean))));
 """
 
+# What of the step is out of view, the frame after now (a pixel spare): its
+# sentence, and each marked cell out of its lane's view or out of the window
+# (above the phone's step bar).
+STEP_OUT_OF_VIEW = """
+    const done = arguments[arguments.length - 1];
+    requestAnimationFrame(() => requestAnimationFrame(() => {
+      const bottom = document.getElementById('stepbar').getBoundingClientRect().top + 1;
+      const out = [];
+      const sentence = document.getElementById('sentence').getBoundingClientRect();
+      if (sentence.top < -1 || sentence.bottom > bottom) out.push('sentence');
+      for (const c of document.querySelectorAll('.row .cell.src, .row .cell.ctr, .row .cell.dst')) {
+        const r = c.getBoundingClientRect();
+        const lane = c.closest('.lane').getBoundingClientRect();
+        const inLane = r.width > 0 && r.left >= lane.left - 1 && r.right <= lane.right + 1;
+        if (!inLane || r.top < -1 || r.bottom > bottom) out.push(c.dataset.row + c.dataset.index);
+      }
+      done(out);
+    }));
+"""
+
 # B scrolled to its end, as a reader swipes it, and the frame after: where
 # B's last cell is, and the lane's view.
 PHONE_END = """
@@ -454,8 +474,24 @@ class Reading(PageTest):
                 self.assertLessEqual(got["lastB"][1], got["port"][1] + 1, where)
                 self.assertGreaterEqual(got["lastB"][0], got["port"][0] - 1, where)
                 self.assertEqual(self.browser.execute_async_script(LANES_DRAWN), [], where)
-            # Turned: wider lanes, each drawing all it shows.
+            # Turned: wider lanes, each drawing all it shows; and back, the
+            # step in view again.
             self.browser.set_window_size(844, 390)
             self.assertEqual(self.browser.execute_async_script(LANES_DRAWN), [], "turned")
+            # A step there scrolls the short window down to its code line.
+            self.browser.execute_script("document.dispatchEvent(new KeyboardEvent("
+                                        "'keydown', {key: 'ArrowRight', bubbles: true}))")
+            self.browser.set_window_size(390, 844)
+            self.assertEqual(self.browser.execute_async_script(STEP_OUT_OF_VIEW), [],
+                             "turned back")
+            # From the end, Home: the rows from their start, in one column.
+            self.open("file://" + page, "#step=401")
+            self.browser.execute_script(
+                "document.dispatchEvent(new KeyboardEvent('keydown', {key: 'Home', bubbles: true}))")
+            self.assertEqual(self.browser.execute_async_script(
+                "const done = arguments[arguments.length - 1];"
+                "requestAnimationFrame(() => requestAnimationFrame(() => done("
+                "['A', 'C', 'B'].map((r) => document.getElementById('lane-' + r).scrollLeft))));"),
+                [0, 0, 0])
         finally:
             self.browser.set_window_size(1280, 900)

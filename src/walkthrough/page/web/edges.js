@@ -188,8 +188,8 @@ for (const [name, lane] of Object.entries(lanes)) {
 }
 // When a lane or a row changes size (a window resized or a phone turned,
 // presenting, the figure's type), the columns measured again; where they
-// changed, the lanes scrolled to the cells they were scrolled to last; each
-// row drawing the columns near its view. Once the layout is done, before it
+// changed, the lanes and the window scrolled to the cells they were scrolled
+// to last; each row drawing the columns near its view. Once the layout is done, before it
 // is painted.
 const columnsResized = new ResizeObserver(() => {
   if (!shown.columns) return;
@@ -199,6 +199,7 @@ const columnsResized = new ResizeObserver(() => {
   const changed = Math.abs(shown.columns.col - col) + Math.abs(shown.columns.port - port) >= 0.5;
   if (changed && shown.placed.length) {
     scrollLanes(shown.placed);
+    keepInView(shown.placed);
     measureColumns();
   }
   drawArrow();

@@ -30,7 +30,7 @@ function initialModel(speed, fields) {
     // The placement asked for: "backward" (the sort's), "forwardEnd" or
     // "forwardStart".
     placement: "backward",
-    only: null, // practice asks only this phase's questions ("count", "sum", "place")
+    only: null, // practice asks only this phase's questions (one of ASKED_PHASES)
     // Practice, this trace: step index -> "right", "wrong", "shown" (Show me:
     // neither) or "skipped" (passed by a jump, the slider or a link).
     answered: new Map(),
@@ -83,6 +83,9 @@ function notToUseFragment(m) {
 
 // The ways placement walks, in the order the module numbers them.
 const PLACEMENTS = ["backward", "forwardEnd", "forwardStart"];
+// The phases whose steps practice asks, in the order the score names them;
+// start positions only where placement starts from them.
+const ASKED_PHASES = ["count", "sum", "starts", "place"];
 
 // How a link names a forward placement; the sort's own needs no word.
 const PLACEMENT_LINKS = { forwardEnd: "&forward=1", forwardStart: "&forward=start" };
@@ -95,7 +98,7 @@ function parseFragment(hash) {
   return { keys: params.get("keys"), range: params.get("range") || "", step,
            practice: params.get("practice") === "1",
            placement: forward === "1" ? "forwardEnd" : forward === "start" ? "forwardStart" : "backward",
-           only: ["count", "sum", "place"].includes(params.get("only")) ? params.get("only") : null,
+           only: ASKED_PHASES.includes(params.get("only")) ? params.get("only") : null,
            present: params.get("present") === "1",
            why: params.get("present") === "1" && params.get("why") === "1",
            lang: speaks(lang) ? lang : null };
@@ -256,8 +259,8 @@ function answer(m, text) {
 // The score, in all and per phase ([right, asked, shown, skipped]): of the
 // questions asked or passed, how many were right, shown and skipped.
 function scoreOf(m) {
-  const score = { right: 0, asked: 0, shown: 0, skipped: 0, count: [0, 0, 0, 0],
-                  sum: [0, 0, 0, 0], place: [0, 0, 0, 0], why: [0, 0, 0, 0] };
+  const score = { right: 0, asked: 0, shown: 0, skipped: 0, why: [0, 0, 0, 0] };
+  for (const phase of ASKED_PHASES) score[phase] = [0, 0, 0, 0];
   const column = { right: 0, shown: 2, skipped: 3 };
   const names = ["right", "asked", "shown", "skipped"];
   const all = [...m.answered].map(([index, got]) => [m.trace.steps[index].phase, got])
@@ -275,7 +278,8 @@ function scoreOf(m) {
 // The names of the phases that practice scores, in the score's order, in
 // the words `w` of a trace's language.
 function phaseNames(w) {
-  return { count: w.countingName, sum: w.sumsName, place: w.placementName, why: w.whyName };
+  return { count: w.countingName, sum: w.sumsName, starts: w.startsName, place: w.placementName,
+           why: w.whyName };
 }
 
 // The score as practice says it, console and page alike, in the words `w`
@@ -312,7 +316,7 @@ function mistakesMost(m) {
 function mostMissed(m) {
   const score = scoreOf(m);
   let most = null;
-  for (const phase of ["count", "sum", "place"]) {
+  for (const phase of ASKED_PHASES) {
     const missed = score[phase][1] - score[phase][0];
     if (missed > 0 && (most === null || missed > score[most][1] - score[most][0])) most = phase;
   }

@@ -14,8 +14,10 @@ function placeMarks(m) {
     : Object.entries(marksOf(m.trace.steps[m.asking]))
       .filter(([mark]) => mark !== "dst" || m.trace.steps[m.asking].phase !== "place")
       .map(([, [row, index]]) => shown.cells[row][index].cell);
-  shown.placed = cells;
-  if (cells.length) scrollLanes(cells);
+  // A step that marks nothing (the keys alone, clearing) shows the rows from
+  // their start, in one column.
+  shown.placed = cells.length ? cells : [shown.cells.B[0].cell];
+  scrollLanes(shown.placed);
   keepInView(cells);
   measureColumns();
   drawArrow();
