@@ -45,7 +45,8 @@ struct TraceWords {
   std::string notAChoice;    // "... 1 to {0}.": for a choice question
   std::string score;         // "{0} of {1} right": right, asked
   std::string phaseScore;    // "{2}: {0} of {1}": right, asked, the phase
-  std::string countingName, sumsName, startsName, placementName;  // for the score
+  std::string countingName, sumsName, startsName,
+      placementName;         // for the score
   std::string whyName;       // the questions about why, likewise
   std::string mistakesMost;  // "Mistakes made most: {0}.", names and counts
   // What the sort will do, a sentence a phase with its steps in n and K (on

@@ -189,8 +189,8 @@ for (const [name, lane] of Object.entries(lanes)) {
 // When a lane or a row changes size (a window resized or a phone turned,
 // presenting, the figure's type), the columns measured again; where they
 // changed, the lanes and the window scrolled to the cells they were scrolled
-// to last; each row drawing the columns near its view. Once the layout is done, before it
-// is painted.
+// to last; each row drawing the columns near its view. Once the layout is
+// done, before it is painted.
 const columnsResized = new ResizeObserver(() => {
   if (!shown.columns) return;
   const { col, port } = shown.columns;
