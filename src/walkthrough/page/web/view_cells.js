@@ -48,11 +48,13 @@ function makeRow(name, count) {
 // room kept. Drawn afresh only when the view comes within half a view of
 // a drawn edge, or the row draws far more than that: so a reader who
 // scrolls a row, or a step that moves along it, redraws a few columns
-// now and then, not at every frame. Needs the columns measured.
+// now and then, not at every frame. One column at least, so that B always
+// has one to measure the columns by. Needs the columns measured.
 function drawNear(name, at) {
   const { col, start, port } = shown.columns;
   const records = shown.cells[name];
   const drawn = shown.drawn[name];
+  if (!records.length) return;
   const column = (x) => Math.floor((x - start) / col);
   const from = (x) => Math.max(0, column(x));
   const to = (x) => Math.min(records.length, column(x) + 1);
@@ -61,8 +63,8 @@ function drawNear(name, at) {
       drawn.end - drawn.first <= 4 * views + 2) {
     return;
   }
-  const first = from(at - port);
-  const end = to(at + 2 * port);
+  const first = Math.min(from(at - port), records.length - 1);
+  const end = Math.max(to(at + 2 * port), first + 1);
   for (let i = drawn.first; i < drawn.end; i++) {
     if (i < first || i >= end) records[i].slot.classList.add("far");
   }
