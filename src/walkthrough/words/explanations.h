@@ -33,7 +33,8 @@ struct TraceWords {
   std::string output;     // over B
   std::string copy;       // over the sorted keys
   std::string forwardWrapUp;  // after them: for a forward run, which is stable
-  // Practice, where the learner answers each count, sum and placement.
+  // Practice, where the learner answers each count, sum, start position (where
+  // placement starts from them) and placement.
   std::string practice;  // how it goes
   std::string right;     // the verdict on a right answer
   std::string wrong;     // "Wrong: you said {0}.": the answer as given

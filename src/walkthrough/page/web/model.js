@@ -26,7 +26,7 @@ function initialModel(speed, fields) {
     why: false, // presenting, the phase's why and the legend shown too
     menu: false, // a phone's menu open: the keys, the language and the switches
     blank: null, // the screen blanked, "black" or "white", until the next key
-    practice: false, // each count, sum and placement is asked before it is shown
+    practice: false, // each count, sum, start position and placement is asked before it is shown
     // The placement asked for: "backward" (the sort's), "forwardEnd" or
     // "forwardStart".
     placement: "backward",
