@@ -23,15 +23,21 @@ bool countKeys(const std::int32_t* a, std::uint32_t n, std::uint32_t k,
 // v. O(k).
 void accumulateCounts(std::uint32_t* counts, std::uint32_t k);
 
-// Places one key at its position counts[key] of `placed`, counts that
-// position down for the next key of the same value, and returns where the
+// Places one key at its position counts[counter] of `placed`, counts that
+// position down for the next key of the same counter, and returns where the
 // key went. Keys are placed from the last to the first, so equal keys keep
-// their order and positions 1 .. n are used. The key must lie in 0 .. k - 1.
-inline std::uint32_t placeKey(std::int32_t key, std::uint32_t* counts,
-                              std::int32_t* placed) {
-  const std::uint32_t position = counts[key]--;
+// their order and positions 1 .. n are used. The counter is the key itself,
+// which must lie in 0 .. k - 1; a radix sort's pass counts a key by one of
+// its digits instead, and names that counter.
+inline std::uint32_t placeKey(std::int32_t key, std::uint32_t counter,
+                              std::uint32_t* counts, std::int32_t* placed) {
+  const std::uint32_t position = counts[counter]--;
   placed[position] = key;
   return position;
+}
+inline std::uint32_t placeKey(std::int32_t key, std::uint32_t* counts,
+                              std::int32_t* placed) {
+  return placeKey(key, static_cast<std::uint32_t>(key), counts, placed);
 }
 
 // The stable forward placement, which countingSort never runs: a tool that
@@ -41,13 +47,14 @@ inline std::uint32_t placeKey(std::int32_t key, std::uint32_t* counts,
 // v = k - 1 down to 0, each reads counts[v - 1] while that still holds its
 // sum. placeKeyAtStart places one key there and counts the position up for
 // the next key of the same value, so that keys placed from the first to the
-// last keep their order. The key must lie in 0 .. k - 1.
+// last keep their order. The counter is named as for placeKey.
 inline void startPosition(std::uint32_t* counts, std::uint32_t v) {
   counts[v] = v == 0 ? 1 : counts[v - 1] + 1;
 }
-inline std::uint32_t placeKeyAtStart(std::int32_t key, std::uint32_t* counts,
+inline std::uint32_t placeKeyAtStart(std::int32_t key, std::uint32_t counter,
+                                     std::uint32_t* counts,
                                      std::int32_t* placed) {
-  const std::uint32_t position = counts[key]++;
+  const std::uint32_t position = counts[counter]++;
   placed[position] = key;
   return position;
 }

@@ -96,6 +96,8 @@ std::optional<Problem> parseArguments(const std::vector<std::string>& args,
   request.language = languageArgument(args).value_or(request.language);
   std::vector<std::string> keyTexts;
   std::vector<std::string> given;  // the options with a value met so far
+  // Read once every option is known: --radix allows a larger K.
+  std::optional<std::string> rangeText;
   bool optionsEnded = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
@@ -121,6 +123,10 @@ std::optional<Problem> parseArguments(const std::vector<std::string>& args,
     }
     if (arg == "--forward" || arg == "--forward=end") {
       request.placement = Placement::forwardEnd;
+      continue;
+    }
+    if (arg == "--radix") {
+      request.radix = true;
       continue;
     }
     if (arg == "--forward=start") {
@@ -158,9 +164,7 @@ std::optional<Problem> parseArguments(const std::vector<std::string>& args,
         return keysProblem(Message::langTakes, {asShown(value)});
       }
     } else if (name == "--range") {
-      std::int32_t k = 0;
-      if (auto problem = parseRange(value, name, k)) return problem;
-      request.range = k;
+      rangeText = value;
     } else {
       std::uint32_t s = 0;
       if (parseWhole(value, s) != std::errc()) {
@@ -168,6 +172,15 @@ std::optional<Problem> parseArguments(const std::vector<std::string>& args,
       }
       request.seed = s;
     }
+  }
+  if (rangeText) {
+    std::int32_t k = 0;
+    if (auto problem =
+            parseRange(*rangeText, "--range", k,
+                       request.radix ? kMaxRadixRange : kMaxWalkthroughRange)) {
+      return problem;
+    }
+    request.range = k;
   }
   return parseKeys(keyTexts, request.keys);
 }
@@ -193,25 +206,26 @@ std::optional<Problem> parseKeys(const std::vector<std::string>& words,
 }
 
 std::optional<Problem> parseRange(const std::string& text,
-                                  const std::string& name, std::int32_t& k) {
-  if (parseWhole(text, k) != std::errc() || k < 1 || k > kMaxWalkthroughRange) {
-    return Problem{Field::range,
-                   Message::rangeTakes,
-                   {name, kMaxWalkthroughRange, asShown(text)}};
+                                  const std::string& name, std::int32_t& k,
+                                  std::int32_t largest) {
+  if (parseWhole(text, k) != std::errc() || k < 1 || k > largest) {
+    return Problem{Field::range, Message::rangeTakes,
+                   {name, largest, asShown(text)}};
   }
   return std::nullopt;
 }
 
 std::optional<Problem> checkKeys(const std::vector<std::int32_t>& keys,
                                  std::optional<std::int32_t> given, bool drawn,
-                                 RangeSource source, std::int32_t& range) {
+                                 RangeSource source, std::int32_t& range,
+                                 std::int32_t largestRange) {
   for (const std::int32_t key : keys) {
     if (key < 0) return keysProblem(Message::keyNegative, {key});
   }
   const std::int32_t largest = *std::max_element(keys.begin(), keys.end());
-  if (largest >= kMaxWalkthroughRange) {
-    return keysProblem(Message::keyAboveLargest, {largest, kMaxWalkthroughRange,
-                                                  kMaxWalkthroughRange - 1});
+  if (largest >= largestRange) {
+    return keysProblem(Message::keyAboveLargest,
+                       {largest, largestRange, largestRange - 1});
   }
   if (given && largest >= *given) {
     return keysProblem(source == RangeSource::field ? Message::keyAboveK

@@ -31,6 +31,7 @@ struct Request {
   // --forward (=end) or --forward=start: place from the first key to the
   // last, with end or with start positions
   Placement placement = Placement::backward;
+  bool radix = false;  // --radix: by digit, K up to kMaxRadixRange
   Language language = Language::en;  // --lang L, else the caller's choice
 };
 
@@ -67,18 +68,19 @@ std::optional<Language> languageArgument(const std::vector<std::string>& args);
 std::optional<Problem> parseKeys(const std::vector<std::string>& words,
                                  std::vector<std::int32_t>& keys);
 
-// Reads the key range K, 1 to kMaxWalkthroughRange, from `text`. `name` is
-// what the user calls it ("--range" on the command line, "K" on the page).
-// Returns the problem, if any.
+// Reads the key range K, 1 to `largest` (kMaxRadixRange for a radix run),
+// from `text`. `name` is what the user calls it ("--range" on the command
+// line, "K" on the page). Returns the problem, if any.
 std::optional<Problem> parseRange(const std::string& text,
-                                  const std::string& name, std::int32_t& k);
+                                  const std::string& name, std::int32_t& k,
+                                  std::int32_t largest = kMaxWalkthroughRange);
 
 // How K is given, which a problem with it names: the command line's option
 // --range, or the page's field K.
 enum class RangeSource { option, field };
 
 // Checks that every key in `keys` lies in the key range given, or in
-// 0..kMaxWalkthroughRange - 1 when none was, and sets `range` to the range to
+// 0..largest - 1 when none was, and sets `range` to the range to
 // sort with: the one given, else kKeyRange for keys drawn as the
 // demonstration draws them, else defaultRange(keys). Requires at least one
 // key. Returns the problem, if any, with how to mend it: a negative key (the
@@ -86,7 +88,8 @@ enum class RangeSource { option, field };
 // the K that would, named as `source` names K.
 std::optional<Problem> checkKeys(const std::vector<std::int32_t>& keys,
                                  std::optional<std::int32_t> given, bool drawn,
-                                 RangeSource source, std::int32_t& range);
+                                 RangeSource source, std::int32_t& range,
+                                 std::int32_t largest = kMaxWalkthroughRange);
 
 // The key range that keys given without one are sorted in: the largest
 // key + 1. Requires at least one key, none negative.

@@ -63,17 +63,30 @@ int runWalkthrough(const std::vector<std::string>& args, std::istream& in,
     fillRandomKeys(request.keys.data(), kSampleSize);
   }
   std::int32_t range = 0;
-  if (const auto outside =
-          checkKeys(request.keys, request.range, drawnWith.has_value(),
-                    RangeSource::option, range)) {
+  if (const auto outside = checkKeys(
+          request.keys, request.range, drawnWith.has_value(),
+          RangeSource::option, range,
+          request.radix ? kMaxRadixRange : kMaxWalkthroughRange)) {
     return usageError(describe(*outside, language));
   }
-  Trace trace = traceCountingSort(
-      request.keys, static_cast<std::uint32_t>(range), request.placement);
-  trace.seed = drawnWith;
+  const auto k = static_cast<std::uint32_t>(range);
+  // A radix run, or a single counting sort: one of the two is traced.
+  RadixTrace radix;
+  Trace trace;
+  if (request.radix) {
+    radix = traceRadixSort(request.keys, k, request.placement);
+    radix.seed = drawnWith;
+  } else {
+    trace = traceCountingSort(request.keys, k, request.placement);
+    trace.seed = drawnWith;
+  }
   if (request.page) {
     std::ostringstream page;
-    writeTracePage(trace, page, language);
+    if (request.radix) {
+      writeRadixPage(radix, page, language);
+    } else {
+      writeTracePage(trace, page, language);
+    }
     if (const auto failure =
             replaceFile(*request.page, page.str(), randomNameNumber)) {
       const std::string reason =
@@ -89,11 +102,15 @@ int runWalkthrough(const std::vector<std::string>& args, std::istream& in,
     return 0;
   }
   if (request.practice) {
-    if (!writePracticeText(trace, in, out, terminal, language)) {
+    if (!(request.radix
+              ? writePracticeText(radix, in, out, terminal, language)
+              : writePracticeText(trace, in, out, terminal, language))) {
       err << kProgram << ": " << render(language, Message::cannotReadAnswers)
           << "\n";
       return 1;
     }
+  } else if (request.radix) {
+    writeRadixText(radix, out, terminal.colour, terminal.width, language);
   } else {
     writeTraceText(trace, out, terminal.colour, terminal.width, language);
   }

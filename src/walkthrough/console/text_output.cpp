@@ -137,7 +137,7 @@ Row placementRow(const TraceStep& step, Language language) {
   return {"j=" + std::to_string(step.at) + ": ", step.counts,
           render(language, Message::placedKey, {step.key}),
           render(language, Message::placedWhere, {step.position}),
-          static_cast<std::size_t>(step.key)};
+          step.counter};
 }
 
 // A row labelled with the message `label`.
@@ -198,8 +198,9 @@ std::string mistakesMostText(const std::array<std::size_t, kMistakes>& made,
   return named.empty() ? "" : renderText(language, words.mistakesMost, {named});
 }
 
-// How both the text and practice end: B, with where each key came from,
-// then the keys copied back.
+// How both the text and practice end a trace: B, with where each key came
+// from, then the keys copied back, and for a forward run which is stable. A
+// radix pass ends with B alone: the run says what the pass left in A.
 void writeOutput(Printer& print, const TraceWords& words, const Trace& trace,
                  Language language) {
   print.prose(words.output);
@@ -207,31 +208,55 @@ void writeOutput(Printer& print, const TraceWords& words, const Trace& trace,
       {row(language, Message::positionPLabel, indices(1, trace.keys.size())),
        row(language, Message::placedLabel, trace.placed),
        row(language, Message::fromLabel, trace.origins)});
+  if (trace.weight != 0) return;
   print.prose(words.copy);
   print.table({row(language, Message::sortedLabel, trace.sorted)});
   if (!words.forwardWrapUp.empty()) print.prose(words.forwardWrapUp);
 }
 
-}  // namespace
+// The keys of A by position, and in a radix pass the digit each is
+// counted by.
+std::vector<Row> keyRows(const Trace& trace, Language language) {
+  std::vector<Row> rows{
+      row(language, Message::positionJLabel, indices(0, trace.keys.size())),
+      row(language, Message::keyLabel, trace.keys)};
+  if (trace.weight != 0) {
+    std::vector<std::uint32_t> digits;
+    for (const std::int32_t key : trace.keys) {
+      digits.push_back(counterOf(trace, key));
+    }
+    rows.push_back(row(language, Message::radixDigitLabel, digits));
+  }
+  return rows;
+}
 
-void writeTraceText(const Trace& trace, std::ostream& out, bool colour,
-                    std::size_t width, Language language) {
-  const std::size_t n = trace.keys.size();
-  const std::uint32_t k = trace.range;
-  const TraceWords words = traceWords(trace, Medium::text, language);
-  Printer print(out, colour, std::to_string(std::max<std::size_t>(n, k)).size(),
-                width);
-  const Row values = row(language, Message::valueLabel, indices(0, k));
-  if (!words.seed.empty()) print.prose(words.seed);
-  print.prose(words.title);
-  out << '\n';
+// The digits a table's cell takes: enough for every key, position and
+// counter.
+std::size_t cellWidth(const Trace& trace) {
+  std::size_t largest = std::max<std::size_t>(trace.keys.size(), trace.range);
+  for (const std::int32_t key : trace.keys) {
+    largest = std::max(largest, static_cast<std::size_t>(key));
+  }
+  return std::to_string(largest).size();
+}
 
-  print.prose(words.keys);
-  print.table({row(language, Message::positionJLabel, indices(0, n)),
-               row(language, Message::keyLabel, trace.keys)});
-  print.prose(words.overview);
-  out << '\n';
+// The whole-trace words of a run: its seed and title, a radix run's own
+// where there is one.
+struct RunWords {
+  std::string seed, title;
+};
+RunWords runWords(const TraceWords& words) { return {words.seed, words.title}; }
+RunWords runWords(const RadixTrace& radix, Language language) {
+  return {radix.seed ? render(language, Message::seed, {*radix.seed}) : "",
+          radixWords(radix, language).title};
+}
 
+// Counting, the sums, any start positions and placement of one trace, and
+// then its output.
+void writePhases(Printer& print, const TraceWords& words, const Trace& trace,
+                 Language language) {
+  const Row values =
+      row(language, Message::valueLabel, indices(0, trace.range));
   print.prose(words.counting);
   print.table({values, row(language, Message::countLabel, trace.counts)});
 
@@ -251,32 +276,75 @@ void writeTraceText(const Trace& trace, std::ostream& out, bool colour,
     }
   }
   print.table(placements);
-
   writeOutput(print, words, trace, language);
+}
+
+}  // namespace
+
+void writeTraceText(const Trace& trace, std::ostream& out, bool colour,
+                    std::size_t width, Language language) {
+  const TraceWords words = traceWords(trace, Medium::text, language);
+  Printer print(out, colour, cellWidth(trace), width);
+  if (!words.seed.empty()) print.prose(words.seed);
+  print.prose(words.title);
+  out << '\n';
+
+  print.prose(words.keys);
+  print.table(keyRows(trace, language));
+  print.prose(words.overview);
+  out << '\n';
+  writePhases(print, words, trace, language);
   print.prose(words.wrapUp);
 }
 
-bool writePracticeText(const Trace& trace, std::istream& in, std::ostream& out,
-                       const Terminal& terminal, Language language) {
-  const std::size_t n = trace.keys.size();
-  const std::uint32_t k = trace.range;
-  const TraceWords words = traceWords(trace, Medium::text, language);
-  Printer print(out, terminal.colour,
-                std::to_string(std::max<std::size_t>(n, k)).size(),
-                terminal.width);
+void writeRadixText(const RadixTrace& radix, std::ostream& out, bool colour,
+                    std::size_t width, Language language) {
+  const RadixWords said = radixWords(radix, language);
+  const Trace& first = radix.passes.front();
+  Printer print(out, colour, cellWidth(first), width);
+  const RunWords run = runWords(radix, language);
+  if (!run.seed.empty()) print.prose(run.seed);
+  print.prose(run.title);
+  out << '\n';
+  for (std::size_t p = 0; p < radix.passes.size(); ++p) {
+    const Trace& pass = radix.passes[p];
+    print.prose(said.pass[p]);
+    print.table(keyRows(pass, language));
+    writePhases(print, traceWords(pass, Medium::text, language), pass,
+                language);
+    print.prose(said.after[p]);
+    out << '\n';
+  }
+  print.prose(said.end);
+}
+
+namespace {
+
+// Practice on the passes of one run, `radix` where it is one: see
+// writePracticeText.
+bool practise(const std::vector<const Trace*>& passes, const RadixTrace* radix,
+              std::istream& in, std::ostream& out, const Terminal& terminal,
+              Language language) {
+  const Trace& first = *passes.front();
+  const TraceWords words = traceWords(first, Medium::text, language);
+  Printer print(out, terminal.colour, cellWidth(first), terminal.width);
   // A verdict's mark, where it shows, and a space after it.
   const auto marked = [&terminal](const std::string& mark) {
     return terminal.marks ? mark + " " : std::string();
   };
   const std::string counterLabel = render(language, Message::counterLabel);
-  if (!words.seed.empty()) print.prose(words.seed);
-  print.prose(words.title);
+  const RunWords run = radix ? runWords(*radix, language) : runWords(words);
+  const RadixWords said = radix ? radixWords(*radix, language) : RadixWords{};
+  if (!run.seed.empty()) print.prose(run.seed);
+  print.prose(run.title);
   out << '\n';
   print.prose(words.practice);
   out << '\n';
-  print.prose(words.keys);
-  print.table({row(language, Message::positionJLabel, indices(0, n)),
-               row(language, Message::keyLabel, trace.keys)});
+  // A radix run shows the keys with each pass's digits.
+  if (!radix) {
+    print.prose(words.keys);
+    print.table(keyRows(first, language));
+  }
 
   Tallies tallies;
   std::array<std::size_t, kMistakes> mistakes{};  // made, by Mistake
@@ -335,9 +403,9 @@ bool writePracticeText(const Trace& trace, std::istream& in, std::ostream& out,
                 "\n");
     if (reasonAlways) out << '\n';  // a question about why stands apart
   };
-  // The questions about why that come before trace.steps[before].
-  const std::vector<ChoiceQuestion> choices = choiceQuestions(trace, language);
-  const auto askChoices = [&](std::size_t before) {
+  // The questions about why in `choices` that come before step `before`.
+  const auto askChoices = [&](const std::vector<ChoiceQuestion>& choices,
+                              std::size_t before) {
     for (const ChoiceQuestion& choice : choices) {
       if (choice.before != before) continue;
       print.prose(choice.question + "\n");
@@ -357,54 +425,79 @@ bool writePracticeText(const Trace& trace, std::istream& in, std::ostream& out,
     }
     return true;
   };
-  std::optional<Phase> phase;
-  // Each step's line of the table under the values, which it lines up with.
-  const Row values = row(language, Message::valueLabel, indices(0, k));
-  for (std::size_t i = 0; i < trace.steps.size(); ++i) {
-    const TraceStep& step = trace.steps[i];
-    if (!askChoices(i) || step.phase == Phase::copy) break;
-    if (step.phase != phase) {
-      phase = step.phase;
-      print.prose(step.phase == Phase::clear    ? words.clearing
-                  : step.phase == Phase::count  ? words.counting
-                  : step.phase == Phase::sum    ? words.sums
-                  : step.phase == Phase::starts ? words.starts
-                                                : words.placement);
-    }
-    const auto question = stepQuestion(trace, i, Medium::text, language);
-    if (!question) {  // clearing and start positions: shown, not asked
-      const std::size_t changed =
-          step.phase == Phase::starts ? step.at : SIZE_MAX;
-      print.table({values, {counterLabel, step.counts, "", "", changed}});
-      continue;
-    }
-    Answer answer;
-    if (!ask(question->question, words.notANumber,
-             answering(answer, stepAnswer(step), 0))) {
-      break;
-    }
-    // A wrong answer that a known wrong version gives is named.
-    std::string because = question->because;
-    if (answer.verdict == Verdict::wrong) {
-      for (const StepMistake& known : stepMistakes(trace, i, language)) {
-        if (answer.number != known.answer) continue;
-        because = known.sentence;
-        ++mistakes[static_cast<std::size_t>(known.mistake)];
-        break;
+  // One trace's steps, asked up to its copying, then its output; false
+  // when the answers end or fail.
+  const auto practisePass = [&](const Trace& trace,
+                                const std::vector<ChoiceQuestion>& choices) {
+    const TraceWords passWords = traceWords(trace, Medium::text, language);
+    std::optional<Phase> phase;
+    // Each step's line of the table under the values, which it lines up
+    // with.
+    const Row values =
+        row(language, Message::valueLabel, indices(0, trace.range));
+    for (std::size_t i = 0; i < trace.steps.size(); ++i) {
+      const TraceStep& step = trace.steps[i];
+      if (!askChoices(choices, i)) return false;
+      if (step.phase == Phase::copy) break;
+      if (step.phase != phase) {
+        phase = step.phase;
+        print.prose(step.phase == Phase::clear    ? passWords.clearing
+                    : step.phase == Phase::count  ? passWords.counting
+                    : step.phase == Phase::sum    ? passWords.sums
+                    : step.phase == Phase::starts ? passWords.starts
+                                                  : passWords.placement);
+      }
+      const auto question = stepQuestion(trace, i, Medium::text, language);
+      if (!question) {  // clearing and start positions: shown, not asked
+        const std::size_t changed =
+            step.phase == Phase::starts ? step.at : SIZE_MAX;
+        print.table({values, {counterLabel, step.counts, "", "", changed}});
+        continue;
+      }
+      Answer answer;
+      if (!ask(question->question, words.notANumber,
+               answering(answer, stepAnswer(step), 0))) {
+        return false;
+      }
+      // A wrong answer that a known wrong version gives is named.
+      std::string because = question->because;
+      if (answer.verdict == Verdict::wrong) {
+        for (const StepMistake& known : stepMistakes(trace, i, language)) {
+          if (answer.number != known.answer) continue;
+          because = known.sentence;
+          ++mistakes[static_cast<std::size_t>(known.mistake)];
+          break;
+        }
+      }
+      judge(scoredPhaseOf(step.phase), answer, because, false);
+      if (step.phase == Phase::place) {
+        print.table({values, placementRow(step, language)});
+      } else {
+        print.table(
+            {values, {counterLabel, step.counts, "", "", step.counter}});
       }
     }
-    judge(scoredPhaseOf(step.phase), answer, because, false);
-    if (step.phase == Phase::place) {
-      print.table({values, placementRow(step, language)});
-    } else {
-      const std::uint32_t counter = step.phase == Phase::sum
-                                        ? step.at
-                                        : static_cast<std::uint32_t>(step.key);
-      print.table({values, {counterLabel, step.counts, "", "", counter}});
+    writeOutput(print, passWords, trace, language);
+    return true;
+  };
+  for (std::size_t p = 0; p < passes.size(); ++p) {
+    const Trace& pass = *passes[p];
+    std::vector<ChoiceQuestion> choices;
+    if (p == 0) choices = choiceQuestions(pass, language);
+    if (p == 1) {
+      if (auto why = radixChoiceQuestion(*radix, language)) {
+        choices.push_back(std::move(*why));
+      }
     }
+    if (radix) {
+      print.prose(said.pass[p]);
+      print.table(keyRows(pass, language));
+    }
+    if (!practisePass(pass, choices)) break;
+    if (radix) print.prose(said.after[p] + "\n");
   }
+  if (radix && !ended && !failed) print.prose(said.end);
   if (failed) return false;
-  if (!ended) writeOutput(print, words, trace, language);
   // No score before a question was answered or shown.
   const std::string score = scoreText(totalOf(tallies), language);
   if (score.empty()) return true;
@@ -416,6 +509,21 @@ bool writePracticeText(const Trace& trace, std::istream& in, std::ostream& out,
   const std::string most = mistakesMostText(mistakes, words, language);
   if (!most.empty()) print.prose(most + "\n");
   return true;
+}
+
+}  // namespace
+
+bool writePracticeText(const Trace& trace, std::istream& in, std::ostream& out,
+                       const Terminal& terminal, Language language) {
+  return practise({&trace}, nullptr, in, out, terminal, language);
+}
+
+bool writePracticeText(const RadixTrace& radix, std::istream& in,
+                       std::ostream& out, const Terminal& terminal,
+                       Language language) {
+  std::vector<const Trace*> passes;
+  for (const Trace& pass : radix.passes) passes.push_back(&pass);
+  return practise(passes, &radix, in, out, terminal, language);
 }
 
 }  // namespace walkthrough

@@ -20,6 +20,12 @@ namespace walkthrough {
 void writeTraceText(const Trace& trace, std::ostream& out, bool colour,
                     std::size_t width, Language language);
 
+// Writes a radix run as writeTraceText writes a trace: the keys, then each
+// pass with its digit of every key, its tables and the keys as it left
+// them, then how the run ended.
+void writeRadixText(const RadixTrace& radix, std::ostream& out, bool colour,
+                    std::size_t width, Language language);
+
 // Practice on a trace, as text: before each count, prefix sum and placement,
 // asks on `out` what it will do and reads the answer, a whole number as
 // readAnswer reads it, as a line of `in`; a line that is not one, or longer
@@ -36,6 +42,12 @@ void writeTraceText(const Trace& trace, std::ostream& out, bool colour,
 // `language`.
 bool writePracticeText(const Trace& trace, std::istream& in, std::ostream& out,
                        const Terminal& terminal, Language language);
+// The same on a radix run, pass after pass, with one score: each pass opens
+// with its digits and ends with the keys it left; the question why each
+// pass must be stable comes before the second.
+bool writePracticeText(const RadixTrace& radix, std::istream& in,
+                       std::ostream& out, const Terminal& terminal,
+                       Language language);
 
 }  // namespace walkthrough
 

@@ -9,7 +9,10 @@
 
 namespace walkthrough {
 
-void writeTracePage(const Trace& trace, std::ostream& out, Language language) {
+namespace {
+
+// The page as built, with `json` as its trace.
+void writePage(const std::string& json, std::ostream& out) {
   // The page as built holds no trace; the one written holds this one. The
   // build checks that the page holds the empty trace once.
   static const std::string kEmpty =
@@ -19,8 +22,18 @@ void writeTracePage(const Trace& trace, std::ostream& out, Language language) {
   const std::size_t at = page.find(kEmpty);
   assert(at != std::string::npos);
   out << page.substr(0, at) << "<script type=\"application/json\" id=\"trace\">"
-      << traceJson(trace, language) << "</script>"
-      << page.substr(at + kEmpty.size());
+      << json << "</script>" << page.substr(at + kEmpty.size());
+}
+
+}  // namespace
+
+void writeTracePage(const Trace& trace, std::ostream& out, Language language) {
+  writePage(traceJson(trace, language), out);
+}
+
+void writeRadixPage(const RadixTrace& radix, std::ostream& out,
+                    Language language) {
+  writePage(radixJson(radix, language), out);
 }
 
 }  // namespace walkthrough

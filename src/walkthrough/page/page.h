@@ -14,6 +14,9 @@ namespace walkthrough {
 // nothing from anywhere. Its script replays the trace, and traces keys typed
 // into it with the module, the walkthrough's own C++.
 void writeTracePage(const Trace& trace, std::ostream& out, Language language);
+// The same page opened on a radix run.
+void writeRadixPage(const RadixTrace& radix, std::ostream& out,
+                    Language language);
 
 }  // namespace walkthrough
 

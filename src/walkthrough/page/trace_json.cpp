@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "demo.h"
@@ -52,13 +55,12 @@ std::string byLanguage(Language language, Write write) {
 // Practice's question, its reason, the number it expects and what known
 // wrong versions answer, [answer, mistake, sentence] each, for each step
 // that asks one: for steps[i] at [i], null for the others.
-std::string questionsJson(const Trace& trace, Language language) {
-  std::string json = "[";
+std::vector<std::string> questionItems(const Trace& trace, Language language) {
+  std::vector<std::string> items;
   for (std::size_t i = 0; i < trace.steps.size(); ++i) {
-    json += i == 0 ? "" : ",\n";
     const auto question = stepQuestion(trace, i, Medium::page, language);
     if (!question) {
-      json += "null";
+      items.push_back("null");
       continue;
     }
     std::string mistakes;
@@ -68,43 +70,37 @@ std::string questionsJson(const Trace& trace, Language language) {
                   mistakeKey(known.mistake) + "\"," +
                   jsonString(known.sentence) + "]";
     }
-    json += "[" + jsonString(question->question) + "," +
-            jsonString(question->because) + "," +
-            std::to_string(stepAnswer(trace.steps[i])) + ",[" + mistakes + "]]";
+    items.push_back("[" + jsonString(question->question) + "," +
+                    jsonString(question->because) + "," +
+                    std::to_string(stepAnswer(trace.steps[i])) + ",[" +
+                    mistakes + "]]");
   }
-  return json + ']';
+  return items;
 }
 
-// The questions about why, in the order asked, each as [before, question,
-// [choice, ...], right, because]: `before` the index in steps that it is
-// asked before, `right` the right choice's number, from 1.
-std::string choicesJson(const Trace& trace, Language language) {
+// A question about why as [before, question, [choice, ...], right,
+// because]: `before` the index in steps that it is asked before, `right`
+// the right choice's number, from 1.
+std::string choiceJson(const ChoiceQuestion& choice, std::size_t before) {
+  std::string listed;
+  for (const std::string& text : choice.choices) {
+    listed += (listed.empty() ? "" : ",") + jsonString(text);
+  }
+  return "[" + std::to_string(before) + "," + jsonString(choice.question) +
+         ",[" + listed + "]," + std::to_string(choice.right) + "," +
+         jsonString(choice.because) + "]";
+}
+
+// `items` as a JSON array, one item a line.
+std::string lines(const std::vector<std::string>& items) {
   std::string json = "[";
-  for (const ChoiceQuestion& choice : choiceQuestions(trace, language)) {
-    std::string listed;
-    for (const std::string& text : choice.choices) {
-      listed += (listed.empty() ? "" : ",") + jsonString(text);
-    }
-    json += (json.size() > 1 ? ",\n[" : "[") + std::to_string(choice.before) +
-            "," + jsonString(choice.question) + ",[" + listed + "]," +
-            std::to_string(choice.right) + "," + jsonString(choice.because) +
-            "]";
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    json += (i == 0 ? "" : ",\n") + items[i];
   }
   return json + ']';
 }
 
-// What each step did, in one sentence: the keys alone first.
-std::string sentencesJson(const Trace& trace, Language language) {
-  std::string json = "[";
-  for (std::size_t i = 0; i <= trace.steps.size(); ++i) {
-    json +=
-        (i == 0 ? "" : ",\n") + jsonString(stepSentence(trace, i, language));
-  }
-  return json + ']';
-}
-
-std::string wordsJson(const Trace& trace, Language language) {
-  const TraceWords words = traceWords(trace, Medium::page, language);
+std::string wordsJson(const TraceWords& words, Language language) {
   std::string json;
   for (const auto& [name, field] : kTraceWordFields) {
     json += (json.empty() ? "{\"" : ",\"") + std::string(name) +
@@ -204,35 +200,153 @@ std::string jsonString(const std::string& text) {
   return json + '"';
 }
 
-std::string traceJson(const Trace& trace, Language language) {
-  const std::vector<std::uint32_t> occurrence = occurrences(trace.keys);
+namespace {
+
+// What the page reads of a run, a counting sort or a radix sort, in one
+// shape: the steps of every pass one after the other.
+struct RunJson {
+  const std::vector<std::int32_t>& keys;
+  std::uint32_t range;     // the key range: keys lie in 0 .. range - 1
+  std::uint32_t counters;  // C's size
+  std::optional<std::uint32_t> seed;
+  Placement placement;
+  const std::vector<std::uint32_t>& occurrence;
+  std::vector<const Trace*> passes;
+  // The JSON of each part that depends on the language.
+  std::function<std::vector<std::string>(Language)> questions, choices,
+      sentences;
+  std::function<std::string(Language)> words;
+  std::string radix;  // "null", or the passes' digits, as radixJson writes
+};
+
+std::string runJson(const RunJson& run, Language language) {
   std::string json =
-      "{\"keys\":" + jsonArray(trace.keys) +
-      ",\"range\":" + std::to_string(trace.range) +
-      ",\"defaultRange\":" + std::to_string(defaultRange(trace.keys)) +
-      ",\"seed\":" + (trace.seed ? std::to_string(*trace.seed) : "null") +
-      ",\"placement\":\"" + placementName(trace.placement) + "\"" +
+      "{\"keys\":" + jsonArray(run.keys) +
+      ",\"range\":" + std::to_string(run.range) +
+      ",\"counters\":" + std::to_string(run.counters) +
+      ",\"defaultRange\":" + std::to_string(defaultRange(run.keys)) +
+      ",\"seed\":" + (run.seed ? std::to_string(*run.seed) : "null") +
+      ",\"placement\":\"" + placementName(run.placement) + "\"" +
       ",\"draw\":{\"size\":" + std::to_string(kSampleSize) +
       ",\"range\":" + std::to_string(kKeyRange) + "}" +
-      ",\"occurrence\":" + jsonArray(occurrence) +
-      ",\"subscripts\":" + subscriptsJson(occurrence) + ",\n\"steps\":[";
-  for (std::size_t i = 0; i < trace.steps.size(); ++i) {
-    json += (i == 0 ? "" : i % 8 == 0 ? ",\n" : ",") + stepJson(trace.steps[i]);
+      ",\"occurrence\":" + jsonArray(run.occurrence) +
+      ",\"subscripts\":" + subscriptsJson(run.occurrence) +
+      ",\n\"radix\":" + run.radix + ",\n\"steps\":[";
+  std::size_t i = 0;
+  for (const Trace* pass : run.passes) {
+    for (const TraceStep& step : pass->steps) {
+      json += (i == 0 ? "" : i % 8 == 0 ? ",\n" : ",") + stepJson(step);
+      ++i;
+    }
   }
-  const auto questions = [&trace](Language l) {
-    return questionsJson(trace, l);
-  };
-  const auto sentences = [&trace](Language l) {
-    return sentencesJson(trace, l);
-  };
-  const auto words = [&trace](Language l) { return wordsJson(trace, l); };
-  const auto choices = [&trace](Language l) { return choicesJson(trace, l); };
+  const auto questions = [&run](Language l) { return lines(run.questions(l)); };
+  const auto choices = [&run](Language l) { return lines(run.choices(l)); };
+  const auto sentences = [&run](Language l) { return lines(run.sentences(l)); };
   return json + "],\n\"questions\":{" + byLanguage(language, questions) +
          "},\n\"choices\":{" + byLanguage(language, choices) +
          "},\n\"sentences\":{" + byLanguage(language, sentences) +
-         "},\n\"words\":{" + byLanguage(language, words) +
+         "},\n\"words\":{" + byLanguage(language, run.words) +
          "},\n\"pageWords\":{" + byLanguage(language, pageWordsJson) +
          "},\n\"lang\":\"" + languageCode(language) + "\"}";
+}
+
+}  // namespace
+
+std::string traceJson(const Trace& trace, Language language) {
+  RunJson run{trace.keys,       trace.range,      trace.range,
+              trace.seed,       trace.placement,  trace.occurrence,
+              {&trace},         {},               {},
+              {},               {},               "null"};
+  run.questions = [&trace](Language l) { return questionItems(trace, l); };
+  run.choices = [&trace](Language l) {
+    std::vector<std::string> items;
+    for (const ChoiceQuestion& choice : choiceQuestions(trace, l)) {
+      items.push_back(choiceJson(choice, choice.before));
+    }
+    return items;
+  };
+  run.sentences = [&trace](Language l) {
+    std::vector<std::string> items;
+    for (std::size_t i = 0; i <= trace.steps.size(); ++i) {
+      items.push_back(jsonString(stepSentence(trace, i, l)));
+    }
+    return items;
+  };
+  run.words = [&trace](Language l) {
+    return wordsJson(traceWords(trace, Medium::page, l), l);
+  };
+  return runJson(run, language);
+}
+
+std::string radixJson(const RadixTrace& radix, Language language) {
+  std::vector<const Trace*> passes;
+  // Where each pass starts among the run's steps, the keys alone first.
+  std::vector<std::size_t> from;
+  std::size_t steps = 0;
+  for (const Trace& pass : radix.passes) {
+    passes.push_back(&pass);
+    from.push_back(steps + 1);
+    steps += pass.steps.size();
+  }
+  std::string digits;
+  for (std::size_t p = 0; p < passes.size(); ++p) {
+    const auto said = [&](Language l) {
+      return jsonString(radixWords(radix, l).pass[p]);
+    };
+    digits += std::string(digits.empty() ? "" : ",\n") +
+              "{\"weight\":" + std::to_string(passes[p]->weight) +
+              ",\"from\":" + std::to_string(from[p]) + ",\"words\":{" +
+              byLanguage(language, said) + "}}";
+  }
+  RunJson run{radix.keys,
+              radix.range,
+              radix.passes.front().range,
+              radix.seed,
+              radix.placement,
+              radix.passes.front().occurrence,
+              passes,
+              {},
+              {},
+              {},
+              {},
+              "{\"passes\":[" + digits + "]}"};
+  run.questions = [&radix](Language l) {
+    std::vector<std::string> items;
+    for (const Trace& pass : radix.passes) {
+      const auto asked = questionItems(pass, l);
+      items.insert(items.end(), asked.begin(), asked.end());
+    }
+    return items;
+  };
+  run.choices = [&radix](Language l) {
+    std::vector<std::string> items;
+    for (const ChoiceQuestion& choice : choiceQuestions(radix.passes[0], l)) {
+      items.push_back(choiceJson(choice, choice.before));
+    }
+    if (const auto why = radixChoiceQuestion(radix, l)) {
+      items.push_back(choiceJson(*why, radix.passes[0].steps.size()));
+    }
+    return items;
+  };
+  run.sentences = [&radix](Language l) {
+    std::vector<std::string> items{jsonString(radixStepSentence(radix, 0, 0, l))};
+    for (std::size_t p = 0; p < radix.passes.size(); ++p) {
+      for (std::size_t i = 1; i <= radix.passes[p].steps.size(); ++i) {
+        items.push_back(jsonString(radixStepSentence(radix, p, i, l)));
+      }
+    }
+    return items;
+  };
+  run.words = [&radix](Language l) {
+    TraceWords words = traceWords(radix.passes[0], Medium::page, l);
+    const RadixWords said = radixWords(radix, l);
+    words.title = said.title;
+    words.overview = said.title;
+    words.wrapUp = said.end;
+    words.forwardWrapUp.clear();
+    return wordsJson(words, l);
+  };
+  return runJson(run, language);
 }
 
 }  // namespace walkthrough

@@ -22,7 +22,15 @@ namespace walkthrough {
 // trace's words ("words") and the page's own ("pageWords", see pageWords);
 // `language`'s code as "lang". Safe inside a script element:
 // it never holds "<", ">" or "&".
+// "counters" is C's size, which is K; "radix" is null.
 std::string traceJson(const Trace& trace, Language language);
+
+// A radix run in the same shape: the steps of every pass one after the
+// other, each pass's questions and sentences likewise, "range" the run's
+// key range and "counters" 10; "radix" holds {"passes": [{"weight", "from",
+// "words"}, ...]}: each pass's digit, the index of its first step with the
+// keys alone as step 0, and what it sorts by, by language.
+std::string radixJson(const RadixTrace& radix, Language language);
 
 // A placement's name in the page's JSON and model: "backward", "forwardEnd"
 // or "forwardStart".

@@ -1,6 +1,7 @@
 #ifndef COUNTING_SORT_WALKTHROUGH_TRACE_TRACE_H_
 #define COUNTING_SORT_WALKTHROUGH_TRACE_TRACE_H_
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -33,11 +34,15 @@ struct TraceStep {
   std::uint32_t at;  // the index in A, or the value v summed
   std::int32_t key;  // the key counted, placed or copied; 0 for a sum or clear
   std::uint32_t position;  // the position in B placed or copied; 0 otherwise
+  // The counter the step changes: the key's (its digit's, in a radix pass)
+  // for a count or a placement, C[at] for a sum or a start position; 0 for
+  // clearing and copying.
+  std::uint32_t counter;
   std::vector<std::uint32_t> counts;  // the count table C after the step
 };
 
 // The one cell of A or C that a step changes, and what it holds afterwards:
-// C[key] after a count or a placement, C[at] after a sum, A[at] (the key)
+// C[counter] after a count, a sum or a placement, A[at] (the key)
 // after a copy; clearing changes every counter of C (no index) to 0. A
 // placement also fills B[position].
 struct ChangedCell {
@@ -50,7 +55,14 @@ ChangedCell changedCell(const TraceStep& step);
 // Every stage of one counting sort, as data: what a renderer shows.
 struct Trace {
   std::vector<std::int32_t> keys;     // A before the sort, n keys
-  std::uint32_t range = 0;            // K: keys lie in 0 .. K - 1
+  // Which of equal keys each key is (occurrences()), as the run's first
+  // keys named them: a radix pass may have moved equal keys.
+  std::vector<std::uint32_t> occurrence;
+  std::uint32_t range = 0;            // K: counters C[0 .. K - 1]
+  // A radix pass counts each key by one decimal digit, the one of `weight`
+  // (1, 10 or 100): key / weight % 10, with K = 10. 0: by the key itself,
+  // which lies in 0 .. K - 1.
+  std::uint32_t weight = 0;
   std::optional<std::uint32_t> seed;  // set when the keys were drawn
   Placement placement = Placement::backward;
   // One clearing, n counts, K - 1 sums, for forwardStart K start positions
@@ -79,6 +91,54 @@ std::vector<std::uint32_t> occurrences(const std::vector<std::int32_t>& keys);
 Trace traceCountingSort(const std::vector<std::int32_t>& keys,
                         std::uint32_t range,
                         Placement placement = Placement::backward);
+
+// The counter that `key` counts in: its digit in a radix pass, else itself.
+inline std::uint32_t counterOf(const Trace& trace, std::int32_t key) {
+  const auto value = static_cast<std::uint32_t>(key);
+  return trace.weight == 0 ? value : value / trace.weight % trace.range;
+}
+
+// The most passes a radix run makes, and so the largest key range it sorts:
+// keys of up to three decimal digits.
+constexpr std::uint32_t kMaxRadixDigits = 3;
+constexpr std::int32_t kMaxRadixRange = 1000;
+
+// Where a radix run lost the order that a pass had made: pass `pass`
+// (from 0) put `first` before `second`, which share that pass's digit, while
+// the pass before had put them the other way round, as their lower digits
+// ask: first > second, and they stay so to the end.
+struct LostOrder {
+  std::size_t pass;
+  std::int32_t first, second;
+};
+
+// Every pass of a least significant digit first radix sort, as data.
+struct RadixTrace {
+  std::vector<std::int32_t> keys;  // A before the first pass, n keys
+  std::uint32_t range = 0;         // keys lie in 0 .. range - 1
+  std::optional<std::uint32_t> seed;  // set when the keys were drawn
+  Placement placement = Placement::backward;
+  // Pass p counts by the digit of weight 10^p, over the keys as pass p - 1
+  // left them (its `sorted`): one pass for each digit of range - 1.
+  std::vector<Trace> passes;
+  // Set when the last pass leaves the keys out of order: at the first
+  // adjacent pair that is, where that pair's order was lost.
+  std::optional<LostOrder> lost;
+};
+
+// The passes a radix run over keys in 0 .. range - 1 makes: the decimal
+// digits of range - 1, one at least.
+std::uint32_t radixPasses(std::uint32_t range);
+
+// Sorts a copy of `keys` by radix, least significant digit first, each pass
+// a counting sort by one digit traced as traceCountingSort traces one, with
+// the same step functions, each key counted and placed by its digit.
+// Requires 1 <= range <= kMaxRadixRange and every key in 0 .. range - 1.
+// With forwardEnd each pass reverses keys of an equal digit, so the run may
+// end out of order: `lost` says where.
+RadixTrace traceRadixSort(const std::vector<std::int32_t>& keys,
+                          std::uint32_t range,
+                          Placement placement = Placement::backward);
 
 // Whether `placement` walks A from the first key to the last.
 inline bool walksForward(Placement placement) {

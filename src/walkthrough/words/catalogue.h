@@ -321,6 +321,34 @@ enum class Message {
   pageModuleFailed,
   pageNothing,
   pagePhaseNumbered,  // "Phase {0}: {1}": a phase's heading, from its name
+  // A radix run: its title, each pass's digit and what it left, how it
+  // ended, its sentences on the page, the words of a radix pass's steps,
+  // and the question why each pass must be stable.
+  radixTitle,
+  radixPass,
+  radixAfterPass,
+  radixSorted,
+  radixLost,
+  radixDigitOnes,  // the digit of weight 1, 10, 100, in that order
+  radixDigitTens,
+  radixDigitHundreds,
+  radixStepStart,
+  radixStepPass,
+  radixStepCopyPass,
+  stepCountDigit,
+  countBecauseDigit,
+  placeBecauseDigit,
+  placeStartBecauseDigit,
+  orderLostDigit,
+  whyRadixQuestion,
+  whyRadixKeeps,
+  whyRadixFaster,
+  whyRadixWhole,
+  whyRadixLast,
+  whyRadixBecause,
+  radixDigitLabel,  // the row of each key's digit in a pass
+  pageRadix,  // the page's switch
+  pagePass,   // "Pass {0} of {1}: the {2} digit", over the figure
   pressEnter,         // the last key
 };
 

@@ -577,7 +577,8 @@ const char* czechText(Message key) {
              "                                   [--practice] "
              "[--forward[=start]] "
              "[--lang L]\n"
-             "                                   [--version] [KLÍČ ...]\n"
+             "                                   [--radix] [--version] "
+             "[KLÍČ ...]\n"
              "\n"
              "Ukazuje třídění počítáním při práci na několika klíčích: "
              "tabulku\n"
@@ -621,6 +622,16 @@ const char* czechText(Message key) {
              "počátečními pozicemi,\n"
              "                 které stoupají, a tím zachová pořadí stejných "
              "klíčů\n"
+             "  --radix        číslicové třídění: klíče nejvýš o třech "
+             "číslicích, 0..999\n"
+             "                 (--range K až 1000), třídí se podle číslice "
+             "jednotek, pak\n"
+             "                 desítek, pak stovek, každý průchod je třídění "
+             "počítáním\n"
+             "                 s K = 10, které musí zachovat pořadí klíčů se "
+             "stejnou\n"
+             "                 číslicí; s --forward mohou klíče skončit "
+             "nesetříděné\n"
              "  --lang L       jazyk: cs (čeština) nebo en (angličtina); "
              "výchozí je\n"
              "                 čeština, když ji žádá LC_ALL, LC_MESSAGES nebo "
@@ -786,6 +797,86 @@ const char* czechText(Message key) {
       return "Není co ukázat: {0}.";
     case Message::pagePhaseNumbered:
       return "Fáze {0}: {1}";
+    case Message::radixTitle:
+      return "Číslicové třídění (radix sort): {0} {0:klíč|klíče|klíčů} "
+             "v rozsahu 0..{1}, {2} {2:průchod|průchody|průchodů} od nejnižší "
+             "číslice, každý z nich třídění počítáním podle jedné desítkové "
+             "číslice (K = 10).\n";
+    case Message::radixPass:
+      return "Průchod {0} z {1}, podle číslice {2}: každý klíč se počítá "
+             "a umisťuje jen podle své číslice {2}, takže C[v] počítá klíče "
+             "s číslicí {2} rovnou v a hodnotou klíče je níže tato číslice. "
+             "Klíče se stejnou číslicí si musí zachovat pořadí, v jakém je "
+             "nechal předchozí průchod.\n";
+    case Message::radixAfterPass:
+      return "Po průchodu {0} podle číslice {1} je v A: {2}\n";
+    case Message::radixSorted:
+      return "Po {0} {0:průchodu|průchodech|průchodech} jsou klíče setříděné: "
+             "{1}. Každý průchod byl stabilní třídění počítáním podle jedné "
+             "číslice, takže klíče se stejnou číslicí si zachovaly pořadí "
+             "podle nižších číslic, které vytvořily předchozí průchody. Práce "
+             "byla {0}× práce třídění počítáním s K = 10: {2} zápisů do polí, "
+             "roste jako d(n + K) pro d číslic.\n";
+    case Message::radixLost:
+      return "Klíče nejsou setříděné: {0} stojí před {1}. Průchod {2} podle "
+             "číslice {3} dal {0} před {1}: oba mají tuto číslici {4} a "
+             "průchod {5} nechal {1} před {0}, jak chtějí jejich nižší "
+             "číslice. Při umisťování od prvního klíče k poslednímu "
+             "s koncovými pozicemi průchod obrátí klíče se stejnou číslicí "
+             "a pořadí, které vytvořily předchozí průchody, se ztratí.\n";
+    case Message::radixDigitOnes:
+      return "jednotek";
+    case Message::radixDigitTens:
+      return "desítek";
+    case Message::radixDigitHundreds:
+      return "stovek";
+    case Message::radixStepStart:
+      return "{0} {0:klíč|klíče|klíčů} k číslicovému setřídění, A[{1}]: {2} "
+             "{2:průchod|průchody|průchodů}, každý třídění počítáním podle "
+             "jedné číslice, K = 10.";
+    case Message::radixStepPass:
+      return "Průchod {0} z {1}, podle číslice {2}: ";
+    case Message::radixStepCopyPass:
+      return "Do A[{0}] se zkopíruje B[{1}], klíč {2}: po průchodu {3} podle "
+             "číslice {4} je v A {5}.";
+    case Message::stepCountDigit:
+      return "A[{0}] je {1} s číslicí {4} {2}, takže C[{2}] vzroste na {3}.";
+    case Message::countBecauseDigit:
+      return "{0} bude {1}: je to {2} klíč s číslicí {3}.";
+    case Message::placeBecauseDigit:
+      return "Klíč {0} jde na {1}: {2} je {3}, poslední volná pozice pro klíč "
+             "s číslicí {4}.";
+    case Message::placeStartBecauseDigit:
+      return "Klíč {0} jde na {1}: {2} je {3}, první volná pozice pro klíč "
+             "s číslicí {4}.";
+    case Message::orderLostDigit:
+      return "{0} se ocitne před {1}, který byl v A před ním: tady klíče se "
+             "stejnou číslicí ztrácejí pořadí.";
+    case Message::whyRadixQuestion:
+      return "Průchod {0} třídí podle číslice {1}. Proč musí klíčům se stejnou "
+             "číslicí {1} zachovat pořadí, v jakém je nechal průchod {2}?";
+    case Message::whyRadixKeeps:
+      return "průchod {0} je seřadil podle nižších číslic, které tento "
+             "průchod nevidí";
+    case Message::whyRadixFaster:
+      return "průchod, který zachová pořadí, má méně kroků";
+    case Message::whyRadixWhole:
+      return "nemusí: každý průchod třídí klíče podle celé jejich hodnoty";
+    case Message::whyRadixLast:
+      return "pořadí musí zachovat jen poslední průchod";
+    case Message::whyRadixBecause:
+      return "Tento průchod počítá a umisťuje každý klíč jen podle jeho "
+             "číslice {0}: po něm musí klíče se stejnou číslicí {0} stát "
+             "v pořadí podle nižších číslic a to říká jen pořadí, v jakém je "
+             "nechaly předchozí průchody. Průchod, který by je obrátil, jako "
+             "to dělá průchod dopředu s koncovými pozicemi, by to pořadí "
+             "zrušil.";
+    case Message::radixDigitLabel:
+      return "číslice";
+    case Message::pageRadix:
+      return "Číslicové třídění, číslice po číslici";
+    case Message::pagePass:
+      return "Průchod {0} z {1}: číslice {2}";
     case Message::pressEnter:
       return "Stisknutím klávesy Enter zavřete toto okno.";
   }

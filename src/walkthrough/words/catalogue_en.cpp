@@ -574,7 +574,8 @@ const char* englishText(Message key) {
              "[--forward[=start]] "
              "[--lang "
              "L]\n"
-             "                                 [--version] [KEY ...]\n"
+             "                                 [--radix] [--version] [KEY "
+             "...]\n"
              "\n"
              "Shows counting sort at work on a few keys: the count table "
              "after\n"
@@ -616,6 +617,15 @@ const char* englishText(Message key) {
              "              place them from the first to the last with start "
              "positions,\n"
              "              counted up, which keeps equal keys in order\n"
+             "  --radix     radix sort: keys of up to three digits, 0..999 "
+             "(--range K\n"
+             "              up to 1000), sorted by the ones digit, then the "
+             "tens, then\n"
+             "              the hundreds, each pass a counting sort with K = 10 "
+             "that\n"
+             "              must keep keys of an equal digit in order; with "
+             "--forward\n"
+             "              the keys may end unsorted\n"
              "  --lang L    the language: cs (Czech) or en (English); by "
              "default Czech\n"
              "              when LC_ALL, LC_MESSAGES or LANG asks for it (on "
@@ -780,6 +790,84 @@ const char* englishText(Message key) {
       return "Nothing to show: {0}.";
     case Message::pagePhaseNumbered:
       return "Phase {0}: {1}";
+    case Message::radixTitle:
+      return "Radix sort of {0} {0:key|keys} in the key range 0..{1}: {2} "
+             "{2:pass|passes}, the least significant digit first, each a "
+             "counting sort by one decimal digit (K = 10).\n";
+    case Message::radixPass:
+      return "Pass {0} of {1}, by the {2} digit: each key is counted and "
+             "placed by its {2} digit alone, so C[v] counts the keys whose {2} "
+             "digit is v, and a key's value below is that digit. Keys of an "
+             "equal digit must keep the order that the pass before left them "
+             "in.\n";
+    case Message::radixAfterPass:
+      return "After pass {0}, by the {1} digit, A holds: {2}\n";
+    case Message::radixSorted:
+      return "After {0} {0:pass|passes} the keys are sorted: {1}. Each pass "
+             "was a stable counting sort by one digit, so keys of an equal "
+             "digit kept the order of their lower digits that the passes "
+             "before had made. The work was {0} times that of a counting sort "
+             "with K = 10: {2} array writes, growing as d(n + K) for d "
+             "digits.\n";
+    case Message::radixLost:
+      return "The keys are not sorted: {0} stands before {1}. Pass {2}, by "
+             "the {3} digit, put {0} before {1}: both have {4} as that digit, "
+             "and pass {5} had left {1} before {0}, as their lower digits ask. "
+             "Placed from the first key to the last with end positions, a "
+             "pass reverses keys of an equal digit, and the order that the "
+             "passes before made is lost.\n";
+    case Message::radixDigitOnes:
+      return "ones";
+    case Message::radixDigitTens:
+      return "tens";
+    case Message::radixDigitHundreds:
+      return "hundreds";
+    case Message::radixStepStart:
+      return "{0} {0:key|keys} to sort by radix, A[{1}]: {2} "
+             "{2:pass|passes}, each a counting sort by one digit, K = 10.";
+    case Message::radixStepPass:
+      return "Pass {0} of {1}, by the {2} digit: ";
+    case Message::radixStepCopyPass:
+      return "A[{0}] takes B[{1}], key {2}: after pass {3}, by the {4} digit, "
+             "A holds {5}.";
+    case Message::stepCountDigit:
+      return "A[{0}] is {1}, whose {4} digit is {2}, so C[{2}] counts up to "
+             "{3}.";
+    case Message::countBecauseDigit:
+      return "{0} becomes {1}: this is the {2} key whose digit is {3}.";
+    case Message::placeBecauseDigit:
+      return "Key {0} goes to {1}: {2} is {3}, the last free position for a "
+             "key whose digit is {4}.";
+    case Message::placeStartBecauseDigit:
+      return "Key {0} goes to {1}: {2} is {3}, the first free position for a "
+             "key whose digit is {4}.";
+    case Message::orderLostDigit:
+      return "{0} lands before {1}, which came before it in A: here keys of "
+             "an equal digit lose their order.";
+    case Message::whyRadixQuestion:
+      return "Pass {0} sorts by the {1} digit. Why must it keep keys of an "
+             "equal {1} digit in the order pass {2} left them in?";
+    case Message::whyRadixKeeps:
+      return "pass {0} put them in the order of their lower digits, which "
+             "this pass cannot see";
+    case Message::whyRadixFaster:
+      return "a pass that keeps the order takes fewer steps";
+    case Message::whyRadixWhole:
+      return "it need not: each pass sorts the keys by their whole value";
+    case Message::whyRadixLast:
+      return "only the last pass must keep the order";
+    case Message::whyRadixBecause:
+      return "This pass counts and places each key by its {0} digit alone: "
+             "after it, keys of an equal {0} digit must stand in the order of "
+             "their lower digits, and only the order the passes before left "
+             "them in says what that is. A pass that reversed them, as a "
+             "forward walk with end positions does, would undo that order.";
+    case Message::radixDigitLabel:
+      return "digit";
+    case Message::pageRadix:
+      return "Radix sort, digit by digit";
+    case Message::pagePass:
+      return "Pass {0} of {1}: the {2} digit";
     case Message::pressEnter:
       return "Press Enter to close this window.";
   }

@@ -212,7 +212,7 @@ std::optional<StepQuestion> stepQuestion(const Trace& trace, std::size_t index,
   // The table before the step: the one after the step before it, which
   // exists, since clearing comes first.
   const std::vector<std::uint32_t>& before = trace.steps[index - 1].counts;
-  const auto key = static_cast<std::size_t>(step.key);
+  const std::uint32_t key = step.counter;
   switch (step.phase) {
     case Phase::count: {
       const std::string counter = cell("C", key);
@@ -220,8 +220,13 @@ std::optional<StepQuestion> stepQuestion(const Trace& trace, std::size_t index,
       return StepQuestion{
           render(language, Message::countQuestion,
                  {cell("A", step.at), step.key, counter}),
-          render(language, Message::countBecause,
-                 {counter, count, ordinal(language, count, true), step.key})};
+          trace.weight == 0
+              ? render(language, Message::countBecause,
+                       {counter, count, ordinal(language, count, true),
+                        step.key})
+              : render(language, Message::countBecauseDigit,
+                       {counter, count, ordinal(language, count, true),
+                        key})};
     }
     case Phase::sum: {
       const std::string counter = cell("C", step.at);
@@ -233,14 +238,18 @@ std::optional<StepQuestion> stepQuestion(const Trace& trace, std::size_t index,
     }
     case Phase::place: {
       const std::string name =
-          keyName(step.key, occurrences(trace.keys)[step.at], medium, language);
+          keyName(step.key, trace.occurrence[step.at], medium, language);
       const bool up = trace.placement == Placement::forwardStart;
+      const bool byDigit = trace.weight != 0;
       return StepQuestion{
           render(language, Message::placeQuestion, {name}),
           render(language,
-                 up ? Message::placeStartBecause : Message::placeBecause,
+                 up ? byDigit ? Message::placeStartBecauseDigit
+                              : Message::placeStartBecause
+                 : byDigit ? Message::placeBecauseDigit
+                           : Message::placeBecause,
                  {name, cell("B", step.position), cell("C", key), before[key],
-                  step.key})};
+                  key})};
     }
     default:
       return std::nullopt;
@@ -255,20 +264,24 @@ std::string stepSentence(const Trace& trace, std::size_t index,
     return render(language, Message::stepStart, {n, cells, trace.range});
   }
   const TraceStep& step = trace.steps[index - 1];
-  const std::vector<std::uint32_t> occurrence = occurrences(trace.keys);
+  const std::vector<std::uint32_t>& occurrence = trace.occurrence;
   const auto name = [&](std::int32_t key, std::uint32_t j) {
     return keyName(key, occurrence[j], Medium::page, language);
   };
-  const auto key = static_cast<std::size_t>(step.key);
+  const std::uint32_t key = step.counter;
   switch (step.phase) {
     case Phase::clear:
       return trace.range == 1 ? render(language, Message::stepClearOne, {0})
                               : render(language, Message::stepClearAll,
                                        {trace.range - 1, 0});
     case Phase::count:
-      return render(
-          language, Message::stepCount,
-          {step.at, name(step.key, step.at), step.key, step.counts[key]});
+      return trace.weight == 0
+                 ? render(language, Message::stepCount,
+                          {step.at, name(step.key, step.at), key,
+                           step.counts[key]})
+                 : render(language, Message::stepCountDigit,
+                          {step.at, name(step.key, step.at), key,
+                           step.counts[key], digitName(trace.weight, language)});
     case Phase::sum: {
       const std::uint32_t sum = step.counts[step.at];
       return sum == 0 ? render(language, Message::stepSumNone,
@@ -294,11 +307,20 @@ std::string stepSentence(const Trace& trace, std::size_t index,
       // Forward from end positions, a key with an equal key before it in A
       // lands before that one, which was placed a step before it: B just
       // above.
-      if (trace.placement == Placement::forwardEnd && occurrence[step.at] > 1) {
+      if (trace.placement != Placement::forwardEnd) return sentence;
+      if (trace.weight == 0 && occurrence[step.at] > 1) {
         const std::uint32_t above = trace.origins[step.position];
         sentence +=
             " " + render(language, Message::orderLost,
                          {name(step.key, step.at), name(step.key, above)});
+      }
+      // In a radix pass, any key of the same digit placed before it: B just
+      // above, below the end of that digit's positions.
+      if (trace.weight != 0 && step.position < trace.sums[key]) {
+        const std::uint32_t above = trace.origins[step.position];
+        sentence += " " + render(language, Message::orderLostDigit,
+                                 {name(step.key, step.at),
+                                  name(trace.keys[above], above)});
       }
       return sentence;
     }
@@ -335,7 +357,7 @@ std::vector<ChoiceQuestion> choiceQuestions(const Trace& trace,
   std::size_t afterEqual = firstCopy;
   std::vector<bool> placed(trace.range, false);
   for (std::size_t i = firstPlace; i < firstCopy; ++i) {
-    const auto value = static_cast<std::size_t>(trace.steps[i].key);
+    const std::uint32_t value = trace.steps[i].counter;
     if (placed[value]) {
       afterEqual = i + 1;
       break;
@@ -390,6 +412,105 @@ std::vector<ChoiceQuestion> choiceQuestions(const Trace& trace,
   };
 }
 
+std::string digitName(std::uint32_t weight, Language language) {
+  return render(language, weight >= 100 ? Message::radixDigitHundreds
+                          : weight >= 10 ? Message::radixDigitTens
+                                         : Message::radixDigitOnes);
+}
+
+namespace {
+
+std::string keysText(const std::vector<std::int32_t>& keys) {
+  std::string text;
+  for (const std::int32_t key : keys) {
+    text += (text.empty() ? "" : " ") + std::to_string(key);
+  }
+  return text;
+}
+
+}  // namespace
+
+RadixWords radixWords(const RadixTrace& radix, Language language) {
+  const std::size_t passes = radix.passes.size();
+  RadixWords words;
+  words.title = render(language, Message::radixTitle,
+                       {radix.keys.size(), radix.range - 1, passes});
+  for (std::size_t p = 0; p < passes; ++p) {
+    const Trace& pass = radix.passes[p];
+    const std::string digit = digitName(pass.weight, language);
+    words.pass.push_back(
+        render(language, Message::radixPass, {p + 1, passes, digit}));
+    words.after.push_back(render(language, Message::radixAfterPass,
+                                 {p + 1, digit, keysText(pass.sorted)}));
+  }
+  if (radix.lost) {
+    const LostOrder& lost = *radix.lost;
+    words.end = render(
+        language, Message::radixLost,
+        {lost.first, lost.second, lost.pass + 1,
+         digitName(radix.passes[lost.pass].weight, language),
+         counterOf(radix.passes[lost.pass], lost.first), lost.pass});
+  } else {
+    std::uint64_t work = 0;
+    for (const Trace& pass : radix.passes) work += workOf(pass);
+    words.end = render(language, Message::radixSorted,
+                       {passes, keysText(radix.passes.back().sorted), work});
+  }
+  return words;
+}
+
+std::string radixStepSentence(const RadixTrace& radix, std::size_t pass,
+                              std::size_t index, Language language) {
+  const Trace& trace = radix.passes[pass];
+  const std::size_t passes = radix.passes.size();
+  const std::size_t n = trace.keys.size();
+  const std::string digit = digitName(trace.weight, language);
+  if (index == 0 && pass == 0) {
+    const std::string cells = n == 1 ? "0" : "0.." + std::to_string(n - 1);
+    return render(language, Message::radixStepStart, {n, cells, passes});
+  }
+  const std::string sentence = stepSentence(trace, index, language);
+  if (index == 1) {
+    return render(language, Message::radixStepPass,
+                  {pass + 1, passes, digit}) +
+           sentence;
+  }
+  if (index != trace.steps.size()) return sentence;
+  const TraceStep& step = trace.steps.back();
+  if (pass + 1 < passes) {
+    return render(language, Message::radixStepCopyPass,
+                  {step.at, step.position,
+                   keyName(step.key, radix.passes[pass + 1].occurrence[n - 1],
+                           Medium::page, language),
+                   pass + 1, digit, keysText(trace.sorted)});
+  }
+  std::string end = radixWords(radix, language).end;
+  end.pop_back();  // the line end
+  return render(language, Message::stepCopy,
+                {step.at, step.position,
+                 keyName(step.key, trace.occurrence[trace.origins[n - 1]],
+                         Medium::page, language)}) +
+         " " + end;
+}
+
+std::optional<ChoiceQuestion> radixChoiceQuestion(const RadixTrace& radix,
+                                                  Language language) {
+  if (radix.passes.size() < 2) return std::nullopt;
+  const std::string digit = digitName(radix.passes[1].weight, language);
+  std::vector<std::string> choices{
+      render(language, Message::whyRadixKeeps, {1}),
+      render(language, Message::whyRadixFaster),
+      render(language, Message::whyRadixWhole),
+      render(language, Message::whyRadixLast)};
+  const std::string because =
+      render(language, Message::choiceAnswer, {1, choices[0]}) + " " +
+      render(language, Message::whyRadixBecause, {digit});
+  return ChoiceQuestion{0,
+                        render(language, Message::whyRadixQuestion,
+                               {2, digit, 1}),
+                        std::move(choices), 1, because};
+}
+
 const char* mistakeKey(Mistake mistake) {
   static const char* const kKeys[kMistakes] = {
       "countFromNothing", "sumCountAlone",  "sumNextCounter",
@@ -428,9 +549,9 @@ std::vector<StepMistake> stepMistakes(const Trace& trace, std::size_t index,
   const std::uint32_t k = trace.range;
   switch (step.phase) {
     case Phase::count: {
-      const auto v = static_cast<std::size_t>(step.key);
+      const std::uint32_t v = step.counter;
       add(Mistake::countFromNothing, 1, Message::mistakeCountFromNothing,
-          {step.key, before[v], right});
+          {v, before[v], right});
       break;
     }
     case Phase::sum: {
@@ -445,12 +566,12 @@ std::vector<StepMistake> stepMistakes(const Trace& trace, std::size_t index,
       break;
     }
     case Phase::place: {
-      const auto v = static_cast<std::size_t>(step.key);
+      const std::uint32_t v = step.counter;
       // The keys of value v placed before this one, and where the last went.
       std::uint32_t placedBefore = 0, lastAt = 0;
       for (std::size_t i = 0; i < index; ++i) {
         const TraceStep& earlier = trace.steps[i];
-        if (earlier.phase == Phase::place && earlier.key == step.key) {
+        if (earlier.phase == Phase::place && earlier.counter == v) {
           ++placedBefore;
           lastAt = earlier.position;
         }
@@ -489,8 +610,7 @@ std::vector<StepMistake> stepMistakes(const Trace& trace, std::size_t index,
 
 std::int64_t stepAnswer(const TraceStep& step) {
   if (step.phase == Phase::place) return step.position;
-  const bool ofValue = step.phase == Phase::sum || step.phase == Phase::starts;
-  return step.counts[ofValue ? step.at : static_cast<std::size_t>(step.key)];
+  return step.counts[step.counter];
 }
 
 }  // namespace walkthrough

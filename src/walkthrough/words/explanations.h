@@ -139,6 +139,35 @@ struct ChoiceQuestion {
 std::vector<ChoiceQuestion> choiceQuestions(const Trace& trace,
                                             Language language);
 
+// The name of the digit of `weight` (1, 10 or 100) that a radix pass sorts
+// by: "ones", "tens", "hundreds".
+std::string digitName(std::uint32_t weight, Language language);
+
+// The words of a radix run that its passes' own (traceWords) do not say,
+// each ending in a newline: the title; before each pass, the digit it sorts
+// by; after each, the keys as it left them; and how the run ended: sorted,
+// with its work, or where the order was lost.
+struct RadixWords {
+  std::string title;
+  std::vector<std::string> pass;
+  std::vector<std::string> after;
+  std::string end;
+};
+RadixWords radixWords(const RadixTrace& radix, Language language);
+
+// What the page says step `index` of the radix run's pass `pass` did, as
+// stepSentence says it of the pass, but for the run's start (index 0 of the
+// first pass), each pass's clearing, which names the pass, and each pass's
+// last copy, which says what the pass left, or at the last how the run
+// ended. Requires index <= the pass's steps.
+std::string radixStepSentence(const RadixTrace& radix, std::size_t pass,
+                              std::size_t index, Language language);
+
+// The question why each pass must be stable, asked before the first step of
+// the second pass (`before` counts that pass's steps); none with one pass.
+std::optional<ChoiceQuestion> radixChoiceQuestion(const RadixTrace& radix,
+                                                  Language language);
+
 // A known wrong version of the routine, by what it gets wrong: a count
 // that forgets the counter's earlier value; a prefix sum that takes the
 // count alone or adds the counter after it; a placement one below the
