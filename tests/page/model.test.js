@@ -27,7 +27,8 @@ function answerAll(m, requests) {
     const range = request.range ? ["--range", request.range] : [];
     const placed = { backward: [], forwardEnd: ["--forward"],
                      forwardStart: ["--forward=start"] }[request.placement];
-    const answer = traceJson(...range, ...placed, "--lang", request.lang, ...keys);
+    const radix = request.radix ? ["--radix"] : [];
+    const answer = traceJson(...range, ...placed, ...radix, "--lang", request.lang, ...keys);
     assert.deepEqual(plain(page.update(m, { type: "traced", answer, request })), []);
   }
 }
@@ -516,7 +517,7 @@ test("the K field is empty where the trace's K is the one an empty field means",
 
 test("a link is read as the page writes it", () => {
   const plainStep = { keys: null, range: "", step: 0, practice: false, placement: "backward",
-                      only: null, present: false, why: false, lang: null };
+                      radix: false, only: null, present: false, why: false, lang: null };
   const cases = [ // fragment, what it names besides plainStep
     ["", {}],
     ["#step=7", { step: 6 }],
@@ -526,6 +527,8 @@ test("a link is read as the page writes it", () => {
     ["#keys=1%002&lang=en", { keys: "1\u00002", lang: "en" }],
     ["#step=3&forward=1", { step: 2, placement: "forwardEnd" }],
     ["#step=3&forward=start", { step: 2, placement: "forwardStart" }],
+    ["#step=3&radix=1&forward=1", { step: 2, placement: "forwardEnd", radix: true }],
+    ["#step=3&radix=yes", { step: 2 }], ["#radix=true", {}],
     ...["yes", "constructor", "forwardStart", ""].map((word) =>
       ["#step=3&forward=" + word, { step: 2 }]),
     // The why while presenting; not without presenting.
@@ -549,7 +552,8 @@ test("the address reopens what it shows", () => {
                           "#step=3&present=1&why=1",
                           "#keys=3,1,3&range=5&step=2&practice=1&present=1&lang=cs",
                           "#keys=3,1,3&range=5&step=9&forward=1",
-                          "#keys=3,1,3&range=5&step=12&forward=start"]) {
+                          "#keys=3,1,3&range=5&step=12&forward=start",
+                          "#keys=170,45,802&range=803&step=40&forward=1&radix=1"]) {
     const { m, requests } = started(fragment);
     answerAll(m, requests);
     assert.equal(page.fragmentOf(m), fragment);
@@ -647,7 +651,7 @@ test("the model before the page starts: paused, in English, asking nothing", () 
     fields: { keys: "1 2", range: "5" }, error: null,
     module: { loaded: false, problem: ["withoutModule"] }, lang: "en", defaultLang: "en",
     kept: false, focus: 0, folded: false, present: false, why: false, menu: false, blank: null,
-    practice: false, placement: "backward",
+    practice: false, placement: "backward", radix: false,
     only: null, answered: [], mistakes: [], asking: null, chosen: [], choosing: null, chose: null,
     verdict: "", said: "", focusAnswer: 0,
   });

@@ -9,7 +9,8 @@
 //                 typed in either field. `placement` 1 places the keys
 //                 from the first to the last with end positions, 2 with
 //                 start positions (anything else, or none: from the last to
-//                 the first, as the sort does)
+//                 the first, as the sort does); 4 added to it asks for a
+//                 radix run, each pass placed so
 //   trace()       traces the input; returns the address of the JSON
 //   output_size() the JSON's length in bytes
 // Each call of input or trace reuses the buffers of the one before.
@@ -30,6 +31,7 @@ std::string input;
 std::size_t keysSize = 0;
 std::size_t fieldsSize = 0;  // the keys' and K's bytes; the language's follow
 walkthrough::Placement placement = walkthrough::Placement::backward;
+bool radix = false;
 std::string output;
 
 }  // namespace
@@ -43,9 +45,11 @@ __attribute__((export_name("input"))) char* inputBuffer(std::size_t keys,
   input.assign(keys + range + code, '\0');
   keysSize = keys;
   fieldsSize = keys + range;
-  placement = way == 1   ? walkthrough::Placement::forwardEnd
-              : way == 2 ? walkthrough::Placement::forwardStart
-                         : walkthrough::Placement::backward;
+  radix = (way & 4) != 0;
+  const std::uint32_t walk = way & 3;
+  placement = walk == 1   ? walkthrough::Placement::forwardEnd
+              : walk == 2 ? walkthrough::Placement::forwardStart
+                          : walkthrough::Placement::backward;
   return input.data();
 }
 
@@ -53,7 +57,7 @@ __attribute__((export_name("trace"))) const char* traceInput() {
   const Language language =
       languageNamed(input.substr(fieldsSize)).value_or(Language::en);
   output = traceTypedFields(input.substr(0, fieldsSize), keysSize, language,
-                            placement);
+                            placement, radix);
   return output.data();
 }
 

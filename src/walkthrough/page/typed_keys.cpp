@@ -52,7 +52,8 @@ std::string errorJson(const Problem& problem, Language language) {
 std::optional<Problem> readTypedKeys(const std::string& keys,
                                      const std::string& range,
                                      std::vector<std::int32_t>& parsed,
-                                     std::int32_t& k) {
+                                     std::int32_t& k, bool radix) {
+  const std::int32_t largest = radix ? kMaxRadixRange : kMaxWalkthroughRange;
   const std::vector<std::string> keyWords = words(keys);
   const std::vector<std::string> rangeWords = words(range);
   if (keyWords.empty()) {
@@ -64,32 +65,35 @@ std::optional<Problem> readTypedKeys(const std::string& keys,
   }
   if (!rangeWords.empty()) {
     std::int32_t value = 0;
-    if (auto problem = parseRange(rangeWords.front(), "K", value)) {
+    if (auto problem = parseRange(rangeWords.front(), "K", value, largest)) {
       return problem;
     }
     given = value;
   }
   if (auto problem = parseKeys(keyWords, parsed)) return problem;
-  return checkKeys(parsed, given, false, RangeSource::field, k);
+  return checkKeys(parsed, given, false, RangeSource::field, k, largest);
 }
 
 std::string traceTypedKeys(const std::string& keys, const std::string& range,
-                           Language language, Placement placement) {
+                           Language language, Placement placement,
+                           bool radix) {
   std::vector<std::int32_t> parsed;
   std::int32_t k = 0;
-  if (const auto problem = readTypedKeys(keys, range, parsed, k)) {
+  if (const auto problem = readTypedKeys(keys, range, parsed, k, radix)) {
     return errorJson(*problem, language);
   }
-  return traceJson(
-      traceCountingSort(parsed, static_cast<std::uint32_t>(k), placement),
-      language);
+  const auto range32 = static_cast<std::uint32_t>(k);
+  return radix ? radixJson(traceRadixSort(parsed, range32, placement), language)
+               : traceJson(traceCountingSort(parsed, range32, placement),
+                           language);
 }
 
 std::string traceTypedFields(const std::string& fields, std::size_t keysSize,
-                             Language language, Placement placement) {
+                             Language language, Placement placement,
+                             bool radix) {
   const std::size_t split = std::min(keysSize, fields.size());
   return traceTypedKeys(fields.substr(0, split), fields.substr(split), language,
-                        placement);
+                        placement, radix);
 }
 
 }  // namespace walkthrough

@@ -91,6 +91,11 @@ constexpr std::pair<const char*, Message> kPageMessages[] = {
     {"wouldNotRun", Message::pageWouldNotRun},
     {"moduleFailed", Message::pageModuleFailed},
     {"nothing", Message::pageNothing},
+    {"radix", Message::pageRadix},
+    {"pass", Message::pagePass},
+    {"digits.1", Message::radixDigitOnes},
+    {"digits.10", Message::radixDigitTens},
+    {"digits.100", Message::radixDigitHundreds},
 };
 
 }  // namespace

@@ -25,10 +25,11 @@ async function loadModule() {
 // The module's answer for the keys and K as typed: a trace, or {error,
 // field}, in every language, `lang` named as its own. Throws what the
 // module throws.
-function traceTyped(keys, range, lang, placement) {
+function traceTyped(keys, range, lang, placement, radix) {
   const encoder = new TextEncoder();
   const parts = [keys, range, lang].map((text) => encoder.encode(text));
-  let at = wasm.input(...parts.map((bytes) => bytes.length), Math.max(0, PLACEMENTS.indexOf(placement)));
+  let at = wasm.input(...parts.map((bytes) => bytes.length),
+                      Math.max(0, PLACEMENTS.indexOf(placement)) + (radix ? 4 : 0));
   for (const bytes of parts) {
     new Uint8Array(wasm.memory.buffer, at, bytes.length).set(bytes);
     at += bytes.length;
@@ -51,7 +52,8 @@ function call(request) {
       wasm = instance.exports;
     }
     return { type: "traced",
-             answer: traceTyped(request.keys, request.range, request.lang, request.placement),
+             answer: traceTyped(request.keys, request.range, request.lang, request.placement,
+                                request.radix),
              request };
   } catch (e) {
     wasm = null;
@@ -234,6 +236,8 @@ for (const type of ["restart", "previous", "next", "play", "present", "why", "me
 $("practice").addEventListener("change", () => dispatch({ type: "practice" }));
 $("placement").addEventListener("change", (event) =>
   dispatch({ type: "placement", placement: event.target.value }));
+$("radix").addEventListener("change", (event) =>
+  dispatch({ type: "radix", radix: event.target.checked }));
 $("quiz").addEventListener("submit", (event) => {
   event.preventDefault();
   dispatch({ type: "answer", text: $("answer").value });

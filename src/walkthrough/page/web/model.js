@@ -30,6 +30,7 @@ function initialModel(speed, fields) {
     // The placement asked for: "backward" (the sort's), "forwardEnd" or
     // "forwardStart".
     placement: "backward",
+    radix: false, // radix sort asked for: digit by digit, each pass placed so
     only: null, // practice asks only this phase's questions (one of ASKED_PHASES)
     // Practice, this trace: step index -> "right", "wrong", "shown" (Show me:
     // neither) or "skipped" (passed by a jump, the slider or a link).
@@ -54,7 +55,8 @@ function fragmentOf(m) {
   if (!m.trace || m.kept) return null;
   const step = "step=" + (m.step + 1) + (m.practice ? "&practice=1" : "") +
     (m.practice && m.only ? "&only=" + m.only : "") +
-    (PLACEMENT_LINKS[m.trace.placement] || "") + (m.present ? "&present=1" : "") +
+    (PLACEMENT_LINKS[m.trace.placement] || "") + (m.trace.radix ? "&radix=1" : "") +
+    (m.present ? "&present=1" : "") +
     (m.present && m.why ? "&why=1" : "") +
     (m.lang !== m.defaultLang ? "&lang=" + m.lang : "");
   if (m.trace === m.own) return "#" + step;
@@ -66,7 +68,13 @@ const NOT_TO_USE = { keys: [3, 1, 4, 1, 5], range: 100 };
 
 // Whether `trace` is that example.
 function isNotToUse(trace) {
-  return trace.range === NOT_TO_USE.range && trace.keys.join(",") === NOT_TO_USE.keys.join(",");
+  return !trace.radix && trace.range === NOT_TO_USE.range &&
+    trace.keys.join(",") === NOT_TO_USE.keys.join(",");
+}
+
+// Whether `trace` is a radix run.
+function isRadix(trace) {
+  return trace.radix !== null;
 }
 
 // The link to that example at its last step (3n + K steps after the keys
@@ -98,6 +106,7 @@ function parseFragment(hash) {
   return { keys: params.get("keys"), range: params.get("range") || "", step,
            practice: params.get("practice") === "1",
            placement: forward === "1" ? "forwardEnd" : forward === "start" ? "forwardStart" : "backward",
+           radix: params.get("radix") === "1",
            only: ASKED_PHASES.includes(params.get("only")) ? params.get("only") : null,
            present: params.get("present") === "1",
            why: params.get("present") === "1" && params.get("why") === "1",
@@ -345,7 +354,7 @@ function practiceRecord(m) {
   if (!m.trace) return null;
   const t = m.trace;
   return { key: t.keys.join(",") + "/" + t.range +
-             (t.placement === "backward" ? "" : "/" + t.placement),
+             (t.placement === "backward" ? "" : "/" + t.placement) + (isRadix(t) ? "/radix" : ""),
            answered: [...m.answered], mistakes: [...m.mistakes], chosen: [...m.chosen] };
 }
 
@@ -378,7 +387,7 @@ function loadOwn(m, index) {
 function traceFields(m, index, fallback, focus) {
   if (m.module.loaded) {
     return [{ keys: m.fields.keys, range: m.fields.range, lang: m.lang, step: index, fallback,
-              focus, placement: m.placement }];
+              focus, placement: m.placement, radix: m.radix }];
   }
   setError(m, "keys", ["cannotTrace", m.module.problem], m.fields);
   if (fallback) loadOwn(m, index);
@@ -392,6 +401,7 @@ function open(m, hash) {
   m.practice = f.practice;
   m.only = f.practice ? f.only : null;
   m.placement = f.placement;
+  m.radix = f.radix;
   m.present = f.present;
   m.why = f.why;
   m.lang = f.lang || m.defaultLang;
@@ -403,32 +413,37 @@ function open(m, hash) {
     m.fields = { keys: m.own.keys.join(" "),
                  range: m.own.range === m.own.defaultRange ? "" : String(m.own.range) };
     m.error = null;
-    // The page's own keys placed the other way: traced by the module.
-    if (m.own.placement !== m.placement) return traceFields(m, f.step, true);
+    // The page's own keys placed the other way, or by radix or not: traced
+    // by the module.
+    if (m.own.placement !== m.placement || isRadix(m.own) !== m.radix) {
+      return traceFields(m, f.step, true);
+    }
     load(m, m.own, f.step);
   }
   return [];
 }
 
-// The keys shown, placed the way `placement` names: the page's own trace
-// when it is that, else a request to the module for the same keys and K,
-// at the same step.
-function placeAs(m, placement) {
-  m.placement = placement;
-  if (!m.trace || m.trace.placement === placement) return [];
+// The keys shown, traced as the model asks: placed the way m.placement
+// names, by radix or not as m.radix says. The page's own trace when it is
+// that, else a request to the module for the same keys and K, at the same
+// step.
+function retrace(m) {
+  const asked = (trace) => trace.placement === m.placement && isRadix(trace) === m.radix;
+  if (!m.trace || asked(m.trace)) return [];
   const own = m.own;
-  if (own && own.placement === m.placement && own.range === m.trace.range &&
+  if (own && asked(own) && own.range === m.trace.range &&
       own.keys.join(" ") === m.trace.keys.join(" ")) {
     load(m, own, m.step);
     return [];
   }
   if (!m.module.loaded) {
     m.placement = m.trace.placement;
+    m.radix = isRadix(m.trace);
     setError(m, "keys", ["cannotTrace", m.module.problem], m.fields);
     return [];
   }
   return [{ keys: m.trace.keys.join(" "), range: String(m.trace.range), lang: m.lang,
-            step: m.step, fallback: false, focus: false, placement: m.placement }];
+            step: m.step, fallback: false, focus: false, placement: m.placement, radix: m.radix }];
 }
 
 // Changes the model as `msg` says; returns the module calls it needs, whose
@@ -484,7 +499,12 @@ function update(m, msg) {
       answer(m, msg.text);
       return [];
     case "placement":
-      return PLACEMENTS.includes(msg.placement) ? placeAs(m, msg.placement) : [];
+      if (!PLACEMENTS.includes(msg.placement)) return [];
+      m.placement = msg.placement;
+      return retrace(m);
+    case "radix":
+      m.radix = msg.radix === true;
+      return retrace(m);
     case "again":
       practiseAgain(m, null);
       return [];

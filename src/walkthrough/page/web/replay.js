@@ -31,6 +31,10 @@ function prepare(json) {
     if (i === 0 || steps[i - 1].phase !== s.phase) starts.push({ phase: s.phase, at: i });
   });
   return { keys: json.keys, occurrence: json.occurrence, range: json.range,
+           counters: json.counters, // C's size: K, or 10 in a radix run
+           // A radix run's passes, each {weight, from: its first step, words
+           // by language}; null for a counting sort.
+           radix: json.radix,
            placement: json.placement, // "backward", "forwardEnd" or "forwardStart"
            defaultRange: json.defaultRange, subscripts: json.subscripts, words: json.words,
            questions: json.questions,
@@ -59,12 +63,14 @@ const checkpoints = new WeakMap(); // trace -> [state at 0, at CHECKPOINT, ...]
 
 function copyState(state) {
   return { A: state.A.slice(), Aocc: state.Aocc.slice(), C: state.C.slice(), B: state.B.slice(),
-           from: state.from.slice(), old: state.old, copied: state.copied };
+           Bocc: state.Bocc.slice(), from: state.from.slice(), old: state.old,
+           copied: state.copied };
 }
 
 // Step `s` of `trace` done to `state`: the cell that the trace says it
 // changes (every cell of the row, for clearing) takes its new value; a
 // placement fills B too, and a copy says which of equal keys it brings.
+// Each pass of a radix run starts, at its clearing, with B empty again.
 function replayStep(trace, state, s) {
   const [array, index] = s.changed;
   if (index === null) {
@@ -73,13 +79,37 @@ function replayStep(trace, state, s) {
     state.old = state[array][index];
     state[array][index] = s.value;
   }
-  if (s.phase === "place") {
+  if (s.phase === "clear") {
+    state.B.fill(null);
+    state.from.fill(null);
+  } else if (s.phase === "place") {
     state.B[s.position] = s.key;
+    state.Bocc[s.position] = state.Aocc[s.at];
     state.from[s.position] = s.at;
   } else if (s.phase === "copy") {
-    state.Aocc[s.at] = trace.occurrence[state.from[s.position]];
+    state.Aocc[s.at] = state.Bocc[s.position];
     state.copied = s.at + 1;
   }
+}
+
+// The pass of a radix run that step `index` belongs to, {number, count,
+// weight, words}; null before the first pass and in a counting sort.
+function passOf(trace, index) {
+  if (!trace.radix || index === 0) return null;
+  const passes = trace.radix.passes;
+  let p = 0;
+  while (p + 1 < passes.length && passes[p + 1].from <= index) p++;
+  return { number: p + 1, count: passes.length, weight: passes[p].weight, words: passes[p].words };
+}
+
+// A key as a radix pass shows it: with as many digits as the run has
+// passes, the pass's own digit apart ({digit}) to be marked.
+function digitParts(value, occurrence, weight, width) {
+  const text = String(value).padStart(width, "0");
+  const at = width - String(weight).length;
+  const parts = [text.slice(0, at), { digit: text[at] }, text.slice(at + 1)]
+    .filter((part) => part !== "");
+  return occurrence ? parts.concat([{ sub: occurrence }]) : parts;
 }
 
 // A, C and B after steps 0 .. index, replayed from the trace's values
@@ -92,8 +122,9 @@ function stateAt(trace, index) {
   if (!kept) {
     const n = trace.keys.length;
     kept = [{ A: trace.keys.slice(), Aocc: trace.occurrence.slice(),
-              C: new Array(trace.range).fill(null), B: new Array(n + 1).fill(null),
-              from: new Array(n + 1).fill(null), old: null, copied: 0 }];
+              C: new Array(trace.counters).fill(null), B: new Array(n + 1).fill(null),
+              Bocc: new Array(n + 1).fill(0), from: new Array(n + 1).fill(null), old: null,
+              copied: 0 }];
     checkpoints.set(trace, kept);
   }
   const last = Math.min(Math.floor(index / CHECKPOINT), kept.length - 1);
@@ -123,15 +154,16 @@ function marksOf(s) {
 function variablesOf(trace, index, state) {
   const s = trace.steps[index];
   const v = (parts, mark, order) => ({ parts: [].concat(parts), mark: mark || "", order: order || "" });
-  const occ = trace.occurrence;
   // The counter that a count, a sum or a placement changes.
   const changed = s.changed && "C[" + s.changed[1] + "]";
+  // In a radix pass, the digit that a key is counted and placed by.
+  const digit = (name) => (passOf(trace, index) ? [v("d(" + name + ") = " + s.changed[1])] : []);
   switch (s.phase) {
     case "clear":
-      return [v("v = 0 … " + (trace.range - 1)), v("C[v] = " + s.value, "ctr")];
+      return [v("v = 0 … " + (trace.counters - 1)), v("C[v] = " + s.value, "ctr")];
     case "count":
-      return [v("i = " + s.at), v(["A[" + s.at + "] = "].concat(keyParts(s.key, occ[s.at])), "src"),
-              v(changed + ": " + state.old + " → " + s.value, "ctr")];
+      return [v("i = " + s.at), v(["A[" + s.at + "] = "].concat(keyParts(s.key, state.Aocc[s.at])), "src")]
+        .concat(digit("A[i]"), [v(changed + ": " + state.old + " → " + s.value, "ctr")]);
     case "sum":
       return [v("v = " + s.at), v("C[" + (s.at - 1) + "] = " + state.C[s.at - 1], "src"),
               v(changed + ": " + state.old + " → " + s.value, "ctr")];
@@ -140,17 +172,17 @@ function variablesOf(trace, index, state) {
         s.at > 0 ? [v("C[" + (s.at - 1) + "] = " + state.C[s.at - 1], "src")] : [],
         [v(changed + ": " + state.old + " → " + s.value, "ctr")]);
     case "place": {
-      const key = keyParts(s.key, occ[s.at]);
-      return [v("j = " + s.at), v(["A[" + s.at + "] = "].concat(key), "src"),
+      const key = keyParts(s.key, state.Aocc[s.at]);
+      return [v("j = " + s.at), v(["A[" + s.at + "] = "].concat(key), "src")].concat(digit("A[j]"), [
               v("p = " + changed + " = " + state.old, "ctr", "1"),
               v(changed + ": " + state.old + " → " + s.value, "ctr", "2"),
-              v(["B[" + s.position + "] = "].concat(key), "dst", "3")];
+              v(["B[" + s.position + "] = "].concat(key), "dst", "3")]);
     }
     case "copy":
       return [v("i = " + s.at), v(["A[" + s.at + "] = B[" + s.position + "] = "]
         .concat(keyParts(s.value, state.Aocc[s.at])), "dst")];
     default:
-      return [v("n = " + trace.keys.length), v("K = " + trace.range)];
+      return [v("n = " + trace.keys.length), v("K = " + trace.counters)];
   }
 }
 
@@ -174,7 +206,9 @@ function phaseWords(w, phase) {
 function explanationOf(trace, lang, index) {
   const w = trace.words[lang];
   if (index === trace.steps.length - 1) return { text: "", wrapUp: w.wrapUp };
-  const text = phaseWords(w, trace.steps[index].phase);
+  // A radix pass's words come first: what the pass sorts by.
+  const pass = passOf(trace, index);
+  const text = (pass ? pass.words[lang] + "\n" : "") + phaseWords(w, trace.steps[index].phase);
   return { text: index === 0 ? text + "\n\n" + w.overview : text, wrapUp: "" };
 }
 

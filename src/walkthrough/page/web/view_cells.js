@@ -119,7 +119,7 @@ function buildRows(trace, lang) {
   shown.placed = [];
   if (!trace) return;
   const n = trace.keys.length;
-  shown.cells = { A: makeRow("A", n), C: makeRow("C", trace.range), B: makeRow("B", n + 1) };
+  shown.cells = { A: makeRow("A", n), C: makeRow("C", trace.counters), B: makeRow("B", n + 1) };
   shown.stale = makeStale();
   const unused = shown.cells.B[0];
   unused.cell.className = "cell unused";
@@ -128,7 +128,7 @@ function buildRows(trace, lang) {
   // Every row has the same columns, as wide as the widest cell needs (the
   // style works it out): a key with its subscript, or a count up to n.
   const largestOccurrence = trace.occurrence.reduce((a, b) => Math.max(a, b), 0);
-  figure.style.setProperty("--cols", String(Math.max(n + 1, trace.range)));
+  figure.style.setProperty("--cols", String(Math.max(n + 1, trace.counters)));
   figure.style.setProperty("--key-digits", String(String(trace.range - 1).length));
   figure.style.setProperty("--sub-digits",
                            String(largestOccurrence ? String(largestOccurrence).length : 0));
@@ -140,23 +140,25 @@ function buildRows(trace, lang) {
 
 // Shows a value of `trace` (null: empty) with its mark (none: "") in cell
 // `index` of row `name`; the list item says it aloud. `old`: a key that copying
-// back has yet to overwrite. A step changes a few of the 300 cells of 100
-// keys: the others return at the first comparison.
-function showCell(trace, say, record, name, index, value, occurrence, mark, old) {
+// back has yet to overwrite. `weight`: in a radix pass, the digit of a key
+// that the pass sorts by, marked (else null). A step changes a few of the
+// 300 cells of 100 keys: the others return at the first comparison.
+function showCell(trace, say, record, name, index, value, occurrence, mark, old, weight) {
   if (record.value === value && record.occurrence === occurrence && record.mark === mark &&
-      record.old === old) {
+      record.old === old && record.weight === weight) {
     return;
   }
-  if (record.value !== value || record.occurrence !== occurrence) {
+  if (record.value !== value || record.occurrence !== occurrence || record.weight !== weight) {
     if (value === null) {
       writeParts(record.cell, [""]);
       delete record.cell.dataset.value;
     } else {
-      writeParts(record.cell, keyParts(value, occurrence));
+      writeParts(record.cell, weight ? digitParts(value, occurrence, weight, trace.radix.passes.length)
+        : keyParts(value, occurrence));
       record.cell.dataset.value = String(value);
     }
   }
-  Object.assign(record, { value, occurrence, mark, old });
+  Object.assign(record, { value, occurrence, mark, old, weight });
   record.cell.className = "cell" + (value === null ? " empty" : "") + (mark ? " " + mark : "") +
     (old ? " old" : "");
   record.slot.setAttribute("aria-label", name + "[" + index + "]" +

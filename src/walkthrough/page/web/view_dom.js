@@ -93,12 +93,15 @@ function subscripted(text) {
 // it has when they are of the same kinds, as writeText does.
 function writeParts(element, parts) {
   const nodes = element.childNodes;
+  // A part's element: a subscript, or a radix pass's digit, marked.
+  const tag = (part) => ("sub" in part ? "SUB" : "B");
+  const text = (part) => String("sub" in part ? part.sub : part.digit);
   const fits = (part, node) => (typeof part === "string" ? node.nodeType === Node.TEXT_NODE
-    : node.nodeName === "SUB");
+    : node.nodeName === tag(part));
   if (nodes.length === parts.length && parts.every((part, i) => fits(part, nodes[i]))) {
     parts.forEach((part, i) => {
       if (typeof part === "string") setData(nodes[i], part);
-      else writeText(nodes[i], String(part.sub));
+      else writeText(nodes[i], text(part));
     });
     return;
   }
@@ -107,14 +110,16 @@ function writeParts(element, parts) {
     if (typeof part === "string") {
       element.appendChild(document.createTextNode(part));
     } else {
-      const sub = document.createElement("sub");
-      sub.textContent = String(part.sub);
-      element.appendChild(sub);
+      const child = document.createElement(tag(part).toLowerCase());
+      if (tag(part) === "B") child.className = "digit";
+      child.textContent = text(part);
+      element.appendChild(child);
     }
   }
 }
 
 // The same parts as text, with `trace`'s subscripts: what is said aloud.
 function partsText(trace, parts) {
-  return parts.map((p) => (typeof p === "string" ? p : trace.subscripts[p.sub])).join("");
+  return parts.map((p) => (typeof p === "string" ? p : "sub" in p ? trace.subscripts[p.sub] : p.digit))
+    .join("");
 }

@@ -71,18 +71,20 @@ function renderStep(m) {
   const cells = shown.cells;
   const copying = s.phase === "copy";
   const fresh = copying ? state.copied : n; // A's first old box, if any
+  const pass = passOf(trace, m.step);
+  const weight = pass ? pass.weight : null;
   for (let j = 0; j < n; j++) {
-    showCell(trace, say, cells.A[j], "A", j, state.A[j], state.Aocc[j], at.A[j] || "", j >= fresh);
+    showCell(trace, say, cells.A[j], "A", j, state.A[j], state.Aocc[j], at.A[j] || "", j >= fresh,
+             weight);
   }
   setAttribute(shown.stale, "style", "--from: " + fresh + "; --count: " + (n - fresh));
-  for (let v = 0; v < trace.range; v++) {
-    showCell(trace, say, cells.C[v], "C", v, state.C[v], 0, at.C[v] || "", false);
+  for (let v = 0; v < trace.counters; v++) {
+    showCell(trace, say, cells.C[v], "C", v, state.C[v], 0, at.C[v] || "", false, null);
   }
   for (let p = 1; p <= n; p++) {
     const record = cells.B[p];
     const j = state.from[p];
-    showCell(trace, say, record, "B", p, state.B[p], j === null ? 0 : trace.occurrence[j], at.B[p] || "",
-             false);
+    showCell(trace, say, record, "B", p, state.B[p], state.Bocc[p], at.B[p] || "", false, weight);
     if (record.from !== j) {
       record.from = j;
       writeText(record.origin, j === null ? "" : "j=" + j);
@@ -95,9 +97,12 @@ function renderStep(m) {
   shown.src = marks.src ? cells[marks.src[0]][marks.src[1]].cell : null;
   shown.dst = marks.dst ? cells[marks.dst[0]][marks.dst[1]].cell : null;
 
+  // A radix pass's heading names the pass and its digit before the phase.
+  const heading = (pass ? fill(say.pass, [pass.number, pass.count, say.digits[pass.weight]]) + " · " : "") +
+    say.phases[s.phase];
+  if (shown.heading !== heading) setText($("phase-title"), shown.heading = heading);
   if (shown.phase !== s.phase) {
     shown.phase = s.phase;
-    setText($("phase-title"), say.phases[s.phase]);
     for (const li of codeLines) {
       const on = li.dataset.phase === s.phase;
       li.classList.toggle("current", on);

@@ -97,15 +97,20 @@ function renderPractice(m) {
 // The placement's lines of code that its way rewrites, found once.
 const placementCode = { loop: document.querySelector('#code li[data-phase="place-loop"]'),
                         calls: Array.from(document.querySelectorAll("#code .call")),
-                        by: document.querySelector("#code .by") };
+                        by: document.querySelector("#code .by"),
+                        of: Array.from(document.querySelectorAll("#code .of")) };
 
 // How placement walks: its choice, and the code as it runs: the placement
 // loop's direction, and from start positions, their loop and a placement
-// that counts up.
+// that counts up; in a radix run, the switch on and each key's counter
+// its digit.
 function renderPlacement(m) {
   const choice = $("placement");
   const placement = m.trace ? m.trace.placement : m.placement;
   if (choice.value !== placement) choice.value = placement;
+  const radix = m.trace ? m.trace.radix !== null : m.radix;
+  if ($("radix").checked !== radix) $("radix").checked = radix;
+  for (const of of placementCode.of) setText(of, radix ? "d(" + of.dataset.of + ")" : of.dataset.of);
   const say = wordsIn(m.trace || m.own, m.lang);
   setText(placementCode.loop, say[placement === "backward" ? "codeDownJ" : "codeUpJ"] || "");
   const up = placement === "forwardStart";
