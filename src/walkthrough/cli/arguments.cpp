@@ -209,8 +209,8 @@ std::optional<Problem> parseRange(const std::string& text,
                                   const std::string& name, std::int32_t& k,
                                   std::int32_t largest) {
   if (parseWhole(text, k) != std::errc() || k < 1 || k > largest) {
-    return Problem{Field::range, Message::rangeTakes,
-                   {name, largest, asShown(text)}};
+    return Problem{
+        Field::range, Message::rangeTakes, {name, largest, asShown(text)}};
   }
   return std::nullopt;
 }

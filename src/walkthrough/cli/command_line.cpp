@@ -63,10 +63,10 @@ int runWalkthrough(const std::vector<std::string>& args, std::istream& in,
     fillRandomKeys(request.keys.data(), kSampleSize);
   }
   std::int32_t range = 0;
-  if (const auto outside = checkKeys(
-          request.keys, request.range, drawnWith.has_value(),
-          RangeSource::option, range,
-          request.radix ? kMaxRadixRange : kMaxWalkthroughRange)) {
+  if (const auto outside =
+          checkKeys(request.keys, request.range, drawnWith.has_value(),
+                    RangeSource::option, range,
+                    request.radix ? kMaxRadixRange : kMaxWalkthroughRange)) {
     return usageError(describe(*outside, language));
   }
   const auto k = static_cast<std::uint32_t>(range);

@@ -253,10 +253,18 @@ std::string runJson(const RunJson& run, Language language) {
 }  // namespace
 
 std::string traceJson(const Trace& trace, Language language) {
-  RunJson run{trace.keys,       trace.range,      trace.range,
-              trace.seed,       trace.placement,  trace.occurrence,
-              {&trace},         {},               {},
-              {},               {},               "null"};
+  RunJson run{trace.keys,
+              trace.range,
+              trace.range,
+              trace.seed,
+              trace.placement,
+              trace.occurrence,
+              {&trace},
+              {},
+              {},
+              {},
+              {},
+              "null"};
   run.questions = [&trace](Language l) { return questionItems(trace, l); };
   run.choices = [&trace](Language l) {
     std::vector<std::string> items;
@@ -329,7 +337,8 @@ std::string radixJson(const RadixTrace& radix, Language language) {
     return items;
   };
   run.sentences = [&radix](Language l) {
-    std::vector<std::string> items{jsonString(radixStepSentence(radix, 0, 0, l))};
+    std::vector<std::string> items{
+        jsonString(radixStepSentence(radix, 0, 0, l))};
     for (std::size_t p = 0; p < radix.passes.size(); ++p) {
       for (std::size_t i = 1; i <= radix.passes[p].steps.size(); ++i) {
         items.push_back(jsonString(radixStepSentence(radix, p, i, l)));

@@ -75,8 +75,7 @@ std::optional<Problem> readTypedKeys(const std::string& keys,
 }
 
 std::string traceTypedKeys(const std::string& keys, const std::string& range,
-                           Language language, Placement placement,
-                           bool radix) {
+                           Language language, Placement placement, bool radix) {
   std::vector<std::int32_t> parsed;
   std::int32_t k = 0;
   if (const auto problem = readTypedKeys(keys, range, parsed, k, radix)) {

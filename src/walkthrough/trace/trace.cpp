@@ -69,10 +69,10 @@ Trace tracePass(const std::vector<std::int32_t>& keys,
     const std::uint32_t j = walksForward(placement) ? step : n - 1 - step;
     const std::uint32_t counter = counterOf(trace, keys[j]);
     const std::uint32_t position =
-        fromStarts ? steps::placeKeyAtStart(keys[j], counter, counts.data(),
-                                            placed.data())
-                   : steps::placeKey(keys[j], counter, counts.data(),
-                                     placed.data());
+        fromStarts
+            ? steps::placeKeyAtStart(keys[j], counter, counts.data(),
+                                     placed.data())
+            : steps::placeKey(keys[j], counter, counts.data(), placed.data());
     trace.origins[position - 1] = j;
     record(Phase::place, j, keys[j], position, counter);
   }

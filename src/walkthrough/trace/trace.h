@@ -54,11 +54,11 @@ ChangedCell changedCell(const TraceStep& step);
 
 // Every stage of one counting sort, as data: what a renderer shows.
 struct Trace {
-  std::vector<std::int32_t> keys;     // A before the sort, n keys
+  std::vector<std::int32_t> keys;  // A before the sort, n keys
   // Which of equal keys each key is (occurrences()), as the run's first
   // keys named them: a radix pass may have moved equal keys.
   std::vector<std::uint32_t> occurrence;
-  std::uint32_t range = 0;            // K: counters C[0 .. K - 1]
+  std::uint32_t range = 0;  // K: counters C[0 .. K - 1]
   // A radix pass counts each key by one decimal digit, the one of `weight`
   // (1, 10 or 100): key / weight % 10, with K = 10. 0: by the key itself,
   // which lies in 0 .. K - 1.
@@ -114,8 +114,8 @@ struct LostOrder {
 
 // Every pass of a least significant digit first radix sort, as data.
 struct RadixTrace {
-  std::vector<std::int32_t> keys;  // A before the first pass, n keys
-  std::uint32_t range = 0;         // keys lie in 0 .. range - 1
+  std::vector<std::int32_t> keys;     // A before the first pass, n keys
+  std::uint32_t range = 0;            // keys lie in 0 .. range - 1
   std::optional<std::uint32_t> seed;  // set when the keys were drawn
   Placement placement = Placement::backward;
   // Pass p counts by the digit of weight 10^p, over the keys as pass p - 1

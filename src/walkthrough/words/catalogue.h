@@ -328,6 +328,7 @@ enum class Message {
   radixPass,
   radixAfterPass,
   radixSorted,
+  radixNotSorted,  // then radixLost: where the order was lost
   radixLost,
   radixDigitOnes,  // the digit of weight 1, 10, 100, in that order
   radixDigitTens,
@@ -347,9 +348,9 @@ enum class Message {
   whyRadixLast,
   whyRadixBecause,
   radixDigitLabel,  // the row of each key's digit in a pass
-  pageRadix,  // the page's switch
-  pagePass,   // "Pass {0} of {1}: the {2} digit", over the figure
-  pressEnter,         // the last key
+  pageRadix,        // the page's switch
+  pagePass,         // "Pass {0} of {1}: the {2} digit", over the figure
+  pressEnter,       // the last key
 };
 
 constexpr std::size_t kMessageCount =

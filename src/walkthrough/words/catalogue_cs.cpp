@@ -817,8 +817,10 @@ const char* czechText(Message key) {
              "podle nižších číslic, které vytvořily předchozí průchody. Práce "
              "byla {0}× práce třídění počítáním s K = 10: {2} zápisů do polí, "
              "roste jako d(n + K) pro d číslic.\n";
+    case Message::radixNotSorted:
+      return "Klíče nejsou setříděné: {0} stojí před {1}.";
     case Message::radixLost:
-      return "Klíče nejsou setříděné: {0} stojí před {1}. Průchod {2} podle "
+      return "Průchod {2} podle "
              "číslice {3} dal {0} před {1}: oba mají tuto číslici {4} a "
              "průchod {5} nechal {1} před {0}, jak chtějí jejich nižší "
              "číslice. Při umisťování od prvního klíče k poslednímu "

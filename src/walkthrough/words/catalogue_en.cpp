@@ -621,7 +621,8 @@ const char* englishText(Message key) {
              "(--range K\n"
              "              up to 1000), sorted by the ones digit, then the "
              "tens, then\n"
-             "              the hundreds, each pass a counting sort with K = 10 "
+             "              the hundreds, each pass a counting sort with K = "
+             "10 "
              "that\n"
              "              must keep keys of an equal digit in order; with "
              "--forward\n"
@@ -809,8 +810,10 @@ const char* englishText(Message key) {
              "before had made. The work was {0} times that of a counting sort "
              "with K = 10: {2} array writes, growing as d(n + K) for d "
              "digits.\n";
+    case Message::radixNotSorted:
+      return "The keys are not sorted: {0} stands before {1}.";
     case Message::radixLost:
-      return "The keys are not sorted: {0} stands before {1}. Pass {2}, by "
+      return "Pass {2}, by "
              "the {3} digit, put {0} before {1}: both have {4} as that digit, "
              "and pass {5} had left {1} before {0}, as their lower digits ask. "
              "Placed from the first key to the last with end positions, a "

@@ -221,12 +221,11 @@ std::optional<StepQuestion> stepQuestion(const Trace& trace, std::size_t index,
           render(language, Message::countQuestion,
                  {cell("A", step.at), step.key, counter}),
           trace.weight == 0
-              ? render(language, Message::countBecause,
-                       {counter, count, ordinal(language, count, true),
-                        step.key})
+              ? render(
+                    language, Message::countBecause,
+                    {counter, count, ordinal(language, count, true), step.key})
               : render(language, Message::countBecauseDigit,
-                       {counter, count, ordinal(language, count, true),
-                        key})};
+                       {counter, count, ordinal(language, count, true), key})};
     }
     case Phase::sum: {
       const std::string counter = cell("C", step.at);
@@ -241,15 +240,14 @@ std::optional<StepQuestion> stepQuestion(const Trace& trace, std::size_t index,
           keyName(step.key, trace.occurrence[step.at], medium, language);
       const bool up = trace.placement == Placement::forwardStart;
       const bool byDigit = trace.weight != 0;
-      return StepQuestion{
-          render(language, Message::placeQuestion, {name}),
-          render(language,
-                 up ? byDigit ? Message::placeStartBecauseDigit
-                              : Message::placeStartBecause
-                 : byDigit ? Message::placeBecauseDigit
-                           : Message::placeBecause,
-                 {name, cell("B", step.position), cell("C", key), before[key],
-                  key})};
+      return StepQuestion{render(language, Message::placeQuestion, {name}),
+                          render(language,
+                                 up ? byDigit ? Message::placeStartBecauseDigit
+                                              : Message::placeStartBecause
+                                 : byDigit ? Message::placeBecauseDigit
+                                           : Message::placeBecause,
+                                 {name, cell("B", step.position),
+                                  cell("C", key), before[key], key})};
     }
     default:
       return std::nullopt;
@@ -275,13 +273,13 @@ std::string stepSentence(const Trace& trace, std::size_t index,
                               : render(language, Message::stepClearAll,
                                        {trace.range - 1, 0});
     case Phase::count:
-      return trace.weight == 0
-                 ? render(language, Message::stepCount,
-                          {step.at, name(step.key, step.at), key,
-                           step.counts[key]})
-                 : render(language, Message::stepCountDigit,
-                          {step.at, name(step.key, step.at), key,
-                           step.counts[key], digitName(trace.weight, language)});
+      return trace.weight == 0 ? render(language, Message::stepCount,
+                                        {step.at, name(step.key, step.at), key,
+                                         step.counts[key]})
+                               : render(language, Message::stepCountDigit,
+                                        {step.at, name(step.key, step.at), key,
+                                         step.counts[key],
+                                         digitName(trace.weight, language)});
     case Phase::sum: {
       const std::uint32_t sum = step.counts[step.at];
       return sum == 0 ? render(language, Message::stepSumNone,
@@ -298,12 +296,12 @@ std::string stepSentence(const Trace& trace, std::size_t index,
                           {step.at, step.at - 1, step.counts[step.at],
                            step.counts[step.at] - 1});
     case Phase::place: {
-      std::string sentence = render(
-          language,
-          trace.placement == Placement::forwardStart ? Message::stepPlaceUp
-                                                     : Message::stepPlace,
-          {step.at, name(step.key, step.at), step.position, step.key,
-           step.counts[key]});
+      std::string sentence = render(language,
+                                    trace.placement == Placement::forwardStart
+                                        ? Message::stepPlaceUp
+                                        : Message::stepPlace,
+                                    {step.at, name(step.key, step.at),
+                                     step.position, key, step.counts[key]});
       // Forward from end positions, a key with an equal key before it in A
       // lands before that one, which was placed a step before it: B just
       // above.
@@ -413,7 +411,7 @@ std::vector<ChoiceQuestion> choiceQuestions(const Trace& trace,
 }
 
 std::string digitName(std::uint32_t weight, Language language) {
-  return render(language, weight >= 100 ? Message::radixDigitHundreds
+  return render(language, weight >= 100  ? Message::radixDigitHundreds
                           : weight >= 10 ? Message::radixDigitTens
                                          : Message::radixDigitOnes);
 }
@@ -445,11 +443,13 @@ RadixWords radixWords(const RadixTrace& radix, Language language) {
   }
   if (radix.lost) {
     const LostOrder& lost = *radix.lost;
-    words.end = render(
-        language, Message::radixLost,
-        {lost.first, lost.second, lost.pass + 1,
-         digitName(radix.passes[lost.pass].weight, language),
-         counterOf(radix.passes[lost.pass], lost.first), lost.pass});
+    words.end =
+        render(language, Message::radixNotSorted, {lost.first, lost.second}) +
+        " " +
+        render(language, Message::radixLost,
+               {lost.first, lost.second, lost.pass + 1,
+                digitName(radix.passes[lost.pass].weight, language),
+                counterOf(radix.passes[lost.pass], lost.first), lost.pass});
   } else {
     std::uint64_t work = 0;
     for (const Trace& pass : radix.passes) work += workOf(pass);
@@ -471,8 +471,7 @@ std::string radixStepSentence(const RadixTrace& radix, std::size_t pass,
   }
   const std::string sentence = stepSentence(trace, index, language);
   if (index == 1) {
-    return render(language, Message::radixStepPass,
-                  {pass + 1, passes, digit}) +
+    return render(language, Message::radixStepPass, {pass + 1, passes, digit}) +
            sentence;
   }
   if (index != trace.steps.size()) return sentence;
@@ -484,13 +483,16 @@ std::string radixStepSentence(const RadixTrace& radix, std::size_t pass,
                            Medium::page, language),
                    pass + 1, digit, keysText(trace.sorted)});
   }
-  std::string end = radixWords(radix, language).end;
-  end.pop_back();  // the line end
-  return render(language, Message::stepCopy,
-                {step.at, step.position,
-                 keyName(step.key, trace.occurrence[trace.origins[n - 1]],
-                         Medium::page, language)}) +
-         " " + end;
+  const std::string key = keyName(
+      step.key, trace.occurrence[trace.origins[n - 1]], Medium::page, language);
+  if (!radix.lost) {
+    return render(language, Message::stepCopyLast,
+                  {step.at, step.position, key});
+  }
+  return render(language, Message::stepCopy, {step.at, step.position, key}) +
+         " " +
+         render(language, Message::radixNotSorted,
+                {radix.lost->first, radix.lost->second});
 }
 
 std::optional<ChoiceQuestion> radixChoiceQuestion(const RadixTrace& radix,
@@ -505,10 +507,9 @@ std::optional<ChoiceQuestion> radixChoiceQuestion(const RadixTrace& radix,
   const std::string because =
       render(language, Message::choiceAnswer, {1, choices[0]}) + " " +
       render(language, Message::whyRadixBecause, {digit});
-  return ChoiceQuestion{0,
-                        render(language, Message::whyRadixQuestion,
-                               {2, digit, 1}),
-                        std::move(choices), 1, because};
+  return ChoiceQuestion{
+      0, render(language, Message::whyRadixQuestion, {2, digit, 1}),
+      std::move(choices), 1, because};
 }
 
 const char* mistakeKey(Mistake mistake) {

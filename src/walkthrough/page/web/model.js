@@ -401,7 +401,8 @@ function open(m, hash) {
   m.practice = f.practice;
   m.only = f.practice ? f.only : null;
   m.placement = f.placement;
-  m.radix = f.radix;
+  // The page's own radix run opens as one unless the link names keys.
+  m.radix = f.radix || (f.keys === null && m.own !== null && isRadix(m.own));
   m.present = f.present;
   m.why = f.why;
   m.lang = f.lang || m.defaultLang;

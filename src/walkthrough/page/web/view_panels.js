@@ -119,7 +119,9 @@ function renderStep(m) {
   }
   setAttribute($("phase-text").parentNode, "data-wrap-up", wrapUp ? "" : null);
   // At the end, the example of when not to use it, but on that example.
-  setAttribute($("not-to-use").parentNode, "hidden", wrapUp && !isNotToUse(trace) ? null : "");
+  // Not after a radix run, whose counters are digits, never a large K.
+  setAttribute($("not-to-use").parentNode, "hidden",
+               wrapUp && !isNotToUse(trace) && !trace.radix ? null : "");
   showVariables(trace, variablesOf(trace, m.step, state));
   const counter = fill(say.counter, [m.step + 1, trace.steps.length]);
   setText($("counter"), counter);
