@@ -81,4 +81,4 @@ function caseLines(name) {
     .filter((line) => line.trim() && !line.startsWith("#"));
 }
 
-module.exports = { loadPage, plain, traceJson, caseLines, WEB };
+module.exports = { loadPage, plain, traceJson, caseLines, walkthroughProgram, WEB };

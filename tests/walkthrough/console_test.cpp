@@ -352,6 +352,132 @@ TEST(Walkthrough, FitsCzechLinesToTheWidthInCharacters) {
   }
 }
 
+// --radix: a pass for each digit, each with its digits, its tables and the
+// keys it left, as the textbook's example has them; forwards from end
+// positions the run ends out of order and says where that began. In each
+// language.
+TEST(Radix, ShowsEachPassAndWhatItLeft) {
+  const std::vector<std::string> keys{"170", "45", "75", "90",
+                                      "802", "24", "2",  "66"};
+  const struct {
+    Language language;
+    const char* after;   // the first pass's line, as far as its keys
+    const char* digit;   // the label of the digits' row
+    const char* sorted;  // how a sorted run ends
+    const char* lost;    // how a run out of order ends
+  } cases[] = {
+      {Language::en, "After pass 1, by the ones digit, A holds: ", "digit",
+       "After 3 passes the keys are sorted: 2 24 45 66 75 90 170 802.",
+       "The keys are not sorted: 90 stands before 75. Pass 3, by the "
+       "hundreds digit, put 90 before 75: both have 0 as that digit, and "
+       "pass 2 had left 75 before 90"},
+      {Language::cs, "Po průchodu 1 podle číslice jednotek je v A: ", "číslice",
+       "Po 3 průchodech jsou klíče setříděné: 2 24 45 66 75 90 170 802.",
+       "Klíče nejsou setříděné: 90 stojí před 75. Průchod 3 podle číslice "
+       "stovek dal 90 před 75"},
+  };
+  const std::vector<std::string> left{"170 90 802 2 24 45 75 66",
+                                      "802 2 24 45 66 170 75 90",
+                                      "2 24 45 66 75 90 170 802"};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(languageCode(c.language));
+    std::vector<std::string> args{"--radix"};
+    args.insert(args.end(), keys.begin(), keys.end());
+    const Outcome run = walk(args, false, 1000, c.language);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find(std::string(c.after) + left[0] + "\n"),
+              std::string::npos)
+        << run.out;
+    for (const std::string& order : left) {
+      EXPECT_NE(run.out.find(": " + order + "\n"), std::string::npos) << order;
+    }
+    EXPECT_NE(run.out.find(c.sorted), std::string::npos);
+    // Each pass's digits: ones, tens, hundreds of the keys it starts from.
+    const std::vector<Numbers> digits = rows(run.out, c.digit);
+    ASSERT_EQ(digits.size(), 3u);
+    EXPECT_EQ(digits[0], (Numbers{0, 5, 5, 0, 2, 4, 2, 6}));
+    EXPECT_EQ(digits[1], (Numbers{7, 9, 0, 0, 2, 4, 7, 6}));
+    EXPECT_EQ(digits[2], (Numbers{8, 0, 0, 0, 0, 1, 0, 0}));
+
+    args.insert(args.begin(), "--forward");
+    const Outcome broken = walk(args, false, 1000, c.language);
+    ASSERT_EQ(broken.status, 0) << broken.err;
+    EXPECT_NE(broken.out.find(c.lost), std::string::npos) << broken.out;
+    EXPECT_EQ(broken.out.find(c.sorted), std::string::npos);
+  }
+  // Ten counters a pass, whatever the keys: the sums of the ones pass.
+  std::vector<std::string> args{"--radix"};
+  args.insert(args.end(), keys.begin(), keys.end());
+  EXPECT_EQ(rows(walk(args).out, "sum C[v]").front(),
+            (Numbers{2, 2, 4, 4, 5, 7, 8, 8, 8, 8}));
+}
+
+// Practice on a radix run: every count, sum and placement of every pass is
+// asked, by the key's digit, with one score; the questions about why come
+// in the first pass, and why each pass must be stable before the second.
+// The answers are a textbook radix sort's, worked out here.
+TEST(Radix, PractisesEveryPassWithOneScore) {
+  const std::vector<std::uint32_t> start{170, 45, 75, 90, 802, 24, 2, 66};
+  std::vector<std::uint32_t> keys = start;
+  std::vector<std::vector<std::uint32_t>> passes;  // each pass's answers
+  for (std::uint32_t weight = 1; weight <= 100; weight *= 10) {
+    std::vector<std::uint32_t> answers, counts(10, 0), placed(keys.size());
+    const auto digit = [weight](std::uint32_t key) {
+      return key / weight % 10;
+    };
+    for (const auto key : keys) answers.push_back(++counts[digit(key)]);
+    for (std::size_t v = 1; v < 10; ++v) {
+      answers.push_back(counts[v] += counts[v - 1]);
+    }
+    for (std::size_t j = keys.size(); j-- > 0;) {
+      const std::uint32_t position = counts[digit(keys[j])]--;
+      answers.push_back(position);
+      placed[position - 1] = keys[j];
+    }
+    passes.push_back(answers);
+    keys = placed;
+  }
+  // Pass 1's questions about why: after its sums, once the second key of
+  // digit 2 is placed (the fourth placement), after its placements; then
+  // before pass 2, why a pass must be stable (choice 1).
+  std::string lines;
+  for (std::size_t p = 0; p < 3; ++p) {
+    if (p == 1) lines += "1\n";
+    for (std::size_t i = 0; i < passes[p].size(); ++i) {
+      if (p == 0 && i == 17) lines += "2\n";
+      if (p == 0 && i == 21) lines += "2\n3\n";
+      lines += std::to_string(passes[p][i]) + "\n";
+    }
+    if (p == 0) lines += "1\n2\n";
+  }
+  std::vector<std::string> args{"--radix", "--practice"};
+  for (const auto key : start) args.push_back(std::to_string(key));
+  const Outcome run = walk(args, false, 1000, Language::en, lines);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out.find("Wrong"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("A[1] is 45. What does C[5] become?"),
+            std::string::npos);
+  EXPECT_NE(run.out.find("Pass 2 sorts by the tens digit. Why must it keep "
+                         "keys of an equal tens digit in the order pass 1 "
+                         "left them in?"),
+            std::string::npos);
+  EXPECT_NE(run.out.find("81 of 81 right (counting: 24 of 24; prefix sums: "
+                         "27 of 27; placement: 24 of 24; why: 6 of 6)."),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("After 3 passes the keys are sorted: 2 24 45 66 75 "
+                         "90 170 802."),
+            std::string::npos);
+
+  // A wrong count is told by the digit, and a known mistake named.
+  const Outcome wrong =
+      walk(args, false, 1000, Language::en, "1\n2\n");
+  EXPECT_NE(wrong.out.find("Wrong: you said 2. C[5] becomes 1: this is the "
+                           "first key whose digit is 5."),
+            std::string::npos)
+      << wrong.out;
+}
+
 // Practice on the worked example 3 1 4 1 0 2, answered from standard input.
 class Practice : public ::testing::Test {
  protected:

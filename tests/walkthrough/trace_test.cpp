@@ -212,3 +212,166 @@ TEST(Trace, RecordsEveryStepOfTheSort) {
 }
 
 }  // namespace
+
+namespace radix_oracle {
+
+// One pass of a radix sort as the textbook says it, by the digit of
+// `weight`: a stable sort by that digit; with `reversed` (a forward walk
+// with end positions), keys of an equal digit then stand in reverse order.
+std::vector<std::int32_t> pass(std::vector<std::int32_t> keys,
+                               std::int32_t weight, bool reversed) {
+  const auto digit = [weight](std::int32_t key) { return key / weight % 10; };
+  std::stable_sort(keys.begin(), keys.end(),
+                   [&](std::int32_t a, std::int32_t b) {
+                     return digit(a) < digit(b);
+                   });
+  if (reversed) {
+    for (auto first = keys.begin(); first != keys.end();) {
+      const auto end = std::find_if(first, keys.end(), [&](std::int32_t key) {
+        return digit(key) != digit(*first);
+      });
+      std::reverse(first, end);
+      first = end;
+    }
+  }
+  return keys;
+}
+
+}  // namespace radix_oracle
+
+TEST(Radix, SortsTheTextbookExampleDigitByDigit) {
+  const std::vector<std::int32_t> keys{170, 45, 75, 90, 802, 24, 2, 66};
+  const std::vector<std::vector<std::int32_t>> after{
+      {170, 90, 802, 2, 24, 45, 75, 66},
+      {802, 2, 24, 45, 66, 170, 75, 90},
+      {2, 24, 45, 66, 75, 90, 170, 802}};
+  for (const Placement stable :
+       {Placement::backward, Placement::forwardStart}) {
+    const RadixTrace radix = traceRadixSort(keys, 803, stable);
+    ASSERT_EQ(radix.passes.size(), 3u);
+    std::uint32_t weight = 1;
+    for (std::size_t p = 0; p < 3; ++p) {
+      const Trace& pass = radix.passes[p];
+      EXPECT_EQ(pass.weight, weight);
+      EXPECT_EQ(pass.range, 10u);
+      EXPECT_EQ(pass.keys, p == 0 ? keys : after[p - 1]);
+      EXPECT_EQ(pass.sorted, after[p]) << "pass " << p + 1;
+      // Each count and placement is by the key's digit of this pass.
+      for (const TraceStep& step : pass.steps) {
+        if (step.phase == Phase::count || step.phase == Phase::place) {
+          EXPECT_EQ(step.counter,
+                    static_cast<std::uint32_t>(step.key) / weight % 10);
+          EXPECT_EQ(changedCell(step).index, step.counter);
+        }
+      }
+      weight *= 10;
+    }
+    EXPECT_FALSE(radix.lost);
+  }
+}
+
+TEST(Radix, AnUnstablePassLosesTheOrderAndSaysWhere) {
+  const RadixTrace radix =
+      traceRadixSort({170, 45, 75, 90, 802, 24, 2, 66}, 803,
+                     Placement::forwardEnd);
+  EXPECT_EQ(radix.passes[0].sorted,
+            (std::vector<std::int32_t>{90, 170, 2, 802, 24, 75, 45, 66}));
+  EXPECT_EQ(radix.passes[2].sorted,
+            (std::vector<std::int32_t>{90, 75, 66, 45, 24, 2, 170, 802}));
+  ASSERT_TRUE(radix.lost);
+  // The hundreds pass put 90 before 75; the tens pass had them right.
+  EXPECT_EQ(radix.lost->pass, 2u);
+  EXPECT_EQ(radix.lost->first, 90);
+  EXPECT_EQ(radix.lost->second, 75);
+
+  // A pair whose order the ones pass made, lost in the tens pass and not
+  // mended by any pass after it: 20 and 24 share their tens digit.
+  const RadixTrace tens = traceRadixSort({24, 20}, 25, Placement::forwardEnd);
+  ASSERT_TRUE(tens.lost);
+  EXPECT_EQ(tens.lost->pass, 1u);
+  EXPECT_EQ(tens.lost->first, 24);
+  EXPECT_EQ(tens.lost->second, 20);
+  // Reversed twice is in order again: the same keys with a hundreds pass.
+  EXPECT_FALSE(traceRadixSort({24, 20}, 125, Placement::forwardEnd).lost);
+}
+
+// Random keys and ranges, every way: each pass leaves what the oracle's
+// pass leaves, and a run that ends out of order names a pair that the pass
+// it names swapped, adjacent where it first ends out of order.
+TEST(Radix, EveryPassIsTheOraclesPass) {
+  std::mt19937 random(20261219);
+  for (int run = 0; run < 300; ++run) {
+    const auto range =
+        static_cast<std::uint32_t>(std::uniform_int_distribution<>(1, 1000)(random));
+    const auto n =
+        static_cast<std::size_t>(std::uniform_int_distribution<>(1, 40)(random));
+    std::vector<std::int32_t> keys(n);
+    for (auto& key : keys) {
+      key = std::uniform_int_distribution<std::int32_t>(
+          0, static_cast<std::int32_t>(range) - 1)(random);
+    }
+    for (const Placement placement :
+         {Placement::backward, Placement::forwardEnd,
+          Placement::forwardStart}) {
+      const RadixTrace radix = traceRadixSort(keys, range, placement);
+      ASSERT_EQ(radix.passes.size(), radixPasses(range));
+      std::vector<std::int32_t> now = keys;
+      std::vector<std::vector<std::int32_t>> passes;
+      std::int32_t weight = 1;
+      for (const Trace& pass : radix.passes) {
+        now = radix_oracle::pass(now, weight,
+                                 placement == Placement::forwardEnd);
+        ASSERT_EQ(pass.sorted, now) << "weight " << weight;
+        EXPECT_EQ(pass.steps.size(),
+                  3 * n + (placement == Placement::forwardStart ? 20 : 10));
+        passes.push_back(now);
+        weight *= 10;
+      }
+      const bool sorted = std::is_sorted(now.begin(), now.end());
+      ASSERT_EQ(radix.lost.has_value(), !sorted);
+      if (sorted) continue;
+      const LostOrder& lost = *radix.lost;
+      const auto firstDown =
+          std::is_sorted_until(now.begin(), now.end()) - now.begin();
+      EXPECT_EQ(now[static_cast<std::size_t>(firstDown) - 1], lost.first);
+      EXPECT_EQ(now[static_cast<std::size_t>(firstDown)], lost.second);
+      ASSERT_GE(lost.pass, 1u);
+      const auto at = [](const std::vector<std::int32_t>& order,
+                         std::int32_t key) {
+        return std::find(order.begin(), order.end(), key) - order.begin();
+      };
+      // Where both keys are unique the pair is told by value.
+      if (std::count(keys.begin(), keys.end(), lost.first) == 1 &&
+          std::count(keys.begin(), keys.end(), lost.second) == 1) {
+        EXPECT_LT(at(passes[lost.pass - 1], lost.second),
+                  at(passes[lost.pass - 1], lost.first));
+        EXPECT_LT(at(passes[lost.pass], lost.first),
+                  at(passes[lost.pass], lost.second));
+        EXPECT_EQ(counterOf(radix.passes[lost.pass], lost.first),
+                  counterOf(radix.passes[lost.pass], lost.second));
+      }
+    }
+  }
+}
+
+TEST(Radix, MakesAPassForEachDigitOfTheLargestKeyTheRangeTakes) {
+  const std::pair<std::uint32_t, std::uint32_t> cases[] = {
+      {1, 1}, {10, 1}, {11, 2}, {20, 2}, {100, 2}, {101, 3}, {1000, 3}};
+  for (const auto& [range, passes] : cases) {
+    EXPECT_EQ(radixPasses(range), passes) << range;
+  }
+}
+
+// Equal keys keep their names (1, 2, ...) through every pass, wherever a
+// pass moves them: a forward walk with end positions reverses 5 and 5.
+TEST(Radix, EqualKeysKeepTheirNamesThroughThePasses) {
+  const RadixTrace radix =
+      traceRadixSort({5, 15, 5, 25}, 26, Placement::forwardEnd);
+  EXPECT_EQ(radix.passes[0].occurrence,
+            (std::vector<std::uint32_t>{1, 0, 2, 0}));
+  // The ones pass, forwards from end positions: 25 5 15 5, the second 5
+  // first.
+  EXPECT_EQ(radix.passes[1].keys, (std::vector<std::int32_t>{25, 5, 15, 5}));
+  EXPECT_EQ(radix.passes[1].occurrence,
+            (std::vector<std::uint32_t>{0, 2, 0, 1}));
+}

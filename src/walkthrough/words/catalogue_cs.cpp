@@ -876,7 +876,7 @@ const char* czechText(Message key) {
     case Message::radixDigitLabel:
       return "číslice";
     case Message::pageRadix:
-      return "Číslicové třídění, číslice po číslici";
+      return "Po číslicích";
     case Message::pagePass:
       return "Průchod {0} z {1}: číslice {2}";
     case Message::pressEnter:

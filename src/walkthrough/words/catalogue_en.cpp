@@ -868,7 +868,7 @@ const char* englishText(Message key) {
     case Message::radixDigitLabel:
       return "digit";
     case Message::pageRadix:
-      return "Radix sort, digit by digit";
+      return "Radix sort";
     case Message::pagePass:
       return "Pass {0} of {1}: the {2} digit";
     case Message::pressEnter:
