@@ -49,7 +49,7 @@ from browser import fixture  # noqa: E402 (found on the path above)
 
 # The feature modules, in the order they run.
 FEATURES = ["stepping", "typed_keys", "reading", "module_fails", "accessibility", "practice",
-            "czech", "classroom"]
+            "czech", "classroom", "radix"]
 # The classes that take longest (over half a minute each), started first when
 # classes run side by side, so that none is left to run alone at the end;
 # the two longest in shards of a few tests each (CLASS#K/N: every Nth test
