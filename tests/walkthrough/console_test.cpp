@@ -470,8 +470,7 @@ TEST(Radix, PractisesEveryPassWithOneScore) {
             std::string::npos);
 
   // A wrong count is told by the digit, and a known mistake named.
-  const Outcome wrong =
-      walk(args, false, 1000, Language::en, "1\n2\n");
+  const Outcome wrong = walk(args, false, 1000, Language::en, "1\n2\n");
   EXPECT_NE(wrong.out.find("Wrong: you said 2. C[5] becomes 1: this is the "
                            "first key whose digit is 5."),
             std::string::npos)

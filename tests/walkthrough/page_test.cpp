@@ -342,7 +342,8 @@ TEST(TraceJson, CarriesEachAnswerEachSentenceAndTheDefaultRange) {
   }
   EXPECT_EQ(answers, expected);
 
-  EXPECT_NE(json.find("\"range\":7,\"counters\":7,\"defaultRange\":6,"), std::string::npos);
+  EXPECT_NE(json.find("\"range\":7,\"counters\":7,\"defaultRange\":6,"),
+            std::string::npos);
   // The overview, the wrap-up and the notice of the figure, in every
   // language: 3n + K = 31 steps for n = 8 and K = 7.
   for (const char* words :

@@ -221,10 +221,9 @@ namespace radix_oracle {
 std::vector<std::int32_t> pass(std::vector<std::int32_t> keys,
                                std::int32_t weight, bool reversed) {
   const auto digit = [weight](std::int32_t key) { return key / weight % 10; };
-  std::stable_sort(keys.begin(), keys.end(),
-                   [&](std::int32_t a, std::int32_t b) {
-                     return digit(a) < digit(b);
-                   });
+  std::stable_sort(
+      keys.begin(), keys.end(),
+      [&](std::int32_t a, std::int32_t b) { return digit(a) < digit(b); });
   if (reversed) {
     for (auto first = keys.begin(); first != keys.end();) {
       const auto end = std::find_if(first, keys.end(), [&](std::int32_t key) {
@@ -271,9 +270,8 @@ TEST(Radix, SortsTheTextbookExampleDigitByDigit) {
 }
 
 TEST(Radix, AnUnstablePassLosesTheOrderAndSaysWhere) {
-  const RadixTrace radix =
-      traceRadixSort({170, 45, 75, 90, 802, 24, 2, 66}, 803,
-                     Placement::forwardEnd);
+  const RadixTrace radix = traceRadixSort({170, 45, 75, 90, 802, 24, 2, 66},
+                                          803, Placement::forwardEnd);
   EXPECT_EQ(radix.passes[0].sorted,
             (std::vector<std::int32_t>{90, 170, 2, 802, 24, 75, 45, 66}));
   EXPECT_EQ(radix.passes[2].sorted,
@@ -301,10 +299,10 @@ TEST(Radix, AnUnstablePassLosesTheOrderAndSaysWhere) {
 TEST(Radix, EveryPassIsTheOraclesPass) {
   std::mt19937 random(20261219);
   for (int run = 0; run < 300; ++run) {
-    const auto range =
-        static_cast<std::uint32_t>(std::uniform_int_distribution<>(1, 1000)(random));
-    const auto n =
-        static_cast<std::size_t>(std::uniform_int_distribution<>(1, 40)(random));
+    const auto range = static_cast<std::uint32_t>(
+        std::uniform_int_distribution<>(1, 1000)(random));
+    const auto n = static_cast<std::size_t>(
+        std::uniform_int_distribution<>(1, 40)(random));
     std::vector<std::int32_t> keys(n);
     for (auto& key : keys) {
       key = std::uniform_int_distribution<std::int32_t>(
@@ -319,8 +317,8 @@ TEST(Radix, EveryPassIsTheOraclesPass) {
       std::vector<std::vector<std::int32_t>> passes;
       std::int32_t weight = 1;
       for (const Trace& pass : radix.passes) {
-        now = radix_oracle::pass(now, weight,
-                                 placement == Placement::forwardEnd);
+        now =
+            radix_oracle::pass(now, weight, placement == Placement::forwardEnd);
         ASSERT_EQ(pass.sorted, now) << "weight " << weight;
         EXPECT_EQ(pass.steps.size(),
                   3 * n + (placement == Placement::forwardStart ? 20 : 10));

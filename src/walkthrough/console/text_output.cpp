@@ -248,7 +248,7 @@ struct RunWords {
 RunWords runWords(const TraceWords& words) { return {words.seed, words.title}; }
 RunWords runWords(const RadixTrace& radix, Language language) {
   return {radix.seed ? render(language, Message::seed, {*radix.seed}) : "",
-          radixWords(radix, language).title};
+          radixWords(radix, Medium::text, language).title};
 }
 
 // Counting, the sums, any start positions and placement of one trace, and
@@ -299,7 +299,7 @@ void writeTraceText(const Trace& trace, std::ostream& out, bool colour,
 
 void writeRadixText(const RadixTrace& radix, std::ostream& out, bool colour,
                     std::size_t width, Language language) {
-  const RadixWords said = radixWords(radix, language);
+  const RadixWords said = radixWords(radix, Medium::text, language);
   const Trace& first = radix.passes.front();
   Printer print(out, colour, cellWidth(first), width);
   const RunWords run = runWords(radix, language);
@@ -334,7 +334,8 @@ bool practise(const std::vector<const Trace*>& passes, const RadixTrace* radix,
   };
   const std::string counterLabel = render(language, Message::counterLabel);
   const RunWords run = radix ? runWords(*radix, language) : runWords(words);
-  const RadixWords said = radix ? radixWords(*radix, language) : RadixWords{};
+  const RadixWords said =
+      radix ? radixWords(*radix, Medium::text, language) : RadixWords{};
   if (!run.seed.empty()) print.prose(run.seed);
   print.prose(run.title);
   out << '\n';

@@ -299,7 +299,7 @@ std::string radixJson(const RadixTrace& radix, Language language) {
   std::string digits;
   for (std::size_t p = 0; p < passes.size(); ++p) {
     const auto said = [&](Language l) {
-      return jsonString(radixWords(radix, l).pass[p]);
+      return jsonString(radixWords(radix, Medium::page, l).pass[p]);
     };
     digits += std::string(digits.empty() ? "" : ",\n") +
               "{\"weight\":" + std::to_string(passes[p]->weight) +
@@ -348,7 +348,7 @@ std::string radixJson(const RadixTrace& radix, Language language) {
   };
   run.words = [&radix](Language l) {
     TraceWords words = traceWords(radix.passes[0], Medium::page, l);
-    const RadixWords said = radixWords(radix, l);
+    const RadixWords said = radixWords(radix, Medium::page, l);
     words.title = said.title;
     words.overview = said.title;
     words.wrapUp = said.end;

@@ -428,7 +428,8 @@ std::string keysText(const std::vector<std::int32_t>& keys) {
 
 }  // namespace
 
-RadixWords radixWords(const RadixTrace& radix, Language language) {
+RadixWords radixWords(const RadixTrace& radix, Medium medium,
+                      Language language) {
   const std::size_t passes = radix.passes.size();
   RadixWords words;
   words.title = render(language, Message::radixTitle,
@@ -436,8 +437,10 @@ RadixWords radixWords(const RadixTrace& radix, Language language) {
   for (std::size_t p = 0; p < passes; ++p) {
     const Trace& pass = radix.passes[p];
     const std::string digit = digitName(pass.weight, language);
-    words.pass.push_back(
-        render(language, Message::radixPass, {p + 1, passes, digit}));
+    const std::string said =
+        render(language, Message::radixPass, {p + 1, passes, digit});
+    // The page names the pass in the heading over its words.
+    words.pass.push_back(medium == Medium::page ? withoutLeadIn(said) : said);
     words.after.push_back(render(language, Message::radixAfterPass,
                                  {p + 1, digit, keysText(pass.sorted)}));
   }

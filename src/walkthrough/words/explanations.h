@@ -146,14 +146,16 @@ std::string digitName(std::uint32_t weight, Language language);
 // The words of a radix run that its passes' own (traceWords) do not say,
 // each ending in a newline: the title; before each pass, the digit it sorts
 // by; after each, the keys as it left them; and how the run ended: sorted,
-// with its work, or where the order was lost.
+// with its work, or where the order was lost. The page leaves out what
+// its heading says: which pass, by which digit.
 struct RadixWords {
   std::string title;
   std::vector<std::string> pass;
   std::vector<std::string> after;
   std::string end;
 };
-RadixWords radixWords(const RadixTrace& radix, Language language);
+RadixWords radixWords(const RadixTrace& radix, Medium medium,
+                      Language language);
 
 // What the page says step `index` of the radix run's pass `pass` did, as
 // stepSentence says it of the pass, but for the run's start (index 0 of the

@@ -87,7 +87,9 @@ function makeStale() {
 }
 
 // The slider's range, and under it where each phase begins, placed as the
-// slider places its thumb: a half thumb in from either end.
+// slider places its thumb: a half thumb in from either end. A radix run
+// marks where each pass begins instead, by its digit: its phases, a pass's
+// each, would not fit.
 function buildSlider(trace, say) {
   const last = trace.steps.length;
   slider.max = String(last);
@@ -95,17 +97,34 @@ function buildSlider(trace, say) {
   bar.replaceChildren();
   const span = Math.max(1, last - 1);
   const at = (step) => "calc(var(--thumb) / 2 + (100% - var(--thumb)) * " + (step / span) + ")";
-  trace.starts.forEach((start, i) => {
-    if (!say.bar[start.phase]) return;
-    const end = i + 1 < trace.starts.length ? trace.starts[i + 1].at : last - 1;
+  // Each mark from where its phase or pass begins to where the next does.
+  const marks = [];
+  if (trace.radix) {
+    const passes = trace.radix.passes;
+    passes.forEach((pass, p) => {
+      const digit = say.digits[pass.weight];
+      marks.push({ at: pass.from, end: p + 1 < passes.length ? passes[p + 1].from : last - 1,
+                   kind: "pass", name: digit,
+                   title: fill(say.phaseFrom, [fill(say.pass, [p + 1, passes.length, digit]),
+                                               pass.from + 1]) });
+    });
+  } else {
+    trace.starts.forEach((start, i) => {
+      if (!say.bar[start.phase]) return;
+      marks.push({ at: start.at, end: i + 1 < trace.starts.length ? trace.starts[i + 1].at : last - 1,
+                   kind: start.phase, name: say.bar[start.phase],
+                   title: fill(say.phaseFrom, [say.phases[start.phase], start.at + 1]) });
+    });
+  }
+  for (const m of marks) {
     const mark = document.createElement("span");
-    mark.className = "phase-mark " + start.phase;
-    mark.textContent = say.bar[start.phase];
-    mark.title = fill(say.phaseFrom, [say.phases[start.phase], start.at + 1]);
-    mark.style.left = at(start.at);
-    mark.style.width = "calc((100% - var(--thumb)) * " + ((end - start.at) / span) + ")";
+    mark.className = "phase-mark " + m.kind;
+    mark.textContent = m.name;
+    mark.title = m.title;
+    mark.style.left = at(m.at);
+    mark.style.width = "calc((100% - var(--thumb)) * " + ((m.end - m.at) / span) + ")";
     bar.appendChild(mark);
-  });
+  }
 }
 
 function buildRows(trace, lang) {
