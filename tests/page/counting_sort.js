@@ -20,52 +20,83 @@ function occurrences(keys) {
 // (the keys less than v, plus one, made from the top counter down) counted
 // up.
 function countingSortSteps(keys, range, placement = "backward") {
-  const n = keys.length;
-  const occ = occurrences(keys);
-  const A = keys.slice();
-  const Aocc = occ.slice();
-  const C = new Array(range).fill(null);
-  const B = new Array(n + 1).fill(null);
-  const from = new Array(n + 1).fill(null);
-  const steps = [];
-  const snap = (phase, marks, old) =>
-    steps.push({ phase, marks, old, A: A.slice(), Aocc: Aocc.slice(), C: C.slice(),
-                 B: B.slice(), from: from.slice() });
-  snap("keys", {}, null);
-  C.fill(0);
-  snap("clear", {}, null);
-  for (let i = 0; i < n; i++) {
-    const old = C[A[i]];
-    C[A[i]] += 1;
-    snap("count", { src: ["A", i], ctr: ["C", A[i]] }, old);
+  const run = start(keys, range);
+  sortPass(run, (key) => key, placement);
+  return run.steps;
+}
+
+// A radix sort, least significant digit first, as the same steps: a pass
+// for each digit of range - 1, each a counting sort by that digit into a B
+// emptied for it.
+function radixSortSteps(keys, range, placement = "backward") {
+  const run = start(keys, 10);
+  for (let weight = 1; weight === 1 || weight <= range - 1; weight *= 10) {
+    run.B.fill(null);
+    run.from.fill(null);
+    sortPass(run, (key) => Math.floor(key / weight) % 10, placement);
   }
-  for (let v = 1; v < range; v++) {
+  return run.steps;
+}
+
+// The arrays of a run before its first step, which is the keys alone, C
+// with `counters` counters.
+function start(keys, counters) {
+  const n = keys.length;
+  const run = { A: keys.slice(), Aocc: occurrences(keys), C: new Array(counters).fill(null),
+                B: new Array(n + 1).fill(null),
+                Bocc: new Array(n + 1).fill(0), from: new Array(n + 1).fill(null), steps: [] };
+  snap(run, "keys", {}, null);
+  return run;
+}
+
+function snap(run, phase, marks, old) {
+  const { A, Aocc, C, B, from } = run;
+  run.steps.push({ phase, marks, old, A: A.slice(), Aocc: Aocc.slice(), C: C.slice(),
+                   B: B.slice(), from: from.slice() });
+}
+
+// One counting sort of A into B and back, each key counted and placed by
+// counter(key), one of C's counters.
+function sortPass(run, counter, placement) {
+  const { A, Aocc, B, Bocc, from, C } = run;
+  const n = A.length;
+  const counters = C.length;
+  C.fill(0);
+  snap(run, "clear", {}, null);
+  for (let i = 0; i < n; i++) {
+    const c = counter(A[i]);
+    const old = C[c];
+    C[c] += 1;
+    snap(run, "count", { src: ["A", i], ctr: ["C", c] }, old);
+  }
+  for (let v = 1; v < counters; v++) {
     const old = C[v];
     C[v] += C[v - 1];
-    snap("sum", { src: ["C", v - 1], ctr: ["C", v] }, old);
+    snap(run, "sum", { src: ["C", v - 1], ctr: ["C", v] }, old);
   }
   if (placement === "forwardStart") {
-    for (let v = range - 1; v >= 0; v--) {
+    for (let v = counters - 1; v >= 0; v--) {
       const old = C[v];
-      C[v] = keys.filter((key) => key < v).length + 1;
-      snap("starts", v > 0 ? { src: ["C", v - 1], ctr: ["C", v] } : { ctr: ["C", v] }, old);
+      C[v] = A.filter((key) => counter(key) < v).length + 1;
+      snap(run, "starts", v > 0 ? { src: ["C", v - 1], ctr: ["C", v] } : { ctr: ["C", v] }, old);
     }
   }
-  const walk = keys.map((key, j) => j);
+  const walk = A.map((key, j) => j);
   if (placement === "backward") walk.reverse();
   for (const j of walk) {
-    const p = C[A[j]];
-    C[A[j]] += placement === "forwardStart" ? 1 : -1;
+    const c = counter(A[j]);
+    const p = C[c];
+    C[c] += placement === "forwardStart" ? 1 : -1;
     B[p] = A[j];
+    Bocc[p] = Aocc[j];
     from[p] = j;
-    snap("place", { src: ["A", j], ctr: ["C", A[j]], dst: ["B", p] }, p);
+    snap(run, "place", { src: ["A", j], ctr: ["C", c], dst: ["B", p] }, p);
   }
   for (let i = 0; i < n; i++) {
     A[i] = B[i + 1];
-    Aocc[i] = occ[from[i + 1]];
-    snap("copy", { src: ["B", i + 1], dst: ["A", i] }, null);
+    Aocc[i] = Bocc[i + 1];
+    snap(run, "copy", { src: ["B", i + 1], dst: ["A", i] }, null);
   }
-  return steps;
 }
 
-module.exports = { occurrences, countingSortSteps };
+module.exports = { occurrences, countingSortSteps, radixSortSteps };

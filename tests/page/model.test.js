@@ -881,3 +881,46 @@ test("placing from start positions, practice asks each one, scored on its own", 
   assert.deepEqual(plain(page.scoreTexts(score, m.trace.words.en)).phases,
                    ["start positions: 5 of 6"]);
 });
+
+test("the Radix switch: the module traces the keys shown by radix, kept in the link", () => {
+  const { m } = started("#step=20");
+  const requests = page.update(m, { type: "radix", radix: true });
+  assert.deepEqual(plain(requests).map(({ keys, range, step, placement, radix }) =>
+    [keys, range, step, placement, radix]), [[KEYS.join(" "), "6", 19, "backward", true]]);
+  answerAll(m, requests);
+  assert.deepEqual([m.trace.radix.passes.length, m.trace.counters, m.step], [1, 10, 19]);
+  assert.equal(page.fragmentOf(m), "#keys=2,5,3,0,2,3,0,3&range=6&step=20&radix=1");
+  assert.match(page.practiceRecord(m).key, /\/radix$/);
+  // The same again asks nothing; placed forwards, by radix still.
+  assert.deepEqual(plain(page.update(m, { type: "radix", radix: true })), []);
+  const forward = page.update(m, { type: "placement", placement: "forwardEnd" });
+  assert.deepEqual(plain(forward).map(({ placement, radix }) => [placement, radix]),
+                   [["forwardEnd", true]]);
+  answerAll(m, forward);
+  assert.equal(page.fragmentOf(m), "#keys=2,5,3,0,2,3,0,3&range=6&step=20&forward=1&radix=1");
+  // Off, and back to the sort's own: the page's own trace, asking nothing.
+  page.update(m, { type: "placement", placement: "backward" });
+  const off = page.update(m, { type: "radix", radix: false });
+  answerAll(m, off);
+  assert.equal(m.trace, m.own);
+  assert.equal(page.fragmentOf(m), "#step=20");
+  // Anything but true is off.
+  assert.deepEqual(plain(page.update(m, { type: "radix", radix: "yes" })), []);
+  assert.equal(m.radix, false);
+  // Without the module, the keys stay as they are sorted, and the field says why.
+  const alone = started("", { loaded: false, problem: ["withoutModule"] }).m;
+  assert.deepEqual(plain(page.update(alone, { type: "radix", radix: true })), []);
+  assert.deepEqual([alone.trace.radix, alone.radix, alone.error.field], [null, false, "keys"]);
+});
+
+test("a page written as a radix run opens as one, and its keys by radix in a link", () => {
+  const own = page.prepare(traceJson("--radix", "170", "45", "802"));
+  for (const [fragment, radix, asks] of [["", true, false], ["#step=9", true, false],
+    ["#keys=170,45,802&step=3", false, true], ["#keys=170,45,802&step=3&radix=1", true, true]]) {
+    const m = page.initialModel(1200, { keys: "", range: "" });
+    const requests = page.update(m, { type: "started", own, module: LOADED, lang: "en", fragment });
+    assert.equal(m.radix, radix, fragment);
+    assert.equal(requests.length > 0, asks, fragment);
+    if (!asks) assert.equal(m.trace, own, fragment);
+  }
+});

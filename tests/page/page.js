@@ -25,7 +25,7 @@ function loadPage() {
     vm.runInContext('"use strict";' + fs.readFileSync(file, "utf8"), context, { filename: file });
   }
   return vm.runInContext(`({ WORDS, wordsIn, spoken, speaks, pageLanguage, keyText, prepare, stateAt,
-    marksOf, variablesOf, keyParts, questionOf, phaseWords, explanationOf, readAnswer, answerText,
+    marksOf, variablesOf, keyParts, passOf, digitParts, questionOf, phaseWords, explanationOf, readAnswer, answerText,
     asksToBeShown, verdictOf, fill, initialModel,
     fragmentOf, parseFragment, scoreOf, scoreTexts, mostMissed, mistakesMost, practiceRecord,
     restorePractice, notToUseFragment, isNotToUse,

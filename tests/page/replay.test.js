@@ -8,7 +8,7 @@ const assert = require("node:assert/strict");
 const fs = require("node:fs");
 const path = require("node:path");
 const { loadPage, plain, traceJson, WEB } = require("./page.js");
-const { occurrences, countingSortSteps } = require("./counting_sort.js");
+const { occurrences, countingSortSteps, radixSortSteps } = require("./counting_sort.js");
 
 const page = loadPage();
 
@@ -319,4 +319,76 @@ test("before any trace the page says why there is nothing to show, in each langu
   // Only a language's own code names it: not an array that reads as one.
   assert.equal(page.speaks(["en"]), false);
   assert.equal(page.speaks("en"), true);
+});
+
+test("the replay of a radix run is a counting sort by each digit in turn, B empty at each pass", () => {
+  const cases = [ // keys, K (undefined: the largest key + 1)
+    [[170, 45, 75, 90, 802, 24, 2, 66]], // the textbook's: three passes
+    [[5, 15, 5, 25, 105, 15], 1000], // equal keys across passes
+    [[7, 3, 9, 3]], // one pass
+    [Array.from({ length: 30 }, (_, i) => (i * 37) % 100)],
+  ];
+  for (const [keys, range] of cases) for (const placement of Object.keys(PLACED)) {
+    const k = range === undefined ? Math.max(...keys) + 1 : range;
+    const args = PLACED[placement].concat(["--radix", "--range", k, ...keys]);
+    const trace = page.prepare(traceJson(...args));
+    const want = radixSortSteps(keys, k, placement);
+    const where = keys.slice(0, 4) + "… " + placement;
+    assert.equal(trace.counters, 10, where);
+    assert.equal(trace.range, k, where);
+    assert.equal(trace.steps.length, want.length, where);
+    want.forEach((expected, index) => {
+      const state = plain(page.stateAt(trace, index));
+      assert.equal(trace.steps[index].phase, expected.phase, where + " " + index);
+      for (const name of ["A", "Aocc", "C", "B", "from"]) {
+        assert.deepEqual(state[name], expected[name], where + " step " + index + " " + name);
+      }
+      assert.deepEqual(plain(page.marksOf(trace.steps[index])), expected.marks, where + " " + index);
+    });
+    // Each pass from its clearing, by its digit: 1, 10, 100.
+    const passes = trace.radix.passes;
+    assert.deepEqual(plain(passes.map((p) => p.weight)),
+                     [1, 10, 100].slice(0, String(k - 1).length), where);
+    passes.forEach((pass, p) => {
+      assert.equal(trace.steps[pass.from].phase, "clear", where);
+      assert.equal(page.passOf(trace, pass.from).number, p + 1, where);
+      const before = page.passOf(trace, pass.from - 1); // the keys alone, or the pass before
+      assert.equal(before === null ? 0 : before.number, p, where);
+      assert.equal(page.passOf(trace, pass.from).weight, pass.weight, where);
+    });
+    assert.equal(page.passOf(trace, 0), null);
+  }
+  // A counting sort has no passes.
+  assert.equal(page.passOf(page.prepare(traceJson("3", "1", "2")), 5), null);
+});
+
+test("a radix pass shows each key with its digit apart, and says what it sorts by", () => {
+  const cases = [ // value, occurrence, weight, digits written, parts
+    [2, 0, 10, 3, ["0", { digit: "0" }, "2"]],
+    [802, 0, 1, 3, ["80", { digit: "2" }]],
+    [802, 2, 100, 3, [{ digit: "8" }, "02", { sub: 2 }]],
+    [45, 0, 10, 2, [{ digit: "4" }, "5"]],
+    [7, 1, 1, 1, [{ digit: "7" }, { sub: 1 }]],
+  ];
+  for (const [value, occurrence, weight, width, parts] of cases) {
+    assert.deepEqual(plain(page.digitParts(value, occurrence, weight, width)), parts,
+                     [value, weight].join(" "));
+  }
+  const trace = page.prepare(traceJson("--radix", "170", "45", "75", "90", "802", "24", "2", "66"));
+  const tens = trace.radix.passes[1];
+  // A count of the tens pass: 90's tens digit is 9.
+  const count = tens.from + 2;
+  const state = page.stateAt(trace, count);
+  const vars = plain(page.variablesOf(trace, count, state)).map((v) => v.parts.join(""));
+  assert.deepEqual(vars, ["i = 1", "A[1] = 90", "d(A[i]) = 9", "C[9]: 0 → 1"]);
+  for (const lang of ["en", "cs"]) {
+    const { text } = page.explanationOf(trace, lang, count);
+    assert.ok(text.startsWith(tens.words[lang]), lang);
+    assert.match(tens.words[lang], lang === "en" ? /^Each key is counted and placed by its tens digit/
+      : /^Každý klíč se počítá a umisťuje jen podle své číslice desítek/);
+  }
+  // A counting sort's count names no digit.
+  const plainTrace = page.prepare(traceJson("3", "1", "2"));
+  assert.deepEqual(plain(page.variablesOf(plainTrace, 2, page.stateAt(plainTrace, 2)))
+    .map((v) => v.parts.join("")), ["i = 0", "A[0] = 3", "C[3]: 0 → 1"]);
 });
