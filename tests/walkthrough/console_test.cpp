@@ -468,6 +468,10 @@ TEST(Radix, PractisesEveryPassWithOneScore) {
   EXPECT_NE(run.out.find("After 3 passes the keys are sorted: 2 24 45 66 75 "
                          "90 170 802."),
             std::string::npos);
+  // The question after the sums, of the digit placed first: 66's ones, 6.
+  EXPECT_NE(run.out.find("so C[6] = 8: 8 keys are 6 or less"),
+            std::string::npos)
+      << run.out;
 
   // A wrong count is told by the digit, and a known mistake named.
   const Outcome wrong = walk(args, false, 1000, Language::en, "1\n2\n");

@@ -372,8 +372,8 @@ std::vector<ChoiceQuestion> choiceQuestions(const Trace& trace,
                           because};
   };
   // The value placed first, whose counter the placements start from.
-  const std::int32_t v = trace.steps[firstPlace].key;
-  const std::uint32_t sum = trace.sums[static_cast<std::size_t>(v)];
+  const std::uint32_t v = trace.steps[firstPlace].counter;
+  const std::uint32_t sum = trace.sums[v];
   const std::uint64_t n = trace.keys.size(), k = trace.range;
   const std::uint64_t work = workOf(trace);
   const bool starts = trace.placement == Placement::forwardStart;
