@@ -3,7 +3,9 @@
 //
 // Layout: byte 0 chooses colour (bit 0), the page's fields (bit 1), the
 // language the environment asks for, or the page's (bit 2: Czech), and
-// standard input (bit 3); byte 1 is the width in columns (0 .. 255). The
+// standard input (bit 3); for the page's fields, a radix run (bit 4) and the
+// placement (bits 5 and 6, as the module numbers it); byte 1 is the width
+// in columns (0 .. 255). The
 // rest, split at every NUL byte, is the argument list; with bit 3, its last
 // part is standard input instead, the answers that practice reads (give
 // --practice to have them read). An input of two bytes or fewer has no
@@ -214,8 +216,9 @@ bool soundJson(const std::string& json) {
 // Typed keys give a trace, or an error for one of the two fields in every
 // language.
 void typeKeys(const std::string& fields, std::size_t keysSize,
-              Language language) {
-  const std::string json = traceTypedFields(fields, keysSize, language);
+              Language language, Placement placement, bool radix) {
+  const std::string json =
+      traceTypedFields(fields, keysSize, language, placement, radix);
   const auto endsWith = [&json](const std::string& end) {
     return json.size() >= end.size() &&
            json.compare(json.size() - end.size(), end.size(), end) == 0;
@@ -261,8 +264,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   const Language language =
       size >= 2 && (data[0] & 4) != 0 ? Language::cs : Language::en;
   if (size >= 2 && (data[0] & 2) != 0) {
+    const int way = (data[0] >> 5) & 3;
     typeKeys(std::string(reinterpret_cast<const char*>(data) + 2, size - 2),
-             data[1], language);
+             data[1], language,
+             way == 1   ? Placement::forwardEnd
+             : way == 2 ? Placement::forwardStart
+                        : Placement::backward,
+             (data[0] & 16) != 0);
     return 0;
   }
   Terminal terminal;
