@@ -235,9 +235,10 @@ test("placement forwards: the module traces the keys shown either forward way, k
   for (const [placement, link, positions] of cases) {
     const { m } = started("#step=20");
     const requests = page.update(m, { type: "placement", placement });
+    // The K that the keys take anyway is left to them.
     assert.deepEqual(plain(requests).map(({ keys, range, step, placement: way }) => [keys, range,
                                                                                     step, way]),
-                     [[KEYS.join(" "), "6", 19, placement]]);
+                     [[KEYS.join(" "), "", 19, placement]]);
     answerAll(m, requests);
     assert.deepEqual([m.trace.placement, m.step], [placement, 19]);
     assert.equal(page.fragmentOf(m), "#keys=2,5,3,0,2,3,0,3&range=6&step=20" + link);
@@ -882,13 +883,18 @@ test("placing from start positions, practice asks each one, scored on its own", 
                    ["start positions: 5 of 6"]);
 });
 
+// Whether a trace is a radix run, as the model reads its JSON.
+const isRadixRun = (trace) => trace.radix !== null;
+
 test("the Radix switch: the module traces the keys shown by radix, kept in the link", () => {
+  // Another run: it starts at its keys.
   const { m } = started("#step=20");
   const requests = page.update(m, { type: "radix", radix: true });
   assert.deepEqual(plain(requests).map(({ keys, range, step, placement, radix }) =>
-    [keys, range, step, placement, radix]), [[KEYS.join(" "), "6", 19, "backward", true]]);
+    [keys, range, step, placement, radix]), [[KEYS.join(" "), "", 0, "backward", true]]);
   answerAll(m, requests);
-  assert.deepEqual([m.trace.radix.passes.length, m.trace.counters, m.step], [1, 10, 19]);
+  assert.deepEqual([m.trace.radix.passes.length, m.trace.counters, m.step], [1, 10, 0]);
+  page.update(m, { type: "go", step: 19 });
   assert.equal(page.fragmentOf(m), "#keys=2,5,3,0,2,3,0,3&range=6&step=20&radix=1");
   assert.match(page.practiceRecord(m).key, /\/radix$/);
   // The same again asks nothing; placed forwards, by radix still.
@@ -898,12 +904,22 @@ test("the Radix switch: the module traces the keys shown by radix, kept in the l
                    [["forwardEnd", true]]);
   answerAll(m, forward);
   assert.equal(page.fragmentOf(m), "#keys=2,5,3,0,2,3,0,3&range=6&step=20&forward=1&radix=1");
-  // Off, and back to the sort's own: the page's own trace, asking nothing.
-  page.update(m, { type: "placement", placement: "backward" });
-  const off = page.update(m, { type: "radix", radix: false });
-  answerAll(m, off);
+  // Off, and back to the sort's own: the page's own trace, from its start.
+  answerAll(m, page.update(m, { type: "placement", placement: "backward" }));
+  assert.deepEqual(plain(page.update(m, { type: "radix", radix: false })), []);
   assert.equal(m.trace, m.own);
-  assert.equal(page.fragmentOf(m), "#step=20");
+  assert.equal(page.fragmentOf(m), "#step=1");
+  // Keys that only a radix run takes, switched off: refused as keys, the
+  // radix run stays and the switch says so.
+  const big = started("#keys=170,45,802&radix=1").m;
+  answerAll(big, page.update(big, { type: "opened", fragment: "#keys=170,45,802&radix=1" }));
+  const refused = page.update(big, { type: "radix", radix: false });
+  assert.deepEqual(plain(refused).map(({ range }) => range), [""]);
+  // The module's refusal, as it words it (the program refuses on its own line).
+  const refusal = { error: { en: "key 802 is too large: K is at most 100, so keys go up to 99",
+                             cs: "klíč 802 je příliš velký" }, field: "keys" };
+  page.update(big, { type: "traced", answer: refusal, request: refused[0] });
+  assert.deepEqual([big.error.field, big.radix, isRadixRun(big.trace)], ["keys", true, true]);
   // Anything but true is off.
   assert.deepEqual(plain(page.update(m, { type: "radix", radix: "yes" })), []);
   assert.equal(m.radix, false);

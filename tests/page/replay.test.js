@@ -364,7 +364,10 @@ test("the replay of a radix run is a counting sort by each digit in turn, B empt
 
 test("a radix pass shows each key with its digit apart, and says what it sorts by", () => {
   const cases = [ // value, occurrence, weight, digits written, parts
-    [2, 0, 10, 3, ["0", { digit: "0" }, "2"]],
+    [2, 0, 10, 3, [{ pad: "0" }, { digit: "0" }, "2"]],
+    [5, 0, 100, 3, [{ digit: "0" }, { pad: "0" }, "5"]],
+    [24, 0, 1, 3, [{ pad: "0" }, "2", { digit: "4" }]],
+    [7, 0, 1, 3, [{ pad: "00" }, { digit: "7" }]],
     [802, 0, 1, 3, ["80", { digit: "2" }]],
     [802, 2, 100, 3, [{ digit: "8" }, "02", { sub: 2 }]],
     [45, 0, 10, 2, [{ digit: "4" }, "5"]],
@@ -380,7 +383,12 @@ test("a radix pass shows each key with its digit apart, and says what it sorts b
   const count = tens.from + 2;
   const state = page.stateAt(trace, count);
   const vars = plain(page.variablesOf(trace, count, state)).map((v) => v.parts.join(""));
-  assert.deepEqual(vars, ["i = 1", "A[1] = 90", "d(A[i]) = 9", "C[9]: 0 → 1"]);
+  assert.deepEqual(vars, ["i = 1", "A[1] = 90, d(A[i]) = 9", "C[9]: 0 → 1"]);
+  // A placement keeps its five lines: the digit on the key's.
+  const place = tens.from + 1 + 8 + 9;
+  assert.deepEqual(plain(page.variablesOf(trace, place, page.stateAt(trace, place)))
+    .map((v) => v.parts.join("")),
+  ["j = 7", "A[7] = 66, d(A[j]) = 6", "p = C[6] = 5", "C[6]: 5 → 4", "B[5] = 66"]);
   for (const lang of ["en", "cs"]) {
     const { text } = page.explanationOf(trace, lang, count);
     assert.ok(text.startsWith(tens.words[lang]), lang);

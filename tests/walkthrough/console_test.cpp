@@ -438,8 +438,9 @@ TEST(Radix, PractisesEveryPassWithOneScore) {
     keys = placed;
   }
   // Pass 1's questions about why: after its sums, once the second key of
-  // digit 2 is placed (the fourth placement), after its placements; then
-  // before pass 2, why a pass must be stable (choice 1).
+  // digit 2 is placed (the fourth placement); then before pass 2, why a
+  // pass must be stable (choice 1). None on the work: a pass is not the
+  // sort.
   std::string lines;
   for (std::size_t p = 0; p < 3; ++p) {
     if (p == 1) lines += "1\n";
@@ -448,7 +449,6 @@ TEST(Radix, PractisesEveryPassWithOneScore) {
       if (p == 0 && i == 21) lines += "2\n3\n";
       lines += std::to_string(passes[p][i]) + "\n";
     }
-    if (p == 0) lines += "1\n2\n";
   }
   std::vector<std::string> args{"--radix", "--practice"};
   for (const auto key : start) args.push_back(std::to_string(key));
@@ -461,8 +461,8 @@ TEST(Radix, PractisesEveryPassWithOneScore) {
                          "keys of an equal tens digit in the order pass 1 "
                          "left them in?"),
             std::string::npos);
-  EXPECT_NE(run.out.find("81 of 81 right (counting: 24 of 24; prefix sums: "
-                         "27 of 27; placement: 24 of 24; why: 6 of 6)."),
+  EXPECT_NE(run.out.find("79 of 79 right (counting: 24 of 24; prefix sums: "
+                         "27 of 27; placement: 24 of 24; why: 4 of 4)."),
             std::string::npos)
       << run.out;
   EXPECT_NE(run.out.find("After 3 passes the keys are sorted: 2 24 45 66 75 "

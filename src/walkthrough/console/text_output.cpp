@@ -484,11 +484,9 @@ bool practise(const std::vector<const Trace*>& passes, const RadixTrace* radix,
   for (std::size_t p = 0; p < passes.size(); ++p) {
     const Trace& pass = *passes[p];
     std::vector<ChoiceQuestion> choices;
-    if (p == 0) choices = choiceQuestions(pass, language);
-    if (p == 1) {
-      if (auto why = radixChoiceQuestion(*radix, language)) {
-        choices.push_back(std::move(*why));
-      }
+    for (ChoiceQuestion& choice : radix ? radixChoiceQuestions(*radix, language)
+                                        : choiceQuestions(pass, language)) {
+      if (choice.pass == p) choices.push_back(std::move(choice));
     }
     if (radix) {
       print.prose(said.pass[p]);

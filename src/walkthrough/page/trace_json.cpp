@@ -326,13 +326,11 @@ std::string radixJson(const RadixTrace& radix, Language language) {
     }
     return items;
   };
-  run.choices = [&radix](Language l) {
+  run.choices = [&radix, &from](Language l) {
     std::vector<std::string> items;
-    for (const ChoiceQuestion& choice : choiceQuestions(radix.passes[0], l)) {
-      items.push_back(choiceJson(choice, choice.before));
-    }
-    if (const auto why = radixChoiceQuestion(radix, l)) {
-      items.push_back(choiceJson(*why, radix.passes[0].steps.size()));
+    for (const ChoiceQuestion& choice : radixChoiceQuestions(radix, l)) {
+      items.push_back(
+          choiceJson(choice, from[choice.pass] - 1 + choice.before));
     }
     return items;
   };
@@ -353,6 +351,8 @@ std::string radixJson(const RadixTrace& radix, Language language) {
     words.overview = said.title;
     words.wrapUp = said.end;
     words.forwardWrapUp.clear();
+    words.copy =
+        render(l, Message::radixCopyPage, {radix.passes[0].keys.size()});
     return wordsJson(words, l);
   };
   return runJson(run, language);

@@ -341,6 +341,16 @@ enum class Message {
   placeBecauseDigit,
   placeStartBecauseDigit,
   orderLostDigit,
+  radixKeepFirst,  // after radixPass: the first pass, and the others
+  radixKeepLater,
+  radixCopyPage,
+  stepSumDigit,
+  stepSumNoneDigit,
+  radixStepCopyPassMany,  // radixStepCopyPass without the keys, for many
+  pageBarOnes,            // the step bar's mark of each pass
+  pageBarTens,
+  pageBarHundreds,
+  pageLegendDigit,
   whyRadixQuestion,
   whyRadixKeeps,
   whyRadixFaster,

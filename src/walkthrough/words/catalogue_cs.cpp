@@ -804,10 +804,9 @@ const char* czechText(Message key) {
              "číslice (K = 10).\n";
     case Message::radixPass:
       return "Průchod {0} z {1}, podle číslice {2}: každý klíč se počítá "
-             "a umisťuje jen podle své číslice {2}, takže C[v] počítá klíče "
-             "s číslicí {2} rovnou v a hodnotou klíče je níže tato číslice. "
-             "Klíče se stejnou číslicí si musí zachovat pořadí, v jakém je "
-             "nechal předchozí průchod.\n";
+             "a umisťuje jen podle své číslice {2}, v kódu d(A[j]), takže C[v] "
+             "počítá klíče s číslicí {2} rovnou v a hodnotou klíče je ve "
+             "slovech níže tato číslice. ";
     case Message::radixAfterPass:
       return "Po průchodu {0} podle číslice {1} je v A: {2}\n";
     case Message::radixSorted:
@@ -854,6 +853,34 @@ const char* czechText(Message key) {
     case Message::orderLostDigit:
       return "{0} se ocitne před {1}, který byl v A před ním: tady klíče se "
              "stejnou číslicí ztrácejí pořadí.";
+    case Message::radixKeepFirst:
+      return "Klíče se stejnou číslicí si zachovají pořadí, v jakém přišly, "
+             "jak to stabilní průchod dělá.\n";
+    case Message::radixKeepLater:
+      return "Klíče se stejnou číslicí si musí zachovat pořadí, v jakém je "
+             "nechal předchozí průchod.\n";
+    case Message::radixCopyPage:
+      return "Zkopírováním B[1..{0}] zpět do A vzniknou klíče pro další "
+             "průchod: v pořadí podle číslice tohoto průchodu a se stejnou "
+             "číslicí v pořadí, v jakém je nechal předchozí průchod.\n";
+    case Message::stepSumDigit:
+      return "C[{0}] se zvětší o C[{1}] na {2}: {2} "
+             "{2:klíč má|klíče mají|klíčů má} číslici nejvýše {0}.";
+    case Message::stepSumNoneDigit:
+      return "C[{0}] se zvětší o C[{1}] na 0: žádný klíč nemá číslici "
+             "nejvýše {0}.";
+    case Message::radixStepCopyPassMany:
+      return "Do A[{0}] se zkopíruje B[{1}], klíč {2}: průchod {3} podle "
+             "číslice {4} je hotový.";
+    case Message::pageBarOnes:
+      return "jednotky";
+    case Message::pageBarTens:
+      return "desítky";
+    case Message::pageBarHundreds:
+      return "stovky";
+    case Message::pageLegendDigit:
+      return "číslice, podle které průchod třídí; nuly vpředu doplní klíč na "
+             "tolik číslic, kolik má největší";
     case Message::whyRadixQuestion:
       return "Průchod {0} třídí podle číslice {1}. Proč musí klíčům se stejnou "
              "číslicí {1} zachovat pořadí, v jakém je nechal průchod {2}?";

@@ -797,10 +797,9 @@ const char* englishText(Message key) {
              "counting sort by one decimal digit (K = 10).\n";
     case Message::radixPass:
       return "Pass {0} of {1}, by the {2} digit: each key is counted and "
-             "placed by its {2} digit alone, so C[v] counts the keys whose {2} "
-             "digit is v, and a key's value below is that digit. Keys of an "
-             "equal digit must keep the order that the pass before left them "
-             "in.\n";
+             "placed by its {2} digit alone, d(A[j]) in the code, so C[v] "
+             "counts the keys whose {2} digit is v, and a key's value in the "
+             "words below is that digit. ";
     case Message::radixAfterPass:
       return "After pass {0}, by the {1} digit, A holds: {2}\n";
     case Message::radixSorted:
@@ -847,12 +846,41 @@ const char* englishText(Message key) {
     case Message::orderLostDigit:
       return "{0} lands before {1}, which came before it in A: here keys of "
              "an equal digit lose their order.";
+    case Message::radixKeepFirst:
+      return "Keys of an equal digit keep the order they came in, as a stable "
+             "pass keeps it.\n";
+    case Message::radixKeepLater:
+      return "Keys of an equal digit must keep the order that the pass before "
+             "left them in.\n";
+    case Message::radixCopyPage:
+      return "Copying B[1..{0}] back into A gives the keys for the next pass: "
+             "in "
+             "the order of this pass's digit, and among an equal digit in the "
+             "order the pass before left them in.\n";
+    case Message::stepSumDigit:
+      return "C[{0}] adds C[{1}] and becomes {2}: {2} {2:key has|keys have} "
+             "digit {0} or less.";
+    case Message::stepSumNoneDigit:
+      return "C[{0}] adds C[{1}] and becomes 0: no key has digit {0} or "
+             "less.";
+    case Message::radixStepCopyPassMany:
+      return "A[{0}] takes B[{1}], key {2}: pass {3}, by the {4} digit, is "
+             "done.";
+    case Message::pageBarOnes:
+      return "ones";
+    case Message::pageBarTens:
+      return "tens";
+    case Message::pageBarHundreds:
+      return "hundreds";
+    case Message::pageLegendDigit:
+      return "the digit this pass sorts by; zeros in front pad a key to as "
+             "many digits as the largest";
     case Message::whyRadixQuestion:
       return "Pass {0} sorts by the {1} digit. Why must it keep keys of an "
              "equal {1} digit in the order pass {2} left them in?";
     case Message::whyRadixKeeps:
-      return "pass {0} put them in the order of their lower digits, which "
-             "this pass cannot see";
+      return "pass {0} ordered them by their lower digits, which this pass "
+             "cannot see";
     case Message::whyRadixFaster:
       return "a pass that keeps the order takes fewer steps";
     case Message::whyRadixWhole:

@@ -104,9 +104,24 @@ TraceWords traceWords(const Trace& trace, Medium medium, Language language) {
   const Placement placement = trace.placement;
   const bool reversed = placement == Placement::forwardEnd;
   if (placement == Placement::forwardStart) words.starts = say(Message::starts);
-  words.placement = say(placement == Placement::backward ? Message::placement
-                        : reversed ? Message::placementForward
-                                   : Message::placementForwardStart);
+  words.placement = say(
+      placement == Placement::backward ? Message::placement
+      : reversed
+          ? Message::placementForward
+          : Message::placementForwardStart);  // A radix pass counts and places
+                                              // each key by its digit: d(A[j]).
+  if (trace.weight != 0) {
+    for (std::string* phase : {&words.counting, &words.placement}) {
+      for (const char index : {'i', 'j'}) {
+        const std::string of = std::string("C[A[") + index + "]]";
+        const std::string by = std::string("C[d(A[") + index + "])]";
+        for (std::size_t at = phase->find(of); at != std::string::npos;
+             at = phase->find(of, at + by.size())) {
+          phase->replace(at, of.size(), by);
+        }
+      }
+    }
+  }
   if (!text) {
     words.counting = withoutLeadIn(words.counting);
     words.sums = withoutLeadIn(words.sums);
@@ -282,10 +297,15 @@ std::string stepSentence(const Trace& trace, std::size_t index,
                                          digitName(trace.weight, language)});
     case Phase::sum: {
       const std::uint32_t sum = step.counts[step.at];
-      return sum == 0 ? render(language, Message::stepSumNone,
-                               {step.at, step.at - 1})
-                      : render(language, Message::stepSum,
-                               {step.at, step.at - 1, sum});
+      const bool byDigit = trace.weight != 0;
+      return sum == 0
+                 ? render(language,
+                          byDigit ? Message::stepSumNoneDigit
+                                  : Message::stepSumNone,
+                          {step.at, step.at - 1})
+                 : render(language,
+                          byDigit ? Message::stepSumDigit : Message::stepSum,
+                          {step.at, step.at - 1, sum});
     }
     case Phase::starts:
       return step.at == 0
@@ -438,7 +458,9 @@ RadixWords radixWords(const RadixTrace& radix, Medium medium,
     const Trace& pass = radix.passes[p];
     const std::string digit = digitName(pass.weight, language);
     const std::string said =
-        render(language, Message::radixPass, {p + 1, passes, digit});
+        render(language, Message::radixPass, {p + 1, passes, digit}) +
+        render(language,
+               p == 0 ? Message::radixKeepFirst : Message::radixKeepLater);
     // The page names the pass in the heading over its words.
     words.pass.push_back(medium == Medium::page ? withoutLeadIn(said) : said);
     words.after.push_back(render(language, Message::radixAfterPass,
@@ -472,15 +494,24 @@ std::string radixStepSentence(const RadixTrace& radix, std::size_t pass,
     const std::string cells = n == 1 ? "0" : "0.." + std::to_string(n - 1);
     return render(language, Message::radixStepStart, {n, cells, passes});
   }
-  const std::string sentence = stepSentence(trace, index, language);
+  std::string sentence = stepSentence(trace, index, language);
   if (index == 1) {
+    // The clearing's sentence goes on after the pass's name and a colon.
+    if (sentence[0] >= 'A' && sentence[0] <= 'Z') {
+      sentence[0] = static_cast<char>(sentence[0] - 'A' + 'a');
+    }
     return render(language, Message::radixStepPass, {pass + 1, passes, digit}) +
            sentence;
   }
   if (index != trace.steps.size()) return sentence;
-  const TraceStep& step = trace.steps.back();
+  const TraceStep& step =
+      trace.steps
+          .back();  // The keys the pass left, named while a line holds them.
+  constexpr std::size_t kNamed = 12;
   if (pass + 1 < passes) {
-    return render(language, Message::radixStepCopyPass,
+    return render(language,
+                  n <= kNamed ? Message::radixStepCopyPass
+                              : Message::radixStepCopyPassMany,
                   {step.at, step.position,
                    keyName(step.key, radix.passes[pass + 1].occurrence[n - 1],
                            Medium::page, language),
@@ -498,9 +529,14 @@ std::string radixStepSentence(const RadixTrace& radix, std::size_t pass,
                 {radix.lost->first, radix.lost->second});
 }
 
-std::optional<ChoiceQuestion> radixChoiceQuestion(const RadixTrace& radix,
-                                                  Language language) {
-  if (radix.passes.size() < 2) return std::nullopt;
+std::vector<ChoiceQuestion> radixChoiceQuestions(const RadixTrace& radix,
+                                                 Language language) {
+  // The first pass's questions on its own order; those on the work are a
+  // counting sort's, which a pass is not.
+  std::vector<ChoiceQuestion> questions =
+      choiceQuestions(radix.passes.front(), language);
+  questions.resize(3);
+  if (radix.passes.size() < 2) return questions;
   const std::string digit = digitName(radix.passes[1].weight, language);
   std::vector<std::string> choices{
       render(language, Message::whyRadixKeeps, {1}),
@@ -510,9 +546,10 @@ std::optional<ChoiceQuestion> radixChoiceQuestion(const RadixTrace& radix,
   const std::string because =
       render(language, Message::choiceAnswer, {1, choices[0]}) + " " +
       render(language, Message::whyRadixBecause, {digit});
-  return ChoiceQuestion{
+  questions.push_back(ChoiceQuestion{
       0, render(language, Message::whyRadixQuestion, {2, digit, 1}),
-      std::move(choices), 1, because};
+      std::move(choices), 1, because, 1});
+  return questions;
 }
 
 const char* mistakeKey(Mistake mistake) {

@@ -133,6 +133,7 @@ struct ChoiceQuestion {
   std::vector<std::string> choices;  // shown numbered from 1
   std::size_t right;                 // the right choice, from 1
   std::string because;               // "Answer 2, ...: " and why
+  std::size_t pass = 0;              // in a radix run, the pass of `before`
 };
 
 // The trace's questions about why, in the order they are asked. O(n + K).
@@ -165,10 +166,11 @@ RadixWords radixWords(const RadixTrace& radix, Medium medium,
 std::string radixStepSentence(const RadixTrace& radix, std::size_t pass,
                               std::size_t index, Language language);
 
-// The question why each pass must be stable, asked before the first step of
-// the second pass (`before` counts that pass's steps); none with one pass.
-std::optional<ChoiceQuestion> radixChoiceQuestion(const RadixTrace& radix,
-                                                  Language language);
+// A radix run's questions about why: the first pass's on the order of its
+// keys (not those on the work, which are a counting sort's), then, with a
+// second pass, why each pass must be stable, before that pass's first step.
+std::vector<ChoiceQuestion> radixChoiceQuestions(const RadixTrace& radix,
+                                                 Language language);
 
 // A known wrong version of the routine, by what it gets wrong: a count
 // that forgets the counter's earlier value; a prefix sum that takes the

@@ -96,6 +96,10 @@ constexpr std::pair<const char*, Message> kPageMessages[] = {
     {"digits.1", Message::radixDigitOnes},
     {"digits.10", Message::radixDigitTens},
     {"digits.100", Message::radixDigitHundreds},
+    {"bar.1", Message::pageBarOnes},
+    {"bar.10", Message::pageBarTens},
+    {"bar.100", Message::pageBarHundreds},
+    {"legendDigit", Message::pageLegendDigit},
 };
 
 }  // namespace

@@ -133,17 +133,20 @@ class Radix(PageTest):
         self.assertEqual(plain["digitsA"], [None] * len(KEYS))
         self.browser.find_element(By.ID, "radix").click()
         got = self.figure()
-        # The same keys, K = 6: one pass, by the ones digit, at the same step.
+        # The same keys, K = 6: one pass, by the ones digit, another run
+        # from its first step.
         self.assertTrue(got["radix"])
-        self.assertEqual(got["counter"], "Step 5 of %d" % (1 + 3 * len(KEYS) + 10))
+        self.assertEqual(got["counter"], "Step 1 of %d" % (1 + 3 * len(KEYS) + 10))
+        self.press(Keys.ARROW_RIGHT)
+        got = self.figure()
         self.assertTrue(got["heading"].startswith("Pass 1 of 1: the ones digit"), got["heading"])
         self.assertEqual(got["digitsA"], [str(k) for k in KEYS])
-        link = "#keys=%s&range=%d&step=5&radix=1" % (",".join(map(str, KEYS)), max(KEYS) + 1)
+        link = "#keys=%s&range=%d&step=2&radix=1" % (",".join(map(str, KEYS)), max(KEYS) + 1)
         self.assertEqual(self.address(got["hash"], link), link)
         self.browser.find_element(By.ID, "radix").click()
         back = self.figure()
         self.assertFalse(back["radix"])
-        self.assertEqual(back["counter"], plain["counter"])
+        self.assertEqual(back["counter"], "Step 1 of %d" % (1 + 3 * len(KEYS) + max(KEYS) + 1))
         self.assertEqual(back["digitsA"], [None] * len(KEYS))
 
     def practice(self):

@@ -431,10 +431,13 @@ function open(m, hash) {
 function retrace(m) {
   const asked = (trace) => trace.placement === m.placement && isRadix(trace) === m.radix;
   if (!m.trace || asked(m.trace)) return [];
+  // Placed another way, the run keeps its step; another run starts at its
+  // keys.
+  const step = isRadix(m.trace) === m.radix ? m.step : 0;
   const own = m.own;
   if (own && asked(own) && own.range === m.trace.range &&
       own.keys.join(" ") === m.trace.keys.join(" ")) {
-    load(m, own, m.step);
+    load(m, own, step);
     return [];
   }
   if (!m.module.loaded) {
@@ -443,8 +446,11 @@ function retrace(m) {
     setError(m, "keys", ["cannotTrace", m.module.problem], m.fields);
     return [];
   }
-  return [{ keys: m.trace.keys.join(" "), range: String(m.trace.range), lang: m.lang,
-            step: m.step, fallback: false, focus: false, placement: m.placement, radix: m.radix }];
+  // A K that the keys would take anyway is left to them, so that keys too
+  // large for a counting sort are refused as keys, not as K.
+  const range = m.trace.range === m.trace.defaultRange ? "" : String(m.trace.range);
+  return [{ keys: m.trace.keys.join(" "), range, lang: m.lang, step, fallback: false, focus: false,
+            placement: m.placement, radix: m.radix }];
 }
 
 // Changes the model as `msg` says; returns the module calls it needs, whose
@@ -553,6 +559,11 @@ function update(m, msg) {
       if (answer.error) {
         setError(m, answer.field, ["given", answer.error], request);
         if (request.fallback) loadOwn(m, request.step);
+        // Refused, the run shown stays, and the switches say what it is.
+        if (m.trace) {
+          m.placement = m.trace.placement;
+          m.radix = isRadix(m.trace);
+        }
       } else {
         m.error = null;
         m.kept = false;

@@ -103,12 +103,22 @@ function passOf(trace, index) {
 }
 
 // A key as a radix pass shows it: with as many digits as the run has
-// passes, the pass's own digit apart ({digit}) to be marked.
+// passes, the zeros in front that pad it ({pad}) and the pass's own digit
+// ({digit}) apart, to be drawn so.
 function digitParts(value, occurrence, weight, width) {
-  const text = String(value).padStart(width, "0");
+  const digits = String(value);
+  const text = digits.padStart(width, "0");
+  const pad = width - digits.length;
   const at = width - String(weight).length;
-  const parts = [text.slice(0, at), { digit: text[at] }, text.slice(at + 1)]
-    .filter((part) => part !== "");
+  const parts = [];
+  for (let i = 0; i < width; i++) {
+    const part = i === at ? { digit: text[i] } : i < pad ? { pad: text[i] } : text[i];
+    const last = parts[parts.length - 1];
+    // Neighbours of one kind are one part.
+    if (typeof part === "string" && typeof last === "string") parts[parts.length - 1] += part;
+    else if (part.pad && last && last.pad) last.pad += part.pad;
+    else parts.push(part);
+  }
   return occurrence ? parts.concat([{ sub: occurrence }]) : parts;
 }
 
@@ -156,14 +166,16 @@ function variablesOf(trace, index, state) {
   const v = (parts, mark, order) => ({ parts: [].concat(parts), mark: mark || "", order: order || "" });
   // The counter that a count, a sum or a placement changes.
   const changed = s.changed && "C[" + s.changed[1] + "]";
-  // In a radix pass, the digit that a key is counted and placed by.
-  const digit = (name) => (passOf(trace, index) ? [v("d(" + name + ") = " + s.changed[1])] : []);
+  // In a radix pass, the digit that a key is counted and placed by, on the
+  // key's line: a step has five lines at most.
+  const digit = (name) => (passOf(trace, index) ? [", d(" + name + ") = " + s.changed[1]] : []);
   switch (s.phase) {
     case "clear":
       return [v("v = 0 … " + (trace.counters - 1)), v("C[v] = " + s.value, "ctr")];
     case "count":
-      return [v("i = " + s.at), v(["A[" + s.at + "] = "].concat(keyParts(s.key, state.Aocc[s.at])), "src")]
-        .concat(digit("A[i]"), [v(changed + ": " + state.old + " → " + s.value, "ctr")]);
+      return [v("i = " + s.at),
+              v(["A[" + s.at + "] = "].concat(keyParts(s.key, state.Aocc[s.at]), digit("A[i]")), "src"),
+              v(changed + ": " + state.old + " → " + s.value, "ctr")];
     case "sum":
       return [v("v = " + s.at), v("C[" + (s.at - 1) + "] = " + state.C[s.at - 1], "src"),
               v(changed + ": " + state.old + " → " + s.value, "ctr")];
@@ -173,10 +185,10 @@ function variablesOf(trace, index, state) {
         [v(changed + ": " + state.old + " → " + s.value, "ctr")]);
     case "place": {
       const key = keyParts(s.key, state.Aocc[s.at]);
-      return [v("j = " + s.at), v(["A[" + s.at + "] = "].concat(key), "src")].concat(digit("A[j]"), [
+      return [v("j = " + s.at), v(["A[" + s.at + "] = "].concat(key, digit("A[j]")), "src"),
               v("p = " + changed + " = " + state.old, "ctr", "1"),
               v(changed + ": " + state.old + " → " + s.value, "ctr", "2"),
-              v(["B[" + s.position + "] = "].concat(key), "dst", "3")]);
+              v(["B[" + s.position + "] = "].concat(key), "dst", "3")];
     }
     case "copy":
       return [v("i = " + s.at), v(["A[" + s.at + "] = B[" + s.position + "] = "]

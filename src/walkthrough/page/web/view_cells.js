@@ -104,7 +104,7 @@ function buildSlider(trace, say) {
     passes.forEach((pass, p) => {
       const digit = say.digits[pass.weight];
       marks.push({ at: pass.from, end: p + 1 < passes.length ? passes[p + 1].from : last - 1,
-                   kind: "pass", name: digit,
+                   kind: "pass", name: say.bar[pass.weight],
                    title: fill(say.phaseFrom, [fill(say.pass, [p + 1, passes.length, digit]),
                                                pass.from + 1]) });
     });

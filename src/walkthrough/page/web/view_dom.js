@@ -93,9 +93,10 @@ function subscripted(text) {
 // it has when they are of the same kinds, as writeText does.
 function writeParts(element, parts) {
   const nodes = element.childNodes;
-  // A part's element: a subscript, or a radix pass's digit, marked.
-  const tag = (part) => ("sub" in part ? "SUB" : "B");
-  const text = (part) => String("sub" in part ? part.sub : part.digit);
+  // A part's element: a subscript, a radix pass's digit, marked, or the
+  // zeros that pad a key.
+  const tag = (part) => ("sub" in part ? "SUB" : "digit" in part ? "B" : "SPAN");
+  const text = (part) => String("sub" in part ? part.sub : "digit" in part ? part.digit : part.pad);
   const fits = (part, node) => (typeof part === "string" ? node.nodeType === Node.TEXT_NODE
     : node.nodeName === tag(part));
   if (nodes.length === parts.length && parts.every((part, i) => fits(part, nodes[i]))) {
@@ -111,7 +112,7 @@ function writeParts(element, parts) {
       element.appendChild(document.createTextNode(part));
     } else {
       const child = document.createElement(tag(part).toLowerCase());
-      if (tag(part) === "B") child.className = "digit";
+      if (tag(part) !== "SUB") child.className = tag(part) === "B" ? "digit" : "pad";
       child.textContent = text(part);
       element.appendChild(child);
     }
@@ -120,6 +121,6 @@ function writeParts(element, parts) {
 
 // The same parts as text, with `trace`'s subscripts: what is said aloud.
 function partsText(trace, parts) {
-  return parts.map((p) => (typeof p === "string" ? p : "sub" in p ? trace.subscripts[p.sub] : p.digit))
-    .join("");
+  return parts.map((p) => (typeof p === "string" ? p : "sub" in p ? trace.subscripts[p.sub]
+    : "digit" in p ? p.digit : p.pad)).join("");
 }

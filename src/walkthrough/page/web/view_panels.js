@@ -125,6 +125,8 @@ function renderStep(m) {
   showVariables(trace, variablesOf(trace, m.step, state));
   const counter = fill(say.counter, [m.step + 1, trace.steps.length]);
   setText($("counter"), counter);
+  // Presenting hides the heading: the pass is named by the counter.
+  setText($("pass"), pass ? fill(say.pass, [pass.number, pass.count, say.digits[pass.weight]]) : "");
   // The first step's sentence ends with how to start: by key or by tap.
   const sentence = trace.sentences[m.lang][m.step] +
     (m.step === 0 ? " " + say[touchScreen.matches ? "startTap" : "startKeys"] : "");

@@ -110,6 +110,7 @@ function renderPlacement(m) {
   if (choice.value !== placement) choice.value = placement;
   const radix = m.trace ? m.trace.radix !== null : m.radix;
   if ($("radix").checked !== radix) $("radix").checked = radix;
+  setAttribute(document.body, "data-radix", radix ? "" : null);
   for (const of of placementCode.of) setText(of, radix ? "d(" + of.dataset.of + ")" : of.dataset.of);
   const say = wordsIn(m.trace || m.own, m.lang);
   setText(placementCode.loop, say[placement === "backward" ? "codeDownJ" : "codeUpJ"] || "");
