@@ -469,7 +469,7 @@ TEST(Radix, PractisesEveryPassWithOneScore) {
                          "90 170 802."),
             std::string::npos);
   // The question after the sums, of the digit placed first: 66's ones, 6.
-  EXPECT_NE(run.out.find("so C[6] = 8: 8 keys are 6 or less"),
+  EXPECT_NE(run.out.find("so C[6] = 8: 8 keys have digit 6 or less"),
             std::string::npos)
       << run.out;
 

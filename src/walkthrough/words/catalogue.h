@@ -351,6 +351,7 @@ enum class Message {
   pageBarTens,
   pageBarHundreds,
   pageLegendDigit,
+  whySumsBecauseDigit,
   whyRadixQuestion,
   whyRadixKeeps,
   whyRadixFaster,

@@ -881,6 +881,10 @@ const char* czechText(Message key) {
     case Message::pageLegendDigit:
       return "číslice, podle které průchod třídí; nuly vpředu doplní klíč na "
              "tolik číslic, kolik má největší";
+    case Message::whySumsBecauseDigit:
+      return "Každý čítač přičetl ten před sebou, takže C[{0}] = {1}: {1} "
+             "{1:klíč má|klíče mají|klíčů má} číslici nejvýše {0} a poslední "
+             "klíč s číslicí {0} půjde na B[{1}].";
     case Message::whyRadixQuestion:
       return "Průchod {0} třídí podle číslice {1}. Proč musí klíčům se stejnou "
              "číslicí {1} zachovat pořadí, v jakém je nechal průchod {2}?";

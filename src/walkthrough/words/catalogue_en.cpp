@@ -875,6 +875,10 @@ const char* englishText(Message key) {
     case Message::pageLegendDigit:
       return "the digit this pass sorts by; zeros in front pad a key to as "
              "many digits as the largest";
+    case Message::whySumsBecauseDigit:
+      return "Each counter added the one before it, so C[{0}] = {1}: {1} "
+             "{1:key has|keys have} digit {0} or less, and the last key whose "
+             "digit is {0} goes to B[{1}].";
     case Message::whyRadixQuestion:
       return "Pass {0} sorts by the {1} digit. Why must it keep keys of an "
              "equal {1} digit in the order pass {2} left them in?";
