@@ -74,6 +74,17 @@ std::string cell(const char* array, std::uint64_t index) {
   return std::string(array) + "[" + std::to_string(index) + "]";
 }
 
+// The keys as a line names them, and the most keys a line names: more
+// are counted instead.
+std::string keysText(const std::vector<std::int32_t>& keys) {
+  std::string text;
+  for (const std::int32_t key : keys) {
+    text += (text.empty() ? "" : " ") + std::to_string(key);
+  }
+  return text;
+}
+constexpr std::size_t kNamed = 12;
+
 }  // namespace
 
 std::string subscript(std::uint32_t occurrence) {
@@ -199,14 +210,9 @@ TraceWords traceWords(const Trace& trace, Medium medium, Language language) {
                         : Message::wrapUpCompareFewKeys,
           {comparisons, n, work, k, merge});
   // The keys named while a line holds them, else counted.
-  constexpr std::size_t kNamed = 12;
-  std::string named;
-  for (const std::int32_t key : trace.keys) {
-    named += (named.empty() ? "" : " ") + std::to_string(key);
-  }
   words.stillShown =
       say(n <= kNamed ? Message::stillShownKeys : Message::stillShownCount,
-          {n, named, k});
+          {n, keysText(trace.keys), k});
   words.whyName = say(Message::whyName);
   words.mistakesMost = say(Message::mistakesMost);
   return words;
@@ -439,18 +445,6 @@ std::string digitName(std::uint32_t weight, Language language) {
                                          : Message::radixDigitOnes);
 }
 
-namespace {
-
-std::string keysText(const std::vector<std::int32_t>& keys) {
-  std::string text;
-  for (const std::int32_t key : keys) {
-    text += (text.empty() ? "" : " ") + std::to_string(key);
-  }
-  return text;
-}
-
-}  // namespace
-
 RadixWords radixWords(const RadixTrace& radix, Medium medium,
                       Language language) {
   const std::size_t passes = radix.passes.size();
@@ -507,10 +501,8 @@ std::string radixStepSentence(const RadixTrace& radix, std::size_t pass,
            sentence;
   }
   if (index != trace.steps.size()) return sentence;
-  const TraceStep& step =
-      trace.steps
-          .back();  // The keys the pass left, named while a line holds them.
-  constexpr std::size_t kNamed = 12;
+  const TraceStep& step = trace.steps.back();
+  // The keys the pass left, named while a line holds them.
   if (pass + 1 < passes) {
     return render(language,
                   n <= kNamed ? Message::radixStepCopyPass
