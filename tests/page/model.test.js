@@ -890,8 +890,9 @@ test("the Radix switch: the module traces the keys shown by radix, kept in the l
   // Another run: it starts at its keys.
   const { m } = started("#step=20");
   const requests = page.update(m, { type: "radix", radix: true });
-  assert.deepEqual(plain(requests).map(({ keys, range, step, placement, radix }) =>
-    [keys, range, step, placement, radix]), [[KEYS.join(" "), "", 0, "backward", true]]);
+  assert.deepEqual(plain(requests).map(({ keys, range, step, placement, radix, focus, fallback }) =>
+    [keys, range, step, placement, radix, focus, fallback]),
+  [[KEYS.join(" "), "", 0, "backward", true, false, false]]);
   answerAll(m, requests);
   assert.deepEqual([m.trace.radix.passes.length, m.trace.counters, m.step], [1, 10, 0]);
   page.update(m, { type: "go", step: 19 });
@@ -926,7 +927,12 @@ test("the Radix switch: the module traces the keys shown by radix, kept in the l
   // Without the module, the keys stay as they are sorted, and the field says why.
   const alone = started("", { loaded: false, problem: ["withoutModule"] }).m;
   assert.deepEqual(plain(page.update(alone, { type: "radix", radix: true })), []);
-  assert.deepEqual([alone.trace.radix, alone.radix, alone.error.field], [null, false, "keys"]);
+  assert.deepEqual([alone.trace.radix, alone.radix, alone.error.field, alone.error.message[0]],
+                   [null, false, "keys", "cannotTrace"]);
+  // Other keys with the page's K, switched off: the module, not the page's own.
+  const other = started("#keys=4,1&range=6&step=2&radix=1");
+  answerAll(other.m, other.requests);
+  assert.equal(page.update(other.m, { type: "radix", radix: false }).length, 1);
 });
 
 test("a page written as a radix run opens as one, and its keys by radix in a link", () => {
@@ -939,4 +945,28 @@ test("a page written as a radix run opens as one, and its keys by radix in a lin
     assert.equal(requests.length > 0, asks, fragment);
     if (!asks) assert.equal(m.trace, own, fragment);
   }
+});
+
+test("the Radix switch keeps a K that is not the keys' own, and asks again for a trace that is not the page's", () => {
+  const { m, requests } = started("#keys=2,5,3,0,2,3,0,3&range=9&step=3");
+  answerAll(m, requests);
+  const on = page.update(m, { type: "radix", radix: true });
+  assert.deepEqual(plain(on).map(({ range, radix }) => [range, radix]), [["9", true]]);
+  answerAll(m, on);
+  // Off: the page's own keys, but not its K: the module again.
+  const off = page.update(m, { type: "radix", radix: false });
+  assert.deepEqual(plain(off).map(({ range, radix }) => [range, radix]), [["9", false]]);
+  // A link by radix on the page's own keys asks the module too.
+  const linked = started("#step=3&radix=1");
+  assert.deepEqual(plain(linked.requests).map(({ radix, step }) => [radix, step]), [[true, 2]]);
+  // Before any trace: a link opens nothing by radix, and a refusal leaves
+  // nothing to show.
+  const bare = page.initialModel(1200, { keys: "", range: "" });
+  page.update(bare, { type: "started", own: null, module: LOADED, lang: "en", fragment: "" });
+  assert.equal(bare.radix, false);
+  const asked = page.update(bare, { type: "opened", fragment: "#keys=x&radix=1" });
+  page.update(bare, { type: "traced", request: asked[0],
+                      answer: { error: { en: "key 'x' is not a decimal integer", cs: "x" },
+                                field: "keys" } });
+  assert.deepEqual([bare.trace, bare.radix, bare.error.field], [null, true, "keys"]);
 });

@@ -345,6 +345,15 @@ test("the replay of a radix run is a counting sort by each digit in turn, B empt
       }
       assert.deepEqual(plain(page.marksOf(trace.steps[index])), expected.marks, where + " " + index);
     });
+    // In any order: backwards, and jumps across the states it keeps.
+    const order = want.map((_, i) => i).reverse();
+    for (let i = 0; i < want.length; i++) order.push((i * 37) % want.length);
+    for (const index of order) {
+      const state = plain(page.stateAt(trace, index));
+      for (const name of ["A", "Aocc", "B"]) {
+        assert.deepEqual(state[name], want[index][name], where + " again, step " + index);
+      }
+    }
     // Each pass from its clearing, by its digit: 1, 10, 100.
     const passes = trace.radix.passes;
     assert.deepEqual(plain(passes.map((p) => p.weight)),
@@ -390,8 +399,9 @@ test("a radix pass shows each key with its digit apart, and says what it sorts b
     .map((v) => v.parts.join("")),
   ["j = 7", "A[7] = 66, d(A[j]) = 6", "p = C[6] = 5", "C[6]: 5 → 4", "B[5] = 66"]);
   for (const lang of ["en", "cs"]) {
+    // The pass's words, a paragraph of their own before the phase's.
     const { text } = page.explanationOf(trace, lang, count);
-    assert.ok(text.startsWith(tens.words[lang]), lang);
+    assert.equal(text.split(/\n\s*\n/)[0], tens.words[lang].trim(), lang);
     assert.match(tens.words[lang], lang === "en" ? /^Each key is counted and placed by its tens digit/
       : /^Každý klíč se počítá a umisťuje jen podle své číslice desítek/);
   }

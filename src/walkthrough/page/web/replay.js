@@ -133,8 +133,9 @@ function stateAt(trace, index) {
     const n = trace.keys.length;
     kept = [{ A: trace.keys.slice(), Aocc: trace.occurrence.slice(),
               C: new Array(trace.counters).fill(null), B: new Array(n + 1).fill(null),
-              Bocc: new Array(n + 1).fill(0), from: new Array(n + 1).fill(null), old: null,
-              copied: 0 }];
+              // Which of equal keys B holds: written by each placement before
+              // a copy reads it.
+              Bocc: [], from: new Array(n + 1).fill(null), old: null, copied: 0 }];
     checkpoints.set(trace, kept);
   }
   const last = Math.min(Math.floor(index / CHECKPOINT), kept.length - 1);
