@@ -28,8 +28,10 @@ void accumulateCounts(std::uint32_t* counts, std::uint32_t k);
 // key went. Keys are placed from the last to the first, so equal keys keep
 // their order and positions 1 .. n are used. The counter is the key itself,
 // which must lie in 0 .. k - 1; a radix sort's pass counts a key by one of
-// its digits instead, and names that counter.
-inline std::uint32_t placeKey(std::int32_t key, std::uint32_t counter,
+// its digits instead, and names that counter, in 0 .. k - 1 too. A counter
+// is a key's type, so that the sort's own placement indexes as it always
+// has.
+inline std::uint32_t placeKey(std::int32_t key, std::int32_t counter,
                               std::uint32_t* counts, std::int32_t* placed) {
   const std::uint32_t position = counts[counter]--;
   placed[position] = key;
@@ -37,7 +39,7 @@ inline std::uint32_t placeKey(std::int32_t key, std::uint32_t counter,
 }
 inline std::uint32_t placeKey(std::int32_t key, std::uint32_t* counts,
                               std::int32_t* placed) {
-  return placeKey(key, static_cast<std::uint32_t>(key), counts, placed);
+  return placeKey(key, key, counts, placed);
 }
 
 // The stable forward placement, which countingSort never runs: a tool that
@@ -51,7 +53,7 @@ inline std::uint32_t placeKey(std::int32_t key, std::uint32_t* counts,
 inline void startPosition(std::uint32_t* counts, std::uint32_t v) {
   counts[v] = v == 0 ? 1 : counts[v - 1] + 1;
 }
-inline std::uint32_t placeKeyAtStart(std::int32_t key, std::uint32_t counter,
+inline std::uint32_t placeKeyAtStart(std::int32_t key, std::int32_t counter,
                                      std::uint32_t* counts,
                                      std::int32_t* placed) {
   const std::uint32_t position = counts[counter]++;

@@ -68,11 +68,12 @@ Trace tracePass(const std::vector<std::int32_t>& keys,
   for (std::uint32_t step = 0; step < n; ++step) {
     const std::uint32_t j = walksForward(placement) ? step : n - 1 - step;
     const std::uint32_t counter = counterOf(trace, keys[j]);
+    const auto named = static_cast<std::int32_t>(counter);
     const std::uint32_t position =
         fromStarts
-            ? steps::placeKeyAtStart(keys[j], counter, counts.data(),
+            ? steps::placeKeyAtStart(keys[j], named, counts.data(),
                                      placed.data())
-            : steps::placeKey(keys[j], counter, counts.data(), placed.data());
+            : steps::placeKey(keys[j], named, counts.data(), placed.data());
     trace.origins[position - 1] = j;
     record(Phase::place, j, keys[j], position, counter);
   }
