@@ -929,6 +929,15 @@ test("the Radix switch: the module traces the keys shown by radix, kept in the l
   assert.deepEqual(plain(page.update(alone, { type: "radix", radix: true })), []);
   assert.deepEqual([alone.trace.radix, alone.radix, alone.error.field, alone.error.message[0]],
                    [null, false, "keys", "cannotTrace"]);
+  // Keys typed beside the switch, not yet sorted: the switch sorts them.
+  const typed = started("#step=4").m;
+  page.update(typed, { type: "typed", field: "keys", text: "1, 7 3" });
+  assert.deepEqual(plain(page.update(typed, { type: "radix", radix: true }))
+    .map(({ keys, range, step, radix }) => [keys, range, step, radix]), [["1, 7 3", "", 0, true]]);
+  page.update(typed, { type: "typed", field: "keys", text: " 2 5,3 0 2 3 0 3 " });
+  page.update(typed, { type: "typed", field: "range", text: "9" });
+  assert.deepEqual(plain(page.update(typed, { type: "radix", radix: true }))
+    .map(({ keys, range }) => [keys, range]), [[" 2 5,3 0 2 3 0 3 ", "9"]]);
   // Other keys with the page's K, switched off: the module, not the page's own.
   const other = started("#keys=4,1&range=6&step=2&radix=1");
   answerAll(other.m, other.requests);

@@ -398,6 +398,16 @@ test("a radix pass shows each key with its digit apart, and says what it sorts b
   assert.deepEqual(plain(page.variablesOf(trace, place, page.stateAt(trace, place)))
     .map((v) => v.parts.join("")),
   ["j = 7", "A[7] = 66, d(A[j]) = 6", "p = C[6] = 5", "C[6]: 5 → 4", "B[5] = 66"]);
+  // Its sentence names the digit too; the copy's words claim no order
+  // that a pass does not make; a forward pass from end positions says it
+  // reverses.
+  assert.equal(trace.sentences.en[place],
+               "j = 7: key 66, of digit 6, goes to B[5], the position C[6] held; C[6] counts down to 4.");
+  assert.match(trace.words.en.copy, /as this pass placed them, in the order of its digit/);
+  const forward = page.prepare(traceJson("--radix", "--forward", "170", "45", "802"));
+  assert.ok(forward.radix.passes.every((pass) =>
+    pass.words.en.includes("this pass reverses keys of an equal digit")));
+  assert.ok(trace.radix.passes.every((pass) => !pass.words.en.includes("reverses")));
   for (const lang of ["en", "cs"]) {
     // The pass's words, a paragraph of their own before the phase's.
     const { text } = page.explanationOf(trace, lang, count);

@@ -352,6 +352,10 @@ enum class Message {
   pageBarHundreds,
   pageLegendDigit,
   whySumsBecauseDigit,
+  radixKeepReversed,  // radixKeep* for a pass placed forwards from ends
+  stepPlaceDigit,     // stepPlace in a radix pass, which counts {5}
+  radixCountsDown,
+  radixCountsUp,
   whyRadixQuestion,
   whyRadixKeeps,
   whyRadixFaster,

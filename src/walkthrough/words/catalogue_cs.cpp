@@ -805,8 +805,8 @@ const char* czechText(Message key) {
     case Message::radixPass:
       return "Průchod {0} z {1}, podle číslice {2}: každý klíč se počítá "
              "a umisťuje jen podle své číslice {2}, v kódu d(A[j]), takže C[v] "
-             "počítá klíče s číslicí {2} rovnou v a hodnotou klíče je ve "
-             "slovech níže tato číslice. ";
+             "počítá klíče s číslicí {2} rovnou v a slovo hodnota níže "
+             "znamená tuto číslici. ";
     case Message::radixAfterPass:
       return "Po průchodu {0} podle číslice {1} je v A: {2}\n";
     case Message::radixSorted:
@@ -815,7 +815,7 @@ const char* czechText(Message key) {
              "číslice, takže klíče se stejnou číslicí si zachovaly pořadí "
              "podle nižších číslic, které vytvořily předchozí průchody. Práce "
              "byla {0}× práce třídění počítáním s K = 10: {2} zápisů do polí, "
-             "roste jako d(n + K) pro d číslic.\n";
+             "roste jako n + K na každou číslici.\n";
     case Message::radixNotSorted:
       return "Klíče nejsou setříděné: {0} stojí před {1}.";
     case Message::radixLost:
@@ -855,14 +855,14 @@ const char* czechText(Message key) {
              "stejnou číslicí ztrácejí pořadí.";
     case Message::radixKeepFirst:
       return "Klíče se stejnou číslicí si zachovají pořadí, v jakém přišly, "
-             "jak to stabilní průchod dělá.\n";
+             "jak to dělá stabilní průchod.\n";
     case Message::radixKeepLater:
       return "Klíče se stejnou číslicí si musí zachovat pořadí, v jakém je "
              "nechal předchozí průchod.\n";
     case Message::radixCopyPage:
-      return "Zkopírováním B[1..{0}] zpět do A vzniknou klíče pro další "
-             "průchod: v pořadí podle číslice tohoto průchodu a se stejnou "
-             "číslicí v pořadí, v jakém je nechal předchozí průchod.\n";
+      return "Zkopírováním B[1..{0}] zpět do A vzniknou klíče tak, jak je "
+             "tento průchod umístil, v pořadí podle jeho číslice; další "
+             "průchod, je-li, začne od nich.\n";
     case Message::stepSumDigit:
       return "C[{0}] se zvětší o C[{1}] na {2}: {2} "
              "{2:klíč má|klíče mají|klíčů má} číslici nejvýše {0}.";
@@ -885,6 +885,16 @@ const char* czechText(Message key) {
       return "Každý čítač přičetl ten před sebou, takže C[{0}] = {1}: {1} "
              "{1:klíč má|klíče mají|klíčů má} číslici nejvýše {0} a poslední "
              "klíč s číslicí {0} půjde na B[{1}].";
+    case Message::radixKeepReversed:
+      return "Umisťováním od prvního klíče k poslednímu s koncovými pozicemi "
+             "tento průchod obrátí pořadí klíčů se stejnou číslicí.\n";
+    case Message::stepPlaceDigit:
+      return "j = {0}: klíč {1} s číslicí {3} jde na B[{2}], pozici udanou "
+             "v C[{3}]; C[{3}] {5} na {4}.";
+    case Message::radixCountsDown:
+      return "klesne";
+    case Message::radixCountsUp:
+      return "stoupne";
     case Message::whyRadixQuestion:
       return "Průchod {0} třídí podle číslice {1}. Proč musí klíčům se stejnou "
              "číslicí {1} zachovat pořadí, v jakém je nechal průchod {2}?";

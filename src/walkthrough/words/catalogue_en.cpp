@@ -807,8 +807,8 @@ const char* englishText(Message key) {
              "was a stable counting sort by one digit, so keys of an equal "
              "digit kept the order of their lower digits that the passes "
              "before had made. The work was {0} times that of a counting sort "
-             "with K = 10: {2} array writes, growing as d(n + K) for d "
-             "digits.\n";
+             "with K = 10: {2} array writes, growing as n + K for each "
+             "digit.\n";
     case Message::radixNotSorted:
       return "The keys are not sorted: {0} stands before {1}.";
     case Message::radixLost:
@@ -853,10 +853,9 @@ const char* englishText(Message key) {
       return "Keys of an equal digit must keep the order that the pass before "
              "left them in.\n";
     case Message::radixCopyPage:
-      return "Copying B[1..{0}] back into A gives the keys for the next pass: "
-             "in "
-             "the order of this pass's digit, and among an equal digit in the "
-             "order the pass before left them in.\n";
+      return "Copying B[1..{0}] back into A gives the keys as this pass placed "
+             "them, in the order of its digit; a pass after it starts from "
+             "them.\n";
     case Message::stepSumDigit:
       return "C[{0}] adds C[{1}] and becomes {2}: {2} {2:key has|keys have} "
              "digit {0} or less.";
@@ -879,6 +878,16 @@ const char* englishText(Message key) {
       return "Each counter added the one before it, so C[{0}] = {1}: {1} "
              "{1:key has|keys have} digit {0} or less, and the last key whose "
              "digit is {0} goes to B[{1}].";
+    case Message::radixKeepReversed:
+      return "Placed from the first key to the last with end positions, this "
+             "pass reverses keys of an equal digit.\n";
+    case Message::stepPlaceDigit:
+      return "j = {0}: key {1}, of digit {3}, goes to B[{2}], the position C[{3}] "
+             "held; C[{3}] counts {5} to {4}.";
+    case Message::radixCountsDown:
+      return "down";
+    case Message::radixCountsUp:
+      return "up";
     case Message::whyRadixQuestion:
       return "Pass {0} sorts by the {1} digit. Why must it keep keys of an "
              "equal {1} digit in the order pass {2} left them in?";

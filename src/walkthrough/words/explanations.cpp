@@ -322,12 +322,17 @@ std::string stepSentence(const Trace& trace, std::size_t index,
                           {step.at, step.at - 1, step.counts[step.at],
                            step.counts[step.at] - 1});
     case Phase::place: {
-      std::string sentence = render(language,
-                                    trace.placement == Placement::forwardStart
-                                        ? Message::stepPlaceUp
-                                        : Message::stepPlace,
-                                    {step.at, name(step.key, step.at),
-                                     step.position, key, step.counts[key]});
+      const bool up = trace.placement == Placement::forwardStart;
+      std::string sentence =
+          trace.weight != 0
+              ? render(language, Message::stepPlaceDigit,
+                       {step.at, name(step.key, step.at), step.position, key,
+                        step.counts[key],
+                        render(language, up ? Message::radixCountsUp
+                                            : Message::radixCountsDown)})
+              : render(language, up ? Message::stepPlaceUp : Message::stepPlace,
+                       {step.at, name(step.key, step.at), step.position, key,
+                        step.counts[key]});
       // Forward from end positions, a key with an equal key before it in A
       // lands before that one, which was placed a step before it: B just
       // above.
@@ -456,8 +461,10 @@ RadixWords radixWords(const RadixTrace& radix, Medium medium,
     const std::string digit = digitName(pass.weight, language);
     const std::string said =
         render(language, Message::radixPass, {p + 1, passes, digit}) +
-        render(language,
-               p == 0 ? Message::radixKeepFirst : Message::radixKeepLater);
+        render(language, radix.placement == Placement::forwardEnd
+                             ? Message::radixKeepReversed
+                         : p == 0 ? Message::radixKeepFirst
+                                  : Message::radixKeepLater);
     // The page names the pass in the heading over its words.
     words.pass.push_back(medium == Medium::page ? withoutLeadIn(said) : said);
     words.after.push_back(render(language, Message::radixAfterPass,

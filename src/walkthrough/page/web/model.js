@@ -424,6 +424,15 @@ function open(m, hash) {
   return [];
 }
 
+// Whether the fields hold other keys or another K than the trace shown.
+function typedSince(m) {
+  if (!m.trace) return true;
+  const t = m.trace;
+  const keys = m.fields.keys.split(/[\s,]+/).filter(Boolean).join(" ");
+  return keys !== t.keys.join(" ") ||
+    m.fields.range.trim() !== (t.range === t.defaultRange ? "" : String(t.range));
+}
+
 // The keys shown, traced as the model asks: placed the way m.placement
 // names, by radix or not as m.radix says. The page's own trace when it is
 // that, else a request to the module for the same keys and K, at the same
@@ -511,7 +520,9 @@ function update(m, msg) {
       return retrace(m);
     case "radix":
       m.radix = msg.radix === true;
-      return retrace(m);
+      // The switch stands by the keys' fields: keys typed there and not yet
+      // sorted are sorted so.
+      return typedSince(m) ? traceFields(m, 0, false) : retrace(m);
     case "again":
       practiseAgain(m, null);
       return [];
