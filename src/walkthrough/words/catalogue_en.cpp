@@ -882,7 +882,8 @@ const char* englishText(Message key) {
       return "Placed from the first key to the last with end positions, this "
              "pass reverses keys of an equal digit.\n";
     case Message::stepPlaceDigit:
-      return "j = {0}: key {1}, of digit {3}, goes to B[{2}], the position C[{3}] "
+      return "j = {0}: key {1}, of digit {3}, goes to B[{2}], the position "
+             "C[{3}] "
              "held; C[{3}] counts {5} to {4}.";
     case Message::radixCountsDown:
       return "down";
