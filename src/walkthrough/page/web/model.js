@@ -412,7 +412,7 @@ function open(m, hash) {
   }
   if (m.own) {
     m.fields = { keys: m.own.keys.join(" "),
-                 range: m.own.range === m.own.defaultRange ? "" : String(m.own.range) };
+                 range: rangeField(m.own) };
     m.error = null;
     // The page's own keys placed the other way, or by radix or not: traced
     // by the module.
@@ -424,13 +424,19 @@ function open(m, hash) {
   return [];
 }
 
+// The K field as it shows `trace`'s K: empty where the keys take that K
+// anyway (the largest + 1).
+function rangeField(trace) {
+  return trace.range === trace.defaultRange ? "" : String(trace.range);
+}
+
 // Whether the fields hold other keys or another K than the trace shown.
 function typedSince(m) {
   if (!m.trace) return true;
   const t = m.trace;
   const keys = m.fields.keys.split(/[\s,]+/).filter(Boolean).join(" ");
   return keys !== t.keys.join(" ") ||
-    m.fields.range.trim() !== (t.range === t.defaultRange ? "" : String(t.range));
+    m.fields.range.trim() !== rangeField(t);
 }
 
 // The keys shown, traced as the model asks: placed the way m.placement
@@ -457,9 +463,8 @@ function retrace(m) {
   }
   // A K that the keys would take anyway is left to them, so that keys too
   // large for a counting sort are refused as keys, not as K.
-  const range = m.trace.range === m.trace.defaultRange ? "" : String(m.trace.range);
-  return [{ keys: m.trace.keys.join(" "), range, lang: m.lang, step, fallback: false, focus: false,
-            placement: m.placement, radix: m.radix }];
+  return [{ keys: m.trace.keys.join(" "), range: rangeField(m.trace), lang: m.lang, step,
+            fallback: false, focus: false, placement: m.placement, radix: m.radix }];
 }
 
 // Changes the model as `msg` says; returns the module calls it needs, whose
