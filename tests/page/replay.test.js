@@ -408,6 +408,8 @@ test("a radix pass shows each key with its digit apart, and says what it sorts b
   assert.ok(forward.radix.passes.every((pass) =>
     pass.words.en.includes("this pass reverses keys of an equal digit")));
   assert.ok(trace.radix.passes.every((pass) => !pass.words.en.includes("reverses")));
+  // Drawn keys say their seed, as a counting sort's do.
+  assert.match(page.prepare(traceJson("--radix", "--seed", "7")).words.en.seed, /with seed 7\./);
   for (const lang of ["en", "cs"]) {
     // The pass's words, a paragraph of their own before the phase's.
     const { text } = page.explanationOf(trace, lang, count);

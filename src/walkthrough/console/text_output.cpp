@@ -240,17 +240,6 @@ std::size_t cellWidth(const Trace& trace) {
   return std::to_string(largest).size();
 }
 
-// The whole-trace words of a run: its seed and title, a radix run's own
-// where there is one.
-struct RunWords {
-  std::string seed, title;
-};
-RunWords runWords(const TraceWords& words) { return {words.seed, words.title}; }
-RunWords runWords(const RadixTrace& radix, Language language) {
-  return {radix.seed ? render(language, Message::seed, {*radix.seed}) : "",
-          radixWords(radix, Medium::text, language).title};
-}
-
 // Counting, the sums, any start positions and placement of one trace, and
 // then its output.
 void writePhases(Printer& print, const TraceWords& words, const Trace& trace,
@@ -302,9 +291,8 @@ void writeRadixText(const RadixTrace& radix, std::ostream& out, bool colour,
   const RadixWords said = radixWords(radix, Medium::text, language);
   const Trace& first = radix.passes.front();
   Printer print(out, colour, cellWidth(first), width);
-  const RunWords run = runWords(radix, language);
-  if (!run.seed.empty()) print.prose(run.seed);
-  print.prose(run.title);
+  if (!said.seed.empty()) print.prose(said.seed);
+  print.prose(said.title);
   out << '\n';
   for (std::size_t p = 0; p < radix.passes.size(); ++p) {
     const Trace& pass = radix.passes[p];
@@ -333,11 +321,11 @@ bool practise(const std::vector<const Trace*>& passes, const RadixTrace* radix,
     return terminal.marks ? mark + " " : std::string();
   };
   const std::string counterLabel = render(language, Message::counterLabel);
-  const RunWords run = radix ? runWords(*radix, language) : runWords(words);
   const RadixWords said =
       radix ? radixWords(*radix, Medium::text, language) : RadixWords{};
-  if (!run.seed.empty()) print.prose(run.seed);
-  print.prose(run.title);
+  const std::string& seed = radix ? said.seed : words.seed;
+  if (!seed.empty()) print.prose(seed);
+  print.prose(radix ? said.title : words.title);
   out << '\n';
   print.prose(words.practice);
   out << '\n';
@@ -481,12 +469,15 @@ bool practise(const std::vector<const Trace*>& passes, const RadixTrace* radix,
     writeOutput(print, passWords, trace, language);
     return true;
   };
+  // The questions about why, each asked in its pass.
+  const std::vector<ChoiceQuestion> questions =
+      radix ? radixChoiceQuestions(*radix, language)
+            : choiceQuestions(first, language);
   for (std::size_t p = 0; p < passes.size(); ++p) {
     const Trace& pass = *passes[p];
     std::vector<ChoiceQuestion> choices;
-    for (ChoiceQuestion& choice : radix ? radixChoiceQuestions(*radix, language)
-                                        : choiceQuestions(pass, language)) {
-      if (choice.pass == p) choices.push_back(std::move(choice));
+    for (const ChoiceQuestion& choice : questions) {
+      if (choice.pass == p) choices.push_back(choice);
     }
     if (radix) {
       print.prose(said.pass[p]);

@@ -296,10 +296,20 @@ std::string radixJson(const RadixTrace& radix, Language language) {
     from.push_back(steps + 1);
     steps += pass.steps.size();
   }
+  // The run's words in each language, once.
+  std::vector<std::pair<Language, RadixWords>> spoken;
+  for (const Language each : languagesFrom(language)) {
+    spoken.emplace_back(each, radixWords(radix, Medium::page, each));
+  }
+  const auto wordsIn = [&spoken](Language l) -> const RadixWords& {
+    auto at = spoken.begin();
+    while (at->first != l) ++at;
+    return at->second;
+  };
   std::string digits;
   for (std::size_t p = 0; p < passes.size(); ++p) {
     const auto said = [&](Language l) {
-      return jsonString(radixWords(radix, Medium::page, l).pass[p]);
+      return jsonString(wordsIn(l).pass[p]);
     };
     digits += std::string(digits.empty() ? "" : ",\n") +
               "{\"weight\":" + std::to_string(passes[p]->weight) +
@@ -344,9 +354,10 @@ std::string radixJson(const RadixTrace& radix, Language language) {
     }
     return items;
   };
-  run.words = [&radix](Language l) {
+  run.words = [&radix, &wordsIn](Language l) {
     TraceWords words = traceWords(radix.passes[0], Medium::page, l);
-    const RadixWords said = radixWords(radix, Medium::page, l);
+    const RadixWords& said = wordsIn(l);
+    words.seed = said.seed;
     words.title = said.title;
     words.overview = said.title;
     words.wrapUp = said.end;

@@ -85,6 +85,25 @@ std::string keysText(const std::vector<std::int32_t>& keys) {
 }
 constexpr std::size_t kNamed = 12;
 
+// The cells of A that n keys fill, as a sentence names them: "0..7".
+std::string keyCells(std::size_t n) {
+  return n == 1 ? "0" : "0.." + std::to_string(n - 1);
+}
+
+// A question about why, asked before step `before`, its reason led by the
+// right choice: "Answer 2, ...: " and why.
+ChoiceQuestion choiceQuestion(Language language, std::size_t before,
+                              std::string question,
+                              std::vector<std::string> choices,
+                              std::size_t right, const std::string& reason,
+                              std::size_t pass = 0) {
+  const std::string because =
+      render(language, Message::choiceAnswer, {right, choices[right - 1]}) +
+      " " + reason;
+  return ChoiceQuestion{
+      before, std::move(question), std::move(choices), right, because, pass};
+}
+
 }  // namespace
 
 std::string subscript(std::uint32_t occurrence) {
@@ -279,8 +298,7 @@ std::string stepSentence(const Trace& trace, std::size_t index,
                          Language language) {
   const std::size_t n = trace.keys.size();
   if (index == 0) {
-    const std::string cells = n == 1 ? "0" : "0.." + std::to_string(n - 1);
-    return render(language, Message::stepStart, {n, cells, trace.range});
+    return render(language, Message::stepStart, {n, keyCells(n), trace.range});
   }
   const TraceStep& step = trace.steps[index - 1];
   const std::vector<std::uint32_t>& occurrence = trace.occurrence;
@@ -397,10 +415,8 @@ std::vector<ChoiceQuestion> choiceQuestions(const Trace& trace,
                             std::vector<std::string> choices, std::size_t right,
                             const std::string& reason,
                             std::initializer_list<MessageArg> args = {}) {
-    const std::string because =
-        say(Message::choiceAnswer, {right, choices[right - 1]}) + " " + reason;
-    return ChoiceQuestion{before, say(asked, args), std::move(choices), right,
-                          because};
+    return choiceQuestion(language, before, say(asked, args),
+                          std::move(choices), right, reason);
   };
   // The value placed first, whose counter the placements start from.
   const std::uint32_t v = trace.steps[firstPlace].counter;
@@ -454,6 +470,7 @@ RadixWords radixWords(const RadixTrace& radix, Medium medium,
                       Language language) {
   const std::size_t passes = radix.passes.size();
   RadixWords words;
+  if (radix.seed) words.seed = render(language, Message::seed, {*radix.seed});
   words.title = render(language, Message::radixTitle,
                        {radix.keys.size(), radix.range - 1, passes});
   for (std::size_t p = 0; p < passes; ++p) {
@@ -495,8 +512,7 @@ std::string radixStepSentence(const RadixTrace& radix, std::size_t pass,
   const std::size_t n = trace.keys.size();
   const std::string digit = digitName(trace.weight, language);
   if (index == 0 && pass == 0) {
-    const std::string cells = n == 1 ? "0" : "0.." + std::to_string(n - 1);
-    return render(language, Message::radixStepStart, {n, cells, passes});
+    return render(language, Message::radixStepStart, {n, keyCells(n), passes});
   }
   std::string sentence = stepSentence(trace, index, language);
   if (index == 1) {
@@ -545,12 +561,10 @@ std::vector<ChoiceQuestion> radixChoiceQuestions(const RadixTrace& radix,
       render(language, Message::whyRadixFaster),
       render(language, Message::whyRadixWhole),
       render(language, Message::whyRadixLast)};
-  const std::string because =
-      render(language, Message::choiceAnswer, {1, choices[0]}) + " " +
-      render(language, Message::whyRadixBecause, {digit});
-  questions.push_back(ChoiceQuestion{
-      0, render(language, Message::whyRadixQuestion, {2, digit, 1}),
-      std::move(choices), 1, because, 1});
+  questions.push_back(choiceQuestion(
+      language, 0, render(language, Message::whyRadixQuestion, {2, digit, 1}),
+      std::move(choices), 1,
+      render(language, Message::whyRadixBecause, {digit}), 1));
   return questions;
 }
 

@@ -145,11 +145,12 @@ std::vector<ChoiceQuestion> choiceQuestions(const Trace& trace,
 std::string digitName(std::uint32_t weight, Language language);
 
 // The words of a radix run that its passes' own (traceWords) do not say,
-// each ending in a newline: the title; before each pass, the digit it sorts
-// by; after each, the keys as it left them; and how the run ended: sorted,
-// with its work, or where the order was lost. The page leaves out what
+// each ending in a newline: the seed and the title; before each pass, the digit
+// it sorts by; after each, the keys as it left them; and how the run ended:
+// sorted, with its work, or where the order was lost. The page leaves out what
 // its heading says: which pass, by which digit.
 struct RadixWords {
+  std::string seed;  // how the keys were drawn; empty for keys given
   std::string title;
   std::vector<std::string> pass;
   std::vector<std::string> after;
