@@ -938,6 +938,18 @@ test("the Radix switch: the module traces the keys shown by radix, kept in the l
   page.update(typed, { type: "typed", field: "range", text: "9" });
   assert.deepEqual(plain(page.update(typed, { type: "radix", radix: true }))
     .map(({ keys, range }) => [keys, range]), [[" 2 5,3 0 2 3 0 3 ", "9"]]);
+  // Only spaces, commas or a blank K apart: the keys shown, as the trace has them.
+  const spaced = started("#step=4").m;
+  page.update(spaced, { type: "typed", field: "keys", text: " 2 5,3  0 2 3 0 3 " });
+  page.update(spaced, { type: "typed", field: "range", text: " " });
+  assert.deepEqual(plain(page.update(spaced, { type: "radix", radix: true }))
+    .map(({ keys, range }) => [keys, range]), [["2 5 3 0 2 3 0 3", ""]]);
+  // Before any trace, the fields are what there is to sort.
+  const none = page.initialModel(1200, { keys: "", range: "" });
+  page.update(none, { type: "started", own: null, module: LOADED, lang: "en", fragment: "" });
+  page.update(none, { type: "typed", field: "keys", text: "4 2" });
+  assert.deepEqual(plain(page.update(none, { type: "radix", radix: true }))
+    .map(({ keys, radix }) => [keys, radix]), [["4 2", true]]);
   // Other keys with the page's K, switched off: the module, not the page's own.
   const other = started("#keys=4,1&range=6&step=2&radix=1");
   answerAll(other.m, other.requests);
