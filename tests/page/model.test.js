@@ -934,6 +934,11 @@ test("the Radix switch: the module traces the keys shown by radix, kept in the l
   page.update(typed, { type: "typed", field: "keys", text: "1, 7 3" });
   assert.deepEqual(plain(page.update(typed, { type: "radix", radix: true }))
     .map(({ keys, range, step, radix }) => [keys, range, step, radix]), [["1, 7 3", "", 0, true]]);
+  // Refused, the trace shown stays, and the address with it: no link is kept.
+  const typedRequest = page.update(typed, { type: "radix", radix: true })[0];
+  page.update(typed, { type: "traced", request: typedRequest,
+                       answer: { error: { en: "no", cs: "ne" }, field: "keys" } });
+  assert.equal(page.fragmentOf(typed), "#step=4");
   page.update(typed, { type: "typed", field: "keys", text: " 2 5,3 0 2 3 0 3 " });
   page.update(typed, { type: "typed", field: "range", text: "9" });
   assert.deepEqual(plain(page.update(typed, { type: "radix", radix: true }))
